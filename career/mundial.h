@@ -1,0 +1,7 @@
+#pragma once
+// The World Cup.
+
+struct Mundial {
+    bool operator==(const Mundial&) const = default;
+};
+

@@ -1,0 +1,7 @@
+#pragma once
+// The training plan.
+
+struct Plano {
+    bool operator==(const Plano&) const = default;
+};
+

@@ -1,0 +1,25 @@
+#pragma once
+// The seven built-in formations: each slot's anchor (x from own goal line 0 to the
+// opponent's 1, y across from -1 to +1) and role.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+enum class Papel : uint8_t { Goleiro = 0, Defensor = 1, Meia = 2, Atacante = 3 };
+
+struct Ancora {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+struct Formation {
+    std::string_view nome;
+    std::array<Ancora, 11> ancoras;
+    std::array<Papel, 11> papeis;
+};
+
+inline constexpr int NUMERO_DE_FORMACOES = 7;
+extern const std::array<Formation, NUMERO_DE_FORMACOES> FORMATIONS;
+
+// The formation with exactly this name; any other text gives "4-4-2".
+const Formation& formation(std::string_view nome);
