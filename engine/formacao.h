@@ -23,3 +23,13 @@ extern const std::array<Formation, NUMERO_DE_FORMACOES> FORMATIONS;
 
 // The formation with exactly this name; any other text gives "4-4-2".
 const Formation& formation(std::string_view nome);
+
+struct Ponto {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+// A formation point on the pitch for side `lado` (0 home, 1 away: mirrored in x only),
+// with length offset o, width factor k and a shift, clamped to x ±52 and y ±33.5.
+Ponto ancora_no_campo(Ancora a, int lado, float width, float o, float k, float desvio_x = 0.0f,
+                      float desvio_y = 0.0f);

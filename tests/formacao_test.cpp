@@ -29,3 +29,29 @@ TEST(Formacao, GoleiroNaVagaZeroEAtacanteOuMeiaNaNove) {
         EXPECT_EQ(goleiros, 1) << f.nome;
     }
 }
+
+TEST(Formacao, AncoraNoCampo) {
+    struct Caso {
+        Ancora a;
+        int lado;
+        float width, o, k, dx, dy;
+        float x, y;
+    };
+    const Caso casos[] = {
+        // 4-4-2 slot 9, home in possession, width 0.5
+        {{0.68f, -0.2f}, 0, 0.5f, 0.06f, 1.05f, 0.0f, 0.0f, 25.2f, -6.3f},
+        // the away side mirrors x only
+        {{0.68f, -0.2f}, 1, 0.5f, 0.06f, 1.05f, 0.0f, 0.0f, -25.2f, -6.3f},
+        // beyond the goal line clamps to 52
+        {{1.0f, 0.0f}, 0, 0.5f, 0.06f, 1.05f, 0.0f, 0.0f, 52.0f, 0.0f},
+        // kick-off shape of the goalkeeper
+        {{0.04f, 0.0f}, 0, 0.5f, -0.12f, 0.68f, 0.0f, 0.0f, -60.9f < -52.0f ? -52.0f : -60.9f, 0.0f},
+        // full width and a shift across clamps to 33.5
+        {{0.44f, 0.75f}, 0, 1.0f, 0.06f, 1.05f, 0.0f, 10.0f, 0.0f, 33.5f},
+    };
+    for (const Caso& c : casos) {
+        const Ponto p = ancora_no_campo(c.a, c.lado, c.width, c.o, c.k, c.dx, c.dy);
+        EXPECT_NEAR(p.x, c.x, 1e-4f);
+        EXPECT_NEAR(p.y, c.y, 1e-4f);
+    }
+}

@@ -1,0 +1,10 @@
+#include "engine/sim.h"
+
+Tactics Tactics::de_formacao(const Formation& f) {
+    Tactics t;
+    t.anchors = f.ancoras;
+    for (size_t i = 0; i < 11; ++i) t.roles[i] = static_cast<uint8_t>(f.papeis[i]);
+    return t;
+}
+
+Tactics Tactics::t442() { return de_formacao(formation("4-4-2")); }
