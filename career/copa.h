@@ -1,7 +1,83 @@
 #pragma once
-// A national knockout cup.
+// National knockout cups, and the single-leg tie that every knockout shares.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "career/gerador.h"
+
+struct Career;
+struct DataCalendario;
+struct JogoMataMata;
+
+// Goals or penalties, home side first.
+using Placar = std::pair<uint8_t, uint8_t>;
+
+// A single-leg tie.
+struct JogoCopa {
+    uint64_t mandante = 0;
+    uint64_t visitante = 0;
+    std::optional<Placar> placar;
+    std::optional<Placar> penaltis;  // only for a level tie that went to penalties
+
+    bool operator==(const JogoCopa&) const = default;
+};
+
+// The winner of a played tie; a level score goes to the visitors only when they won
+// the shoot-out.
+std::optional<uint64_t> vencedor_do_jogo(const JogoCopa& jogo);
+
+// Names of the knockout phases that n teams need, first phase first.
+std::vector<std::string> nome_da_fase(uint64_t n);
+
+namespace copa {
+struct Fase {
+    std::string nome;
+    uint64_t rodada = 0;  // national round whose midweek day plays it
+    int64_t premio = 0;
+    std::vector<JogoCopa> jogos;
+
+    bool operator==(const Fase&) const = default;
+};
+}  // namespace copa
+
+// A draw entrant: club index and reputation.
+using Entrante = std::pair<uint64_t, uint8_t>;
 
 struct Copa {
+    std::string pais = "BRA";
+    uint32_t temporada = 0;
+    std::vector<copa::Fase> fases;
+    std::vector<uint64_t> entram_na_segunda;  // byes, best reputation first
+
+    // After phase i was played, draws its winners (and after the first phase the
+    // byes) into phase i + 1. Reputations are indexed by club; missing ones count 50.
+    void avancar_fase(uint64_t i, const std::vector<uint8_t>& reputacoes, uint64_t semente);
+
     bool operator==(const Copa&) const = default;
 };
 
+struct FaseFixaDaCopa {
+    const char* nome;
+    uint64_t rodada;
+    int64_t premio;
+};
+inline constexpr FaseFixaDaCopa FASES_DA_COPA[6] = {
+    {"Primeira fase", 3, 500'000},     {"Segunda fase", 8, 1'000'000},
+    {"Oitavas de final", 13, 2'000'000}, {"Quartas de final", 20, 4'000'000},
+    {"Semifinais", 27, 8'000'000},     {"Final", 33, 20'000'000},
+};
+
+std::vector<JogoCopa> sortear_confrontos(std::vector<Entrante> entrantes, Gerador& gerador);
+std::optional<Copa> montar_copa(const std::string& pais, uint32_t temporada,
+                                const std::vector<Entrante>& entrantes, uint64_t semente);
+// The seed of a cup draw; the country is mixed in for every country but "BRA".
+uint64_t semente_da_copa(uint64_t seed, uint64_t chave, std::string_view pais);
+std::vector<Copa> montar_copas(const Career& career, const std::vector<std::string>& paises);
+
+// Pays, reports and moves on the cup's phase of round r; returns the phase's rows.
+std::vector<JogoMataMata> resultados_da_copa(Career& career, uint64_t indice, uint64_t rodada,
+                                             std::vector<std::string>& noticias);

@@ -1,7 +1,84 @@
 #pragma once
-// A league division or group.
+// Round-robin competitions: a league division, a state championship's table or a
+// tournament group; its standings (never stored) and its access play-off.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "career/copa.h"
+
+struct Career;
+struct Clube;
+
+struct Partida {
+    uint64_t mandante = 0;
+    uint64_t visitante = 0;
+    std::optional<Placar> placar;  // absent until played
+
+    bool operator==(const Partida&) const = default;
+};
+
+// One phase of a league's access play-off.
+struct FaseAcesso {
+    std::string nome;
+    uint64_t rodada = 0;  // national round whose weekend day plays it
+    std::vector<JogoCopa> jogos;
+
+    bool operator==(const FaseAcesso&) const = default;
+};
 
 struct Liga {
+    std::string pais;
+    uint8_t divisao = 0;            // 0 for a state championship or a group
+    std::vector<uint64_t> clubes;   // in the order the builder received them
+    std::vector<std::vector<Partida>> rodadas;
+    std::vector<FaseAcesso> mata_mata;
+    std::vector<uint64_t> classificados;  // the eight seeded into the play-off
+
     bool operator==(const Liga&) const = default;
 };
 
+// Double round robin by the circle method after a seeded shuffle; with the flag,
+// the three empty play-off phases after the last round. n must be even and >= 2.
+Liga montar_liga(const std::string& pais, uint8_t divisao, const std::vector<uint64_t>& clubes,
+                 uint64_t semente, bool com_acesso);
+
+struct LinhaDaClassificacao {
+    uint64_t clube = 0;
+    uint32_t pontos = 0;
+    uint32_t jogos = 0;
+    uint32_t vitorias = 0;
+    uint32_t empates = 0;
+    uint32_t derrotas = 0;
+    uint32_t gols_pro = 0;
+    uint32_t gols_contra = 0;
+
+    // Signed: the counts are unsigned and a plain subtraction would wrap.
+    int32_t saldo() const {
+        return static_cast<int32_t>(static_cast<int64_t>(gols_pro) - static_cast<int64_t>(gols_contra));
+    }
+    bool operator==(const LinhaDaClassificacao&) const = default;
+};
+
+// Points, wins, goal difference, goals scored, then the lower club index.
+std::vector<LinhaDaClassificacao> calcular_classificacao(const Liga& liga);
+
+struct SituacaoDoClube {
+    uint64_t posicao = 0;
+    uint64_t posicao_esperada = 0;
+    uint64_t clubes = 0;
+    uint32_t jogos = 0;
+    uint32_t pontos = 0;
+
+    bool operator==(const SituacaoDoClube&) const = default;
+};
+
+// (rank by reputation, clubs) among the clubs of club i's country and division.
+std::pair<uint64_t, uint64_t> posicao_por_reputacao(const std::vector<Clube>& clubes, uint64_t i);
+SituacaoDoClube situacao_do_clube(const Career& career, uint64_t i);
+
+// The access play-off: seeded once from the final table, then paired phase by phase.
+void semear_mata_mata_do_acesso(Liga& liga);
+void avancar_mata_mata_do_acesso(Liga& liga, uint64_t i);
