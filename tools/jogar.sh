@@ -5,7 +5,4 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$raiz/tools/instalar.sh"
 cmake -S "$raiz" -B "$raiz/build" -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=OFF
 cmake --build "$raiz/build" -j"$(nproc)"
-if [ -x "$raiz/build/app/quintavera" ]; then
-  exec "$raiz/build/app/quintavera"
-fi
-echo "O jogo foi compilado; a janela ainda não existe nesta versão."
+exec "$raiz/build/app/quintavera"

@@ -1,0 +1,98 @@
+#pragma once
+// The one command dispatcher of the page's bridge and the frame that every command
+// runs in: argument reading, the running career's lock, "nenhum jogo carregado",
+// and the answer's encoding after the lock is released.
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "career/lib.h"
+
+// The running career, behind its lock; empty until a career is started or loaded.
+struct App {
+    std::mutex trava;
+    std::optional<Career> carreira;
+};
+
+// What a command answers before it is encoded: encoding runs after the career's
+// lock is released, so a handler returns the encoder of its answer.
+using Valor = std::function<std::string()>;
+struct Recusa {
+    std::string texto;
+};
+using Resultado = std::variant<Valor, Recusa>;
+
+Valor json_nulo();
+Valor json_booleano(bool v);
+Valor json_frase(std::string frase);
+
+enum class Estado : uint8_t {
+    nenhum,      // needs no shared state
+    carreira,    // runs on the loaded career (App)
+    instalacao,  // runs on the installation record (Instalado)
+    substitui,   // builds a career and puts it in App (novo_jogo, carregar)
+};
+
+enum class Tipo : uint8_t { u8, u16, u32, u64, i64, f32, booleano, texto, nome, lista_u64, registro };
+
+struct Parametro {
+    std::string_view chave;
+    Tipo tipo;
+    bool opcional = false;  // "X or null": may be absent or null
+};
+
+// The arguments object of one call, already checked against the command's parameters.
+class Argumentos {
+public:
+    explicit Argumentos(const nlohmann::json& objeto) : objeto_(objeto) {}
+    bool presente(std::string_view chave) const;  // given and not null
+    uint64_t inteiro(std::string_view chave) const;
+    int64_t com_sinal(std::string_view chave) const;
+    float real(std::string_view chave) const;
+    bool booleano(std::string_view chave) const;
+    std::string texto(std::string_view chave) const;
+    std::vector<uint64_t> lista(std::string_view chave) const;
+    const nlohmann::json& bruto(std::string_view chave) const;  // a record argument
+
+private:
+    const nlohmann::json& objeto_;
+};
+
+struct Contexto {
+    const Argumentos& args;
+    Career* carreira = nullptr;  // set in the career frame, under the lock
+};
+
+using Manipulador = Resultado (*)(Contexto&);
+
+struct Comando {
+    std::string_view nome;
+    Estado estado;
+    bool salva;  // the automatic save follows a success
+    std::vector<Parametro> parametros;
+    Manipulador fazer = nullptr;  // filled in by the issue that builds the command
+};
+
+// Every command the page may call, in one table.
+std::span<const Comando> tabela_de_comandos();
+
+// The dispatcher's outcome: the answer's JSON text, or a refusal's plain text.
+struct Resposta {
+    bool ok;
+    std::string texto;
+};
+
+// Runs the named command with its arguments (a JSON object as text; empty text
+// means no arguments). nullopt: no command of that name; the bridge then answers
+// with `texto_de_comando_desconhecido`.
+std::optional<Resposta> despachar_comando(App& app, std::string_view nome, std::string_view argumentos);
+
+std::string texto_de_comando_desconhecido(std::string_view nome);

@@ -1,0 +1,186 @@
+// The page in Chromium, served by the test server (same page table and dispatcher
+// as the window) with the window's bridge script carried over fetch.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { chromium } from "playwright-core";
+
+const SERVIDOR = process.env.QV_SERVIDOR;
+const CHROMIUM = process.env.QV_CHROMIUM || "/usr/bin/chromium";
+
+let servidor, base, contexto, pasta, scriptDaPonte;
+
+before(async () => {
+  assert.ok(SERVIDOR, "QV_SERVIDOR deve apontar para o servidor_de_teste");
+  pasta = mkdtempSync(join(tmpdir(), "qv-navegador-"));
+  servidor = spawn(SERVIDOR, [], {
+    env: { ...process.env, PRANCHETA_BOLA_DADOS: join(pasta, "dados") },
+    stdio: ["ignore", "pipe", "inherit"],
+  });
+  const porta = await new Promise((resolve, reject) => {
+    let lido = "";
+    servidor.stdout.on("data", (d) => {
+      lido += d;
+      if (lido.includes("\n")) resolve(parseInt(lido, 10));
+    });
+    servidor.on("exit", (c) => reject(new Error("servidor saiu com " + c)));
+  });
+  base = `http://127.0.0.1:${porta}`;
+  scriptDaPonte = await (await fetch(base + "/__ponte.js")).text();
+  contexto = await chromium.launchPersistentContext(join(pasta, "perfil"), {
+    executablePath: CHROMIUM,
+    headless: true,
+    args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update",
+      "--disable-sync", "--no-first-run"],
+  });
+});
+
+after(async () => {
+  if (contexto) await contexto.close();
+  if (servidor) servidor.kill();
+  if (pasta) rmSync(pasta, { recursive: true, force: true });
+});
+
+async function abrir({ ponte = true } = {}) {
+  const pagina = await contexto.newPage();
+  if (ponte) await pagina.addInitScript({ content: scriptDaPonte });
+  await pagina.goto(base + "/index.html");
+  return pagina;
+}
+
+test("a página carrega com estilo, script e a ponte conferida", async () => {
+  const p = await abrir();
+  assert.equal(await p.title(), "Quintavera");
+  assert.equal(await p.locator(".falha").count(), 0);
+  assert.equal(await p.isVisible("#tela-inicio"), true);
+  assert.equal(await p.isVisible("#tela-jogo"), false);
+  assert.equal(await p.evaluate(() => getComputedStyle(document.body).backgroundColor), "rgb(11, 38, 23)");
+  assert.equal(await p.evaluate(() => typeof chamar), "function");
+  assert.equal(await p.evaluate(() => chamar("tem_save")), false);
+  assert.equal(await p.textContent("#status"), "Pronto.");
+  await p.close();
+});
+
+test("recusa mostra \"Erro: \" e o texto na linha de status, e na caixa da tela inicial", async () => {
+  const p = await abrir();
+  const casos = [
+    ["ficha", { id: 3 }, "nenhum jogo carregado"],
+    ["ficha", { id: -1 }, "argumento `id` inválido no comando `ficha`"],
+    ["ficha", { id: 1.5 }, "argumento `id` inválido no comando `ficha`"],
+    ["ficha", { id: "3" }, "argumento `id` inválido no comando `ficha`"],
+    ["ficha", undefined, "argumento `id` ausente no comando `ficha`"],
+    ["Ficha", { id: 3 }, "comando `Ficha` não encontrado"],
+  ];
+  for (const [cmd, args, texto] of casos) {
+    const erro = await p.evaluate(([c, a]) => chamar(c, a ?? undefined).then(() => "resolveu", (e) => e), [cmd, args]);
+    assert.equal(typeof erro, "string");
+    assert.ok(erro.startsWith(texto), `${cmd}: ${erro}`);
+    assert.equal(await p.textContent("#status"), "Erro: " + erro);
+    assert.equal(await p.textContent("#erro-inicio"), "Erro: " + erro);
+    assert.equal(await p.isVisible("#erro-inicio"), true);
+  }
+  assert.equal(await p.locator(".falha").count(), 0);
+  await p.close();
+});
+
+test("recusa não tratada abre a capa de falha, que não sai", async () => {
+  const p = await abrir();
+  await p.evaluate(() => { chamar("painel"); });
+  const capa = p.locator(".falha");
+  await capa.waitFor();
+  assert.equal(await capa.textContent(), "Falha ao iniciar a interface:\n\nPromessa rejeitada: nenhum jogo carregado");
+  assert.equal(await p.textContent("#status"), "Erro: nenhum jogo carregado");
+  const estilo = await capa.evaluate((e) => {
+    const s = getComputedStyle(e);
+    return [s.position, s.zIndex, s.backgroundColor, s.top, s.left, s.whiteSpace].join("|");
+  });
+  assert.equal(estilo, "fixed|99|rgb(90, 31, 31)|0px|0px|pre-wrap");
+  // An uncaught script error adds one more, with its line.
+  await p.evaluate(() => setTimeout(() => { throw new Error("quebrou"); }));
+  await p.locator(".falha").nth(1).waitFor();
+  assert.match(await p.locator(".falha").nth(1).textContent(), /quebrou\n\(linha \d+\)$/);
+  await p.close();
+});
+
+test("sem a ponte a capa explica e nada mais roda", async () => {
+  const p = await abrir({ ponte: false });
+  const capa = p.locator(".falha");
+  await capa.waitFor();
+  const texto = await capa.textContent();
+  assert.ok(texto.startsWith("Falha ao iniciar a interface:\n\nA ponte com o backend não está disponível (window.ponte)"), texto);
+  assert.equal(texto.split("\n").length, 5);
+  assert.equal(await p.locator(".falha").count(), 1);
+  assert.equal(await p.isVisible("#erro-inicio"), false);
+  await p.close();
+});
+
+test("texto vindo de dados entra como texto, nunca como marcação", async () => {
+  const p = await abrir();
+  const r = await p.evaluate(() => {
+    window.__injetado = 0;
+    const maldoso = '<img src=x onerror="window.__injetado=1">"\'&';
+    status(maldoso);
+    const b = brasao('"><img src=x onerror="window.__injetado=2">');
+    document.body.append(b);
+    falharFeio(maldoso);
+    return {
+      status: document.querySelector("#status").textContent,
+      filhosDoStatus: document.querySelector("#status").children.length,
+      caixa: document.querySelector("#erro-inicio").children.length,
+      imagensNoBrasao: b.querySelectorAll("img").length,
+      sigla: b.querySelector("b").textContent,
+      titulo: b.title,
+      escapado: escapar(maldoso),
+    };
+  });
+  await p.waitForTimeout(200);
+  assert.equal(r.status, '<img src=x onerror="window.__injetado=1">"\'&');
+  assert.equal(r.filhosDoStatus, 0);
+  assert.equal(r.caixa, 0);
+  assert.ok(r.imagensNoBrasao <= 1);
+  assert.equal(r.sigla, '"><img src=x onerror="window.__injetado=2">');
+  assert.equal(r.titulo, r.sigla);
+  assert.equal(r.escapado, "&lt;img src=x onerror=&quot;window.__injetado=1&quot;&gt;&quot;&#39;&amp;");
+  assert.equal(await p.evaluate(() => window.__injetado), 0);
+  await p.close();
+});
+
+test("escudo sem arquivo some e deixa a sigla; LEIAME vem como texto", async () => {
+  const p = await abrir();
+  await p.evaluate(() => document.querySelector(".caixa-inicio").append(brasao("FLA")));
+  await p.waitForFunction(() => document.querySelector(".caixa-inicio .brasao img") === null);
+  assert.equal(await p.textContent(".caixa-inicio .brasao"), "FLA");
+  const leiame = await fetch(base + "/escudos/LEIAME.md");
+  assert.match(await leiame.text(), /^# Escudos dos clubes/);
+  const escudo = await fetch(base + "/escudos/FLA.png");
+  assert.match(escudo.headers.get("content-type"), /^text\/html/);
+  await p.close();
+});
+
+test("hidden vence qualquer display de classe", async () => {
+  const p = await abrir();
+  const exibicoes = await p.evaluate(() =>
+    ["#tela-jogo", "#ao-vivo", "#modal", "#demissao", "#proposta", "#ficha", "#negociar", "#badge-elenco"]
+      .map((s) => getComputedStyle(document.querySelector(s)).display));
+  assert.deepEqual(exibicoes, Array(8).fill("none"));
+  await p.close();
+});
+
+test("dinheiro, faixa e nomeDivisao", async () => {
+  const p = await abrir();
+  const r = await p.evaluate(() => ({
+    dinheiro: [-2500000, 1260000, 1250000, 1750000, 1350000, 999999, 1000, 999, 0, 999999999, 1234567, -2500, -1500000]
+      .map(dinheiro),
+    faixa: [75, 74, 55, 54].map(faixa),
+    divisao: [nomeDivisao(5), (nomesDivisaoAtuais = [{ nivel: 1, nome: "Primeira" }, { nivel: 2, nome: "" }]),
+      nomeDivisao(1), nomeDivisao(2), nomeDivisao(3)].filter((x) => typeof x === "string"),
+  }));
+  assert.deepEqual(r.dinheiro, ["-R$ 2,5 mi", "R$ 1,3 mi", "R$ 1,2 mi", "R$ 1,8 mi", "R$ 1,4 mi", "R$ 999 mil",
+    "R$ 1 mil", "R$ 999", "R$ 0", "R$ 1000,0 mi", "R$ 1,2 mi", "-R$ 2 mil", "-R$ 1,5 mi"]);
+  assert.deepEqual(r.faixa, ["bom", "medio", "medio", "ruim"]);
+  assert.deepEqual(r.divisao, ["Divisão 5", "Primeira", "Série B", "Série C"]);
+  await p.close();
+});

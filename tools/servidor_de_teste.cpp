@@ -1,0 +1,49 @@
+// Test-only server for the browser tests: serves the built-in page table and
+// carries the page's command calls to the same bridge and dispatcher as the window.
+//   servidor_de_teste   → listens on 127.0.0.1 at a free port and prints it
+// GET  <path>          answers like the window's asset scheme
+// GET  /__ponte.js     the window's bridge script over fetch (injected by the test)
+// POST /__ponte        body {"cmd": name, "args": object}; answers the envelope
+#include <httplib.h>
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+#include "app/comandos.h"
+#include "app/paginas.h"
+#include "app/ponte.h"
+
+int main() {
+    App app;
+    std::mutex uma_de_cada_vez;  // the window runs commands one at a time on its thread
+    httplib::Server servidor;
+
+    servidor.Post("/__ponte", [&](const httplib::Request& pedido, httplib::Response& resposta) {
+        std::string envelope;
+        {
+            std::lock_guard trava(uma_de_cada_vez);
+            envelope = chamar_pela_ponte(app, pedido.body);
+        }
+        resposta.set_content(envelope, "application/json");
+    });
+    servidor.Get("/__ponte.js", [](const httplib::Request&, httplib::Response& resposta) {
+        std::string script = SCRIPT_DA_PONTE;
+        script += "({ postMessage: function (t) { return fetch('/__ponte', { method: 'POST', body: t })"
+                  ".then(function (r) { return r.text(); }); } });\n";
+        resposta.set_content(script, "text/javascript; charset=utf-8");
+    });
+    servidor.Get(".*", [](const httplib::Request& pedido, httplib::Response& resposta) {
+        auto pagina = servir_pagina(pedido.path);
+        resposta.set_content(std::move(pagina.corpo), std::string(pagina.tipo));
+    });
+
+    const int porta = servidor.bind_to_any_port("127.0.0.1");
+    if (porta <= 0) {
+        std::fprintf(stderr, "não foi possível abrir uma porta em 127.0.0.1\n");
+        return 1;
+    }
+    std::printf("%d\n", porta);
+    std::fflush(stdout);
+    return servidor.listen_after_bind() ? 0 : 1;
+}
