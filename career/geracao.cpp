@@ -52,19 +52,21 @@ std::string sortear_nome(Gerador& g) {
     return nome;
 }
 
-Jogador gerar_jogador_na_posicao(Gerador& g, float media, Posicao posicao, uint64_t id) {
+A gerar_atributos(Gerador& g, float media, Posicao posicao) {
     const auto& perfil = PERFIS_DE_POSICAO[static_cast<std::size_t>(posicao)];
-    std::array<float, 13> valores{};
-    for (std::size_t k = 0; k < valores.size(); ++k) {
+    std::array<float, 13> v{};
+    for (std::size_t k = 0; k < v.size(); ++k) {
         const float z = g.normal();
-        valores[k] = std::clamp((media + perfil[k]) + 4.0f * z, 25.0f, 96.0f);
+        v[k] = std::clamp((media + perfil[k]) + 4.0f * z, 25.0f, 96.0f);
     }
+    return A{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12]};
+}
+
+Jogador gerar_jogador_na_posicao(Gerador& g, float media, Posicao posicao, uint64_t id) {
     Jogador j;
     j.id = id;
     j.posicao = posicao;
-    j.atributos = A{valores[0], valores[1], valores[2],  valores[3], valores[4],
-                    valores[5], valores[6], valores[7],  valores[8], valores[9],
-                    valores[10], valores[11], valores[12]};
+    j.atributos = gerar_atributos(g, media, posicao);
     j.nome = sortear_nome(g);
     j.idade = 24;
     const int32_t inteiro = trunca<int32_t>(std::clamp(media, 0.0f, 255.0f));

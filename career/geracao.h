@@ -25,6 +25,9 @@ float media_do_nivel(uint8_t nivel);
 // A first name and a surname: two draws.
 std::string sortear_nome(Gerador& g);
 
+// The thirteen attributes around a mean for a position, clamped to 25..96: 26 draws.
+A gerar_atributos(Gerador& g, float media, Posicao posicao);
+
 // 28 draws.
 Jogador gerar_jogador_na_posicao(Gerador& g, float media, Posicao posicao, uint64_t id);
 

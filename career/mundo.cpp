@@ -1,0 +1,33 @@
+#include "career/mundo.h"
+
+#include "career/ficticio.h"
+#include "career/geracao.h"
+#include "career/modelo.h"
+
+std::vector<Clube> montar_clubes(uint64_t semente) {
+    // Without a data package the world is generated.
+    return gerar_mundo_ficticio(semente);
+}
+
+void preparar_clubes(std::vector<Clube>& clubes, uint64_t semente) {
+    for (Clube& c : clubes) {
+        c.titulares = escolher_titulares(c.elenco, 0, "4-4-2");
+        for (Jogador& j : c.elenco) {
+            j.salario = salario_por_habilidade(j.habilidade_na_posicao(j.posicao));
+            // Contracts spread over four seasons; the difference is taken signed.
+            const int64_t diferenca = static_cast<int64_t>(j.idade) - static_cast<int64_t>(j.id);
+            j.contrato_ate = 2027u + static_cast<uint32_t>(((diferenca % 4) + 4) % 4);
+        }
+        preencher_nacionalidades(c.elenco, c.pais, c.reputacao, semente);
+        preencher_nacionalidades(c.base, c.pais, c.reputacao, semente);
+    }
+    nomear_tecnicos(clubes, semente);
+}
+
+void nomear_tecnicos(std::vector<Clube>& clubes, uint64_t semente) {
+    if (clubes.empty()) return;
+    Gerador g = Gerador::novo(semente_de(semente, clubes.size(), 0x7ec0));
+    for (Clube& c : clubes) {
+        if (c.tecnico.empty()) c.tecnico = sortear_nome(g);
+    }
+}

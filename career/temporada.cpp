@@ -1,0 +1,5 @@
+#include "career/temporada.h"
+
+#include "career/lib.h"
+
+void montar_temporada(Career&) {}
