@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "career/atributos.h"
@@ -113,6 +114,8 @@ struct Clube {
     bool operator==(const Clube&) const = default;
 };
 
+struct NewGameOptions;
+
 struct Career {
     uint64_t seed = 0;
     std::string tecnico;
@@ -149,6 +152,9 @@ struct Career {
     // In memory only, never saved.
     std::vector<int16_t> ultimos_quadros;       // replay of the user's last match
     std::vector<std::string> noticias_pendentes;  // the day's news not yet handed out
+
+    // A new career at the chosen club of the starting world, or the refusal.
+    static std::variant<Career, std::string> novo_jogo(const NewGameOptions& opcoes);
 
     // The current moment: season × 100 + round.
     uint32_t momento() const { return temporada * 100u + static_cast<uint32_t>(rodada); }

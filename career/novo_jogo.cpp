@@ -1,0 +1,104 @@
+#include "career/novo_jogo.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "career/consultas.h"
+#include "career/diretoria.h"
+#include "career/geracao.h"
+#include "career/mundo.h"
+#include "career/patrocinio.h"
+#include "career/temporada.h"
+
+namespace {
+
+bool espaco_unicode(char32_t c) {
+    return (c >= 0x09 && c <= 0x0d) || c == 0x20 || c == 0x85 || c == 0xa0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 || c == 0x202f ||
+           c == 0x205f || c == 0x3000;
+}
+
+// The code point that starts at byte i and its length; a byte that starts no valid
+// sequence counts as one character that is not white space.
+std::pair<char32_t, std::size_t> ler_utf8(std::string_view s, std::size_t i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c0 = b(i);
+    std::size_t n = c0 < 0x80 ? 1 : (c0 >> 5) == 0x6 ? 2 : (c0 >> 4) == 0xe ? 3 : (c0 >> 3) == 0x1e ? 4 : 0;
+    if (n == 0 || i + n > s.size()) return {0xfffd, 1};
+    char32_t cp = n == 1 ? c0 : n == 2 ? (c0 & 0x1f) : n == 3 ? (c0 & 0x0f) : (c0 & 0x07);
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((b(i + k) & 0xc0) != 0x80) return {0xfffd, 1};
+        cp = (cp << 6) | (b(i + k) & 0x3f);
+    }
+    return {cp, n};
+}
+
+uint64_t semente_do_relogio() {
+    const auto agora = std::chrono::system_clock::now().time_since_epoch();
+    const int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(agora).count();
+    return ns < 0 ? 12345 : static_cast<uint64_t>(ns);
+}
+
+}  // namespace
+
+std::string nome_do_tecnico(std::string_view digitado) {
+    // Characters are walked forwards; the name ends after its last character that is
+    // not white space.
+    std::size_t inicio = std::string_view::npos;
+    std::size_t fim = 0;
+    for (std::size_t i = 0; i < digitado.size();) {
+        const auto [cp, n] = ler_utf8(digitado, i);
+        if (!espaco_unicode(cp)) {
+            if (inicio == std::string_view::npos) inicio = i;
+            fim = i + n;
+        }
+        i += n;
+    }
+    if (inicio == std::string_view::npos) return "Técnico";
+    return std::string(digitado.substr(inicio, fim - inicio));
+}
+
+std::variant<Career, std::string> novo_jogo_no_mundo(std::vector<Clube> mundo,
+                                                     const NewGameOptions& opcoes) {
+    if (opcoes.clube >= mundo.size()) return std::string("clube inexistente");
+    const Clube& escolhido = mundo[opcoes.clube];
+    const auto paises = resumo_dos_paises();
+    const bool jogavel = std::any_of(paises.begin(), paises.end(),
+                                     [&](const PaisResumo& p) { return p.codigo == escolhido.pais; });
+    if (!jogavel) {
+        return "o " + escolhido.nome +
+               " é de um país sem campeonato disputado — não há carreira para dirigir lá";
+    }
+
+    Career c;
+    c.seed = opcoes.seed ? *opcoes.seed : semente_do_relogio();
+    c.proximo_id = calcular_proximo_id(mundo);
+    c.tecnico = nome_do_tecnico(opcoes.tecnico);
+    c.clube = opcoes.clube;
+    c.temporada = 2026;
+    c.rodada = 0;
+    c.clubes = std::move(mundo);
+    c.proxima_conversa = 0;
+    c.ultima_janela = 0;
+    c.reputacao_tecnico = 30;
+    c.sondagem_liberada_em = 0;
+    c.etapa = Etapa::MeioDeSemana;
+    abrir_passagem(c);
+
+    Clube& clube = c.clubes[c.clube];
+    const float diferenca =
+        static_cast<float>(static_cast<int32_t>(c.reputacao_tecnico) - static_cast<int32_t>(clube.reputacao));
+    c.paciencia = std::clamp(diferenca * 0.3f + 55.0f, 30.0f, 90.0f);
+    c.clima_avisado = diretoria::clima(c.paciencia);
+    // The user is the club's coach now.
+    clube.tecnico.clear();
+    clube.ranking_tecnico.clear();
+
+    montar_temporada(c);
+    calcular_patrocinios(c.clubes);
+    return c;
+}
+
+std::variant<Career, std::string> Career::novo_jogo(const NewGameOptions& opcoes) {
+    return novo_jogo_no_mundo(montar_clubes(SEMENTE_DO_MUNDO), opcoes);
+}
