@@ -5,6 +5,7 @@
 
 #include "career/consultas.h"
 #include "career/diretoria.h"
+#include "career/escalacao.h"
 #include "career/geracao.h"
 #include "career/mundo.h"
 #include "career/patrocinio.h"
@@ -58,6 +59,23 @@ std::string nome_do_tecnico(std::string_view digitado) {
     return std::string(digitado.substr(inicio, fim - inicio));
 }
 
+ClubeResumo resumir_clube(const Clube& clube) {
+    return ClubeResumo{clube.id,      clube.nome,           clube.sigla,   clube.pais,
+                       clube.divisao, clube.reputacao,      forca_de(clube), clube.estadio,
+                       clube.caixa,   clube.formacao};
+}
+
+std::vector<ClubeResumo> clubes_iniciais() {
+    const auto paises = resumo_dos_paises();
+    std::vector<ClubeResumo> lista;
+    for (const Clube& c : montar_clubes(SEMENTE_DO_MUNDO)) {
+        const bool jogavel = std::any_of(paises.begin(), paises.end(),
+                                         [&](const PaisResumo& p) { return p.codigo == c.pais; });
+        if (jogavel) lista.push_back(resumir_clube(c));
+    }
+    return lista;
+}
+
 std::variant<Career, std::string> novo_jogo_no_mundo(std::vector<Clube> mundo,
                                                      const NewGameOptions& opcoes) {
     if (opcoes.clube >= mundo.size()) return std::string("clube inexistente");
@@ -82,6 +100,10 @@ std::variant<Career, std::string> novo_jogo_no_mundo(std::vector<Clube> mundo,
     c.ultima_janela = 0;
     c.reputacao_tecnico = 30;
     c.sondagem_liberada_em = 0;
+    // The tactic (sliders at 0.5, automatic takers, no drawn positions) and the training
+    // plan (normal load, no emphasis) start at their records' defaults.
+    c.tatica = TaticaEscolhida{};
+    c.treino = Plano{};
     c.etapa = Etapa::MeioDeSemana;
     abrir_passagem(c);
 

@@ -125,3 +125,37 @@ TEST(NovoJogo, MesmaSementeMesmaCarreira) {
     ASSERT_TRUE(std::holds_alternative<Career>(relogio));
     EXPECT_GT(std::get<Career>(relogio).seed, 12345u);
 }
+
+TEST(NovoJogo, ClubesIniciais) {
+    const auto lista = clubes_iniciais();
+    ASSERT_EQ(lista.size(), 80u);
+    for (uint64_t i = 0; i < lista.size(); ++i) {
+        const ClubeResumo& r = lista[i];
+        const Clube& c = mundo()[i];
+        EXPECT_EQ(r.id, i);
+        EXPECT_EQ(r.nome, c.nome);
+        EXPECT_EQ(r.sigla, c.sigla);
+        EXPECT_EQ(r.pais, "BRA");
+        EXPECT_EQ(r.divisao, c.divisao);
+        EXPECT_EQ(r.reputacao, c.reputacao);
+        EXPECT_EQ(r.estadio, c.estadio);
+        EXPECT_EQ(r.caixa, c.caixa);
+        EXPECT_EQ(r.formacao, c.formacao);
+        EXPECT_GT(r.forca, 0);
+    }
+    // The club picked on the start screen is the same club in the new career.
+    const Career c = std::get<Career>(Career::novo_jogo({"Ana", 41, 5}));
+    EXPECT_EQ(c.clubes[41].nome, lista[41].nome);
+    EXPECT_EQ(c.passagens[0].nome, lista[41].nome);
+}
+
+TEST(NovoJogo, ForcaDoResumo) {
+    // Eight players: the integer mean of their own-position abilities.
+    Clube c = mundo()[0];
+    c.elenco.resize(8);
+    unsigned soma = 0;
+    for (const Jogador& j : c.elenco) soma += j.habilidade_na_posicao(j.posicao);
+    EXPECT_EQ(resumir_clube(c).forca, soma / 8);
+    c.elenco.clear();
+    EXPECT_EQ(resumir_clube(c).forca, 0);
+}
