@@ -1,0 +1,259 @@
+// Challenges on the carrier, fouls and cards, and every restart with its countdown.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/partida.h"
+
+namespace {
+float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+constexpr float DOIS_PI = 6.2831855f;
+}  // namespace
+
+// The carrier's time on the ball goes to his side once: a second credit adds nothing.
+void Match::credit_carry() {
+    if (ball_state != 0) return;
+    stats[static_cast<size_t>(side_of(carrier))].carry_time += clock - carrier_since;
+    carrier_since = clock;
+}
+
+// Side s's outfield player on the pitch with the highest value (lowest number among
+// equals), or the fallback slot when there is none.
+int Match::best_by(int s, const F22& valor, int fallback_slot) const {
+    int melhor = -1;
+    for (int i = 11 * s; i < 11 * s + 11; ++i) {
+        if (!on_pitch[static_cast<size_t>(i)] || !outfield(i)) continue;
+        if (melhor < 0 || valor[static_cast<size_t>(i)] > valor[static_cast<size_t>(melhor)]) melhor = i;
+    }
+    return melhor >= 0 ? melhor : 11 * s + fallback_slot;
+}
+
+int Match::nearest_outfield_to(int s, float px, float py) const {
+    int melhor = -1;
+    float melhor_d = 0.0f;
+    for (int i = 11 * s; i < 11 * s + 11; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (!on_pitch[k] || !outfield(i)) continue;
+        const float dx = x[k] - px, dy = y[k] - py;
+        const float d = dx * dx + dy * dy;
+        if (melhor < 0 || d < melhor_d) {
+            melhor = i;
+            melhor_d = d;
+        }
+    }
+    return melhor >= 0 ? melhor : 11 * s + 6;
+}
+
+bool Match::taker_valid(int s, uint8_t taker) const {
+    if (taker == 255) return false;
+    const int i = 11 * s + std::min<int>(taker, 10);
+    return on_pitch[static_cast<size_t>(i)] && outfield(i);
+}
+
+void Match::challenges() {
+    if (clock - carrier_since < 0.2f) return;
+    const int c = carrier;
+    const size_t ck = static_cast<size_t>(c);
+    const int s = side_of(c);
+    const int o = 1 - s;
+    const float p_tentar = 1.0f - std::exp(-params[37] * dt);
+    for (int j = 11 * o; j < 11 * o + 11; ++j) {
+        const size_t jk = static_cast<size_t>(j);
+        if (!on_pitch[jk] || next_challenge[jk] > clock) continue;
+        const float dx = x[jk] - x[ck], dy = y[jk] - y[ck];
+        if (dx * dx + dy * dy > 1.69f) continue;
+        if (!(rng.uniforme() < p_tentar)) continue;
+        next_challenge[jk] = clock + params[38];
+        const bool na_area = dir_of(s) * x[ck] > 36.0f && std::fabs(y[ck]) < 20.16f;
+        const float p_falta = params[41] * (na_area ? 0.3f : 1.0f);
+        if (rng.uniforme() < p_falta) {
+            foul(j, c);
+            return;
+        }
+        const float N1 = rng.normal();
+        const float N2 = rng.normal();
+        const float forca_j = def[jk] + 0.3f * fis[jk] + 10.0f * N1;
+        const float forca_c = dri[ck] + 0.3f * fis[ck] + params[40] + 10.0f * N2;
+        if (forca_c < forca_j) {
+            pending_challenge = Desafio{j, clock + params[39]};
+            credit_carry();
+            const float ang = DOIS_PI * rng.uniforme();
+            const float v = 2.0f + 5.0f * rng.uniforme();
+            bvx = v * std::cos(ang);
+            bvy = v * std::sin(ang);
+            bz = bvz = 0.0f;
+            flight = 0;
+            ball_state = 2;
+            kicker = -1;
+            return;
+        }
+    }
+}
+
+void Match::foul(int f, int v) {
+    const int t = side_of(f);
+    const int s = side_of(v);
+    const size_t fk = static_cast<size_t>(f);
+    const size_t vk = static_cast<size_t>(v);
+    TeamStats& st = stats[static_cast<size_t>(t)];
+    ++st.fouls;
+    bool vermelho = false;
+    if (rng.uniforme() < params[43]) {
+        vermelho = true;
+    } else if (rng.uniforme() < params[42]) {
+        ++yellows[fk];
+        if (yellows[fk] >= 2) {
+            vermelho = true;
+        } else {
+            ++st.yellows;
+            cards.push_back({minute(), static_cast<uint8_t>(t), 0});
+        }
+    }
+    if (vermelho) {
+        ++st.reds;
+        cards.push_back({minute(), static_cast<uint8_t>(t), 1});
+        on_pitch[fk] = false;
+        x[fk] = 0.0f;
+        y[fk] = -35.0f;
+        vx[fk] = vy[fk] = 0.0f;
+        target_x[fk] = x[fk];
+        target_y[fk] = y[fk];
+    }
+    credit_carry();
+    const float ds = dir_of(s);
+    if (ds * x[vk] > 36.0f && std::fabs(y[vk]) < 20.16f) {
+        penalty(s);
+        return;
+    }
+    const Tactics& tat = tactics[static_cast<size_t>(s)];
+    const int batedor =
+        taker_valid(s, tat.free_kick_taker) ? 11 * s + std::min<int>(tat.free_kick_taker, 10) : best_by(s, fin, 9);
+    bx = limita(x[vk], -52.0f, 52.0f);
+    by = limita(y[vk], -33.5f, 33.5f);
+    bz = bvx = bvy = bvz = 0.0f;
+    flight = 0;
+    ball_state = 3;
+    kicker = -1;
+    restart_side = s;
+    poss_side = s;
+    restart_taker = batedor;
+    restart_pause = 4.0f;
+    ++restarts;
+    const float gx = 52.5f * ds - x[vk];
+    direct_free_kick = std::sqrt(gx * gx + y[vk] * y[vk]) < params[33] && std::fabs(y[vk]) < 24.0f;
+}
+
+void Match::corner(int a) {
+    ++stats[static_cast<size_t>(a)].corners;
+    const Tactics& t = tactics[static_cast<size_t>(a)];
+    const int batedor = taker_valid(a, t.corner_taker) ? 11 * a + std::min<int>(t.corner_taker, 10) : best_by(a, pas, 9);
+    credit_carry();
+    const float lado_y = by >= 0.0f ? 33.5f : -33.5f;
+    bx = 52.0f * dir_of(a);
+    by = lado_y;
+    bz = bvx = bvy = bvz = 0.0f;
+    flight = 0;
+    ball_state = 3;
+    kicker = -1;
+    restart_side = a;
+    poss_side = a;
+    restart_taker = batedor;
+    restart_pause = 4.0f;
+    direct_free_kick = false;
+    ++restarts;
+}
+
+void Match::goal_kick(int a) {
+    const float u = rng.uniforme();
+    const int gk = 11 * a;
+    const size_t k = static_cast<size_t>(gk);
+    const float px = -44.5f * dir_of(a);
+    const float py = 12.0f * u - 6.0f;
+    // A keeper sent off stays parked; the countdown hands the kick to a team-mate.
+    if (on_pitch[k]) {
+        x[k] = px;
+        y[k] = py;
+        vx[k] = vy[k] = 0.0f;
+    }
+    credit_carry();
+    bx = px;
+    by = limita(py, -33.5f, 33.5f);
+    bz = bvx = bvy = bvz = 0.0f;
+    flight = 0;
+    ball_state = 3;
+    kicker = -1;
+    restart_side = a;
+    poss_side = a;
+    restart_taker = gk;
+    restart_pause = 5.0f;
+    direct_free_kick = false;
+    ++restarts;
+}
+
+void Match::free_kick(int a, float px, float py) {
+    credit_carry();
+    bx = limita(px, -52.0f, 52.0f);
+    by = limita(py, -33.5f, 33.5f);
+    bz = bvx = bvy = bvz = 0.0f;
+    flight = 0;
+    ball_state = 3;
+    kicker = -1;
+    restart_side = a;
+    poss_side = a;
+    restart_taker = nearest_outfield_to(a, px, py);
+    restart_pause = 3.0f;
+    direct_free_kick = false;
+    ++restarts;
+}
+
+void Match::kick_off(int a) {
+    credit_carry();
+    for (int i = 0; i < 22; ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (!on_pitch[k]) continue;
+        const int s = side_of(i);
+        const Tactics& t = tactics[static_cast<size_t>(s)];
+        const Ponto p = ancora_no_campo(sim::anchor_of(t, i % 11), s, t.width, -0.12f, 0.68f);
+        x[k] = p.x;
+        y[k] = p.y;
+        vx[k] = vy[k] = 0.0f;
+        target_x[k] = p.x;
+        target_y[k] = p.y;
+    }
+    const int nove = 11 * a + 9;
+    const bool nove_em_campo = on_pitch[static_cast<size_t>(nove)];
+    if (nove_em_campo) {
+        x[static_cast<size_t>(nove)] = -0.6f * dir_of(a);
+        y[static_cast<size_t>(nove)] = 0.0f;
+    }
+    bx = by = bz = bvx = bvy = bvz = 0.0f;
+    flight = 0;
+    ball_state = 3;
+    kicker = -1;
+    restart_side = a;
+    poss_side = a;
+    restart_pause = 3.0f;
+    direct_free_kick = false;
+    restart_taker = nove_em_campo ? nove : nearest_outfield_to(a, 0.0f, 0.0f);
+}
+
+void Match::restart_countdown() {
+    restart_pause -= dt;
+    if (restart_pause > 0.0f) return;
+    const size_t tk = static_cast<size_t>(restart_taker);
+    if (!on_pitch[tk]) {
+        restart_taker = nearest_outfield_to(restart_side, bx, by);
+        return;
+    }
+    const float dx = x[tk] - bx, dy = y[tk] - by;
+    if (std::sqrt(dx * dx + dy * dy) >= 1.5f) {
+        if (restart_pause >= -8.0f) return;
+        x[tk] = bx;
+        y[tk] = by;
+        vx[tk] = vy[tk] = 0.0f;
+    }
+    change_possession(restart_taker);
+    if (direct_free_kick) {
+        direct_free_kick = false;
+        shoot(restart_taker, 0.0f, 1.0f - energy[tk], params[34]);
+    }
+}

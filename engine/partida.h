@@ -1,0 +1,146 @@
+#pragma once
+// The state of one match and the operations that advance it. One thread owns a Match;
+// nothing here is shared, so matches run side by side with identical results.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "career/gerador.h"
+#include "engine/sim.h"
+
+struct Match {
+    struct Desafio {
+        int challenger = 0;
+        float deadline = 0.0f;
+    };
+    // Per-player values: 22 players and two spare lanes, so that loops over all players
+    // fill whole vectors. The spare lanes are never on the pitch.
+    using F22 = std::array<float, 24>;
+
+    std::optional<Desafio> pending_challenge;
+    std::array<std::array<A, 7>, 2> bench{};
+    std::array<uint8_t, 2> bench_len{};
+    std::array<std::array<bool, 7>, 2> bench_used{};
+    std::vector<Substitution> subs;
+    std::vector<Goal> goals;
+    std::vector<Card> cards;
+    std::vector<MinuteStats> minutes;
+    std::vector<std::array<uint8_t, 22>> energy_log;
+    std::array<Tactics, 2> tactics{};
+    Params params;
+    Gerador rng;
+    F22 x{}, y{}, prev_x{}, prev_y{}, vx{}, vy{};
+    F22 energy{}, distance{}, target_x{}, target_y{}, intensity{};
+    F22 top_speed{}, accel{};
+    F22 pas{}, fin{}, dri{}, def{}, dec{}, fis{}, ref_{}, est{};
+    F22 line_error{}, next_challenge{};
+    std::array<A, 22> attrs{};
+    std::array<float, 2> team_form{};
+    Gerador rng_subs;
+    int carrier = 0;
+    int poss_side = 0;
+    int restart_side = 0;
+    int restart_taker = 0;
+    std::array<std::array<int, 2>, 2> nearest{};
+    std::array<TeamStats, 2> stats{};
+    std::array<float, 4> state_time{};
+    uint32_t completed_total = 0;
+    uint32_t intercepted_total = 0;
+    uint32_t out_total = 0;
+    uint32_t offside_total = 0;
+    float dt = 0.2f;
+    float clock = 0.0f;
+    float bx = 0.0f, by = 0.0f, bz = 0.0f, bvx = 0.0f, bvy = 0.0f, bvz = 0.0f;  // the ball
+    float prev_bx = 0.0f, prev_by = 0.0f, prev_bz = 0.0f;
+    float carrier_since = 0.0f;
+    float next_decision = 0.0f;
+    float won_at = 0.0f;
+    int kicker = -1;
+    int receiver = -1;
+    float kick_from_x = 0.0f, kick_from_y = 0.0f;
+    float shot_dist = 0.0f;
+    float shot_aim = 0.0f;
+    float restart_pause = 0.0f;
+    float next_shape = 0.0f;
+    uint32_t restarts = 0;
+    float spread_sum = 0.0f;
+    uint32_t spread_count = 0;
+    float next_spread = 0.0f;
+    std::array<bool, 22> on_pitch{};
+    std::array<bool, 2> computer_side{};
+    std::array<uint8_t, 22> yellows{};
+    std::array<uint8_t, 2> subs_made{};
+    bool record_frames = false;
+    bool offside_pass = false;
+    bool direct_free_kick = false;
+    bool half_time_done = false;
+    uint8_t flight = 0;      // 0 plain, 1 pass, 2 shot on target course
+    uint8_t ball_state = 3;  // 0 held, 1 in flight, 2 loose, 3 dead
+    std::vector<Frame> frames;
+    uint64_t frames_sent = 0;
+    bool started = false;
+
+    // Work counters for the benchmark; they never steer play.
+    uint64_t shape_updates = 0;
+    uint64_t support_cells = 0;
+    uint64_t decisions = 0;
+    uint64_t steps = 0;
+    std::array<uint32_t, 2> penalties{};       // awarded, per side
+    std::array<uint32_t, 2> penalty_goals{};
+
+    Match(const MatchInput& input, const Params& params, bool record_frames);
+
+    void run_until(uint16_t minute);
+    MatchResult finish() &&;
+    MatchResult into_result() &&;
+    // Empty on success, else the refusal.
+    std::optional<std::string> substitute(int team, int slot, int bench_index);
+    void setup_player(int i, const A& a, float form, Gerador& g);
+    void tick();
+
+    // Steps and their parts.
+    void find_nearest();
+    void team_shape();
+    struct ValorDasCelulas {
+        std::array<float, 160> valor;  // NaN until worked out
+    };
+    void support_search(int i, float fx, float fy, float& tx, float& ty, ValorDasCelulas& celulas);
+    void move_players();
+    void fly_ball();
+    void place_held_ball();
+    bool free_ball();  // true when a goal ended the step
+    bool contest();
+    void change_possession(int i);
+    void decide();
+    void shoot(int i, float a, float b, float c);
+    int goal_line_check();  // 0 no outcome, 1 outcome, 2 goal (the step ends)
+    void goal_for(int s);
+    void challenges();
+    void foul(int f, int v);
+    void penalty(int s);
+    void corner(int a);
+    void goal_kick(int a);
+    void free_kick(int a, float px, float py);
+    void kick_off(int a);
+    void restart_countdown();
+    void minute_boundary();
+    void automatic_substitutions();
+    void spread_sample();
+
+    // Small shared helpers.
+    static int side_of(int i) { return i / 11; }
+    static float dir_of(int s) { return s == 0 ? 1.0f : -1.0f; }
+    int role(int i) const { return tactics[static_cast<size_t>(i / 11)].roles[static_cast<size_t>(i % 11)]; }
+    bool outfield(int i) const { return role(i) != 0; }
+    uint16_t minute() const;
+    float urgency(int s) const;  // positive when side s leads
+    void credit_carry();
+    int best_by(int s, const F22& valor, int fallback_slot) const;
+    int nearest_outfield_to(int s, float px, float py) const;
+    bool taker_valid(int s, uint8_t taker) const;
+    float second_last(int defending, float d) const;
+    MinuteStats minute_stats() const;
+    std::array<uint8_t, 22> energy_snapshot() const;
+};

@@ -1,0 +1,45 @@
+#pragma once
+// N seeded matches between generated equal sides, played in parallel with oneTBB; each
+// match writes only its own slot, so the results do not depend on the thread count.
+#include <oneapi/tbb/global_control.h>
+#include <oneapi/tbb/parallel_for.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "bench/lados.h"
+#include "engine/partida.h"
+
+struct PartidaJogada {
+    MatchResult resultado;
+    std::array<uint32_t, 2> penaltis{};
+    std::array<uint32_t, 2> gols_de_penalti{};
+};
+
+inline PartidaJogada jogar_partida_semeada(uint64_t k, const Params& params) {
+    const uint64_t semente = semente_de(0x5eed, k, fnv1a("estatisticas_motor"));
+    const Tactics t = Tactics::t442();
+    const TeamSheet lado = lado_gerado(semente ^ 0xa5a5a5a5ull, 70.0f, t);
+    const MatchInput entrada{lado, lado, t, t, semente, 5.0f, {true, true}};
+    Match m(entrada, params, false);
+    m.run_until(90);
+    PartidaJogada p;
+    p.penaltis = m.penalties;
+    p.gols_de_penalti = m.penalty_goals;
+    p.resultado = std::move(m).into_result();
+    return p;
+}
+
+inline std::vector<PartidaJogada> jogar_em_paralelo(uint64_t n, int threads, const Params& params) {
+    std::vector<PartidaJogada> saida(n);
+    oneapi::tbb::global_control limite(oneapi::tbb::global_control::max_allowed_parallelism,
+                                       static_cast<size_t>(threads < 1 ? 1 : threads));
+    oneapi::tbb::parallel_for(uint64_t{0}, n, [&](uint64_t k) { saida[k] = jogar_partida_semeada(k, params); });
+    return saida;
+}
+
+inline uint64_t assinatura_de(const std::vector<PartidaJogada>& partidas) {
+    Assinatura a;
+    for (const PartidaJogada& p : partidas) a.resultado(p.resultado);
+    return a.h;
+}
