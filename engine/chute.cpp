@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "career/numeros.h"
+#include "engine/modelos.h"
 #include "engine/partida.h"
 
 namespace {
@@ -39,7 +40,7 @@ void Match::shoot(int i, float a, float b, float c) {
     credit_carry();
     poss_side = s;
 
-    const float p_bloqueio = 1.0f - (1.0f - c) * potencia_inteira(0.72f, bloqueadores);
+    const float p_bloqueio = chance_de_bloqueio(c, bloqueadores);
     if (rng.uniforme() < p_bloqueio) {
         if (rng.uniforme() < params[35]) {
             corner(s);
@@ -61,11 +62,9 @@ void Match::shoot(int i, float a, float b, float c) {
     const float D = 1.0f + 1.8f * rng.uniforme();
     const float mira_y = rng.uniforme() < 0.5f ? D : -D;
     const float mira = std::atan2(mira_y - by, G - bx);
-    const float sigma = params[30] * dist + (1.0f + 0.4f * b) * (1.0f + 0.6f * a) *
-                                                (params[29] * (1.0f - fin[ik] / 100.0f) + params[28]);
+    const float sigma = desvio_do_chute(params, dist, fin[ik], a, b);
     const float ang = mira + rng.normal() * sigma * GRAUS;
-    const float p_selvagem =
-        limita(0.1f * (1.0f - fin[ik] / 100.0f) + 0.004f * dist + 0.15f * a + params[31], 0.03f, 0.45f);
+    const float p_selvagem = chance_de_chute_torto(params, dist, fin[ik], a);
     if (rng.uniforme() < p_selvagem) {
         bvx = 25.0f * std::cos(ang);
         bvy = 25.0f * std::sin(ang);
@@ -106,10 +105,7 @@ int Match::goal_line_check() {
                 goal_for(s);
                 return 2;
             }
-            const float p = limita(((shot_aim / 3.66f) * 0.75f + 0.65f) * params[32] *
-                                       std::min(1.15f, std::exp((shot_dist - 8.0f) / -38.0f)) *
-                                       (1.0f - (ref_[kk] - 72.0f) / 160.0f),
-                                   0.04f, 0.9f);
+            const float p = chance_de_gol_no_alvo(params, shot_aim, shot_dist, ref_[kk]);
             if (rng.uniforme() < p) {
                 goal_for(s);
                 return 2;
@@ -157,8 +153,7 @@ void Match::penalty(int s) {
     ++penalties[static_cast<size_t>(s)];
     const int k = 11 * (1 - s);
     const size_t kk = static_cast<size_t>(k);
-    const float p = limita(0.76f + (fin[static_cast<size_t>(batedor)] - 75.0f) / 400.0f - (ref_[kk] - 75.0f) / 500.0f,
-                           0.6f, 0.9f);
+    const float p = chance_de_penalti(fin[static_cast<size_t>(batedor)], ref_[kk]);
     if (rng.uniforme() < p) {
         ++st.on_target;
         ++penalty_goals[static_cast<size_t>(s)];
