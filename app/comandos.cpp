@@ -1,18 +1,19 @@
 #include "app/comandos.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <system_error>
 
 #include "career/pasta.h"
 
-using json = nlohmann::json;
-
 namespace {
 
 std::string codificar_texto(const std::string& s) {
-    return json(s).dump(-1, ' ', false, json::error_handler_t::replace);
+    std::string r;
+    json::escrever_texto(r, s);
+    return r;
 }
 
 // ---------------------------------------------------------------- start-screen commands
@@ -111,67 +112,34 @@ const std::vector<Comando>& comandos() {
 
 // ---------------------------------------------------------------- argument reading
 
-const char* descricao(Tipo t) {
-    switch (t) {
-        case Tipo::u8: return "um inteiro de 0 a 255";
-        case Tipo::u16: return "um inteiro de 0 a 65535";
-        case Tipo::u32: return "um inteiro de 0 a 4294967295";
-        case Tipo::u64: return "um inteiro de 0 a 18446744073709551615";
-        case Tipo::i64: return "um inteiro de 64 bits com sinal";
-        case Tipo::f32: return "um número";
-        case Tipo::booleano: return "true ou false";
-        case Tipo::texto: return "um texto";
-        case Tipo::nome: return "um nome (texto)";
-        case Tipo::lista_u64: return "uma lista de inteiros de 0 a 18446744073709551615";
-        case Tipo::registro: return "um objeto ou uma lista";
-    }
-    return "";
+std::string erro_de_argumento(const Comando& c, std::string_view chave, const std::string& motivo) {
+    return "invalid args `" + std::string(chave) + "` for command `" + std::string(c.nome) + "`: " + motivo;
 }
 
-// Whole JSON numbers only: a fraction or an exponent makes nlohmann read a float.
-bool sem_sinal_ate(const json& v, uint64_t maximo) {
-    if (v.is_number_unsigned()) return v.get<uint64_t>() <= maximo;
-    if (v.is_number_integer()) return v.get<int64_t>() >= 0 && static_cast<uint64_t>(v.get<int64_t>()) <= maximo;
-    return false;
+template <class T>
+bool ler_como(json::Leitor& l) {
+    T v{};
+    return json::ler(l, v);
 }
 
-bool aceita(const json& v, Tipo t) {
-    switch (t) {
-        case Tipo::u8: return sem_sinal_ate(v, 0xffu);
-        case Tipo::u16: return sem_sinal_ate(v, 0xffffu);
-        case Tipo::u32: return sem_sinal_ate(v, 0xffffffffu);
-        case Tipo::u64: return sem_sinal_ate(v, std::numeric_limits<uint64_t>::max());
-        case Tipo::i64:
-            if (v.is_number_unsigned())
-                return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
-            return v.is_number_integer();
-        case Tipo::f32: return v.is_number();
-        case Tipo::booleano: return v.is_boolean();
+bool ler_parametro(json::Leitor& l, const Parametro& p) {
+    switch (p.tipo) {
+        case Tipo::u8: return ler_como<uint8_t>(l);
+        case Tipo::u16: return ler_como<uint16_t>(l);
+        case Tipo::u32: return ler_como<uint32_t>(l);
+        case Tipo::u64: return ler_como<uint64_t>(l);
+        case Tipo::i64: return ler_como<int64_t>(l);
+        case Tipo::f32: return ler_como<float>(l);
+        case Tipo::booleano: return ler_como<bool>(l);
         case Tipo::texto:
-        case Tipo::nome: return v.is_string();
-        case Tipo::lista_u64:
-            return v.is_array() && std::all_of(v.begin(), v.end(), [](const json& e) {
-                       return sem_sinal_ate(e, std::numeric_limits<uint64_t>::max());
-                   });
-        case Tipo::registro: return v.is_object() || v.is_array();
+        case Tipo::nome: return ler_como<std::string>(l);
+        case Tipo::lista_u64: return ler_como<std::vector<uint64_t>>(l);
+        case Tipo::registro:
+            if (p.registro) return p.registro(l);
+            if (l.olhar() != '{' && l.olhar() != '[') return l.erro_de_tipo("a record");
+            return l.pular_valor();
     }
     return false;
-}
-
-std::optional<std::string> conferir(const Comando& c, const json& args) {
-    for (const auto& p : c.parametros) {
-        const auto it = args.find(p.chave);
-        const bool falta = it == args.end() || it->is_null();
-        if (falta) {
-            if (p.opcional) continue;
-            return "argumento `" + std::string(p.chave) + "` ausente no comando `" + std::string(c.nome) + "`";
-        }
-        if (!aceita(*it, p.tipo))
-            return "argumento `" + std::string(p.chave) + "` inválido no comando `" + std::string(c.nome) +
-                   "`: esperado " + descricao(p.tipo) + ", veio " +
-                   it->dump(-1, ' ', false, json::error_handler_t::replace);
-    }
-    return std::nullopt;
 }
 
 Resposta encerrar(Resultado r) {
@@ -193,27 +161,77 @@ Valor json_frase(std::string frase) {
     return [f = std::move(frase)] { return codificar_texto(f); };
 }
 
+std::variant<Argumentos, std::string> Argumentos::ler(const Comando& c, std::string_view texto) {
+    Argumentos a;
+    a.texto_ = std::string(texto);
+    json::Leitor l(a.texto_);
+    const std::string comando = "command `" + std::string(c.nome) + "`";
+    if (l.no_fim() || l.olhar() == 'n') {
+        if (!l.no_fim() && (!l.ler_nulo() || !l.no_fim()))
+            return "invalid args for " + comando + ": " + l.erro();
+    } else {
+        if (!l.abrir('{')) return "invalid args for " + comando + ": " + l.erro();
+        bool tem = false;
+        for (bool primeiro = true;; primeiro = false) {
+            std::string_view chave;
+            if (!l.proxima_chave(primeiro, tem, chave)) return "invalid args for " + comando + ": " + l.erro();
+            if (!tem) break;
+            const auto p = std::find_if(c.parametros.begin(), c.parametros.end(),
+                                        [&](const Parametro& x) { return x.chave == chave; });
+            if (p == c.parametros.end()) {
+                if (!l.pular_valor()) return "invalid args for " + comando + ": " + l.erro();
+                continue;
+            }
+            if (std::any_of(a.valores_.begin(), a.valores_.end(), [&](const auto& v) { return v.first == p->chave; }))
+                return erro_de_argumento(c, p->chave, "duplicate field `" + std::string(p->chave) + "`");
+            l.olhar();
+            const size_t inicio = l.posicao();
+            if (l.olhar() == 'n' && p->opcional) {
+                if (!l.ler_nulo()) return erro_de_argumento(c, p->chave, l.erro());
+                continue;
+            }
+            if (!ler_parametro(l, *p)) return erro_de_argumento(c, p->chave, l.erro());
+            a.valores_.push_back({p->chave, {inicio, l.posicao() - inicio}});
+        }
+        l.fechar();
+        if (!l.no_fim()) {
+            l.falhar("trailing characters");
+            return "invalid args for " + comando + ": " + l.erro();
+        }
+    }
+    for (const auto& p : c.parametros) {
+        if (p.opcional || a.presente(p.chave)) continue;
+        return comando + " missing required key `" + std::string(p.chave) + "`";
+    }
+    return a;
+}
+
 bool Argumentos::presente(std::string_view chave) const {
-    const auto it = objeto_.find(chave);
-    return it != objeto_.end() && !it->is_null();
+    return std::any_of(valores_.begin(), valores_.end(), [&](const auto& v) { return v.first == chave; });
 }
-uint64_t Argumentos::inteiro(std::string_view chave) const {
-    const auto& v = objeto_.at(chave);
-    return v.is_number_unsigned() ? v.get<uint64_t>() : static_cast<uint64_t>(v.get<int64_t>());
+std::string_view Argumentos::bruto(std::string_view chave) const {
+    for (const auto& [k, v] : valores_)
+        if (k == chave) return std::string_view(texto_).substr(v.first, v.second);
+    std::abort();  // asked for an argument the command does not have
 }
-int64_t Argumentos::com_sinal(std::string_view chave) const {
-    const auto& v = objeto_.at(chave);
-    return v.is_number_unsigned() ? static_cast<int64_t>(v.get<uint64_t>()) : v.get<int64_t>();
+
+namespace {
+template <class T>
+T decodificar(std::string_view texto) {
+    auto r = json::ler_documento<T>(texto);
+    if (!r) std::abort();  // it was read once already, when the call arrived
+    return std::move(*r);
 }
-float Argumentos::real(std::string_view chave) const { return objeto_.at(chave).get<float>(); }
-bool Argumentos::booleano(std::string_view chave) const { return objeto_.at(chave).get<bool>(); }
-std::string Argumentos::texto(std::string_view chave) const { return objeto_.at(chave).get<std::string>(); }
+}  // namespace
+
+uint64_t Argumentos::inteiro(std::string_view chave) const { return decodificar<uint64_t>(bruto(chave)); }
+int64_t Argumentos::com_sinal(std::string_view chave) const { return decodificar<int64_t>(bruto(chave)); }
+float Argumentos::real(std::string_view chave) const { return decodificar<float>(bruto(chave)); }
+bool Argumentos::booleano(std::string_view chave) const { return decodificar<bool>(bruto(chave)); }
+std::string Argumentos::texto(std::string_view chave) const { return decodificar<std::string>(bruto(chave)); }
 std::vector<uint64_t> Argumentos::lista(std::string_view chave) const {
-    std::vector<uint64_t> r;
-    for (const auto& e : objeto_.at(chave)) r.push_back(e.is_number_unsigned() ? e.get<uint64_t>() : static_cast<uint64_t>(e.get<int64_t>()));
-    return r;
+    return decodificar<std::vector<uint64_t>>(bruto(chave));
 }
-const nlohmann::json& Argumentos::bruto(std::string_view chave) const { return objeto_.at(chave); }
 
 std::span<const Comando> tabela_de_comandos() { return comandos(); }
 
@@ -227,13 +245,9 @@ std::optional<Resposta> despachar_comando(App& app, std::string_view nome, std::
     if (it == tabela.end()) return std::nullopt;
     const Comando& c = *it;
 
-    const json args = argumentos.empty() ? json::object() : json::parse(argumentos, nullptr, false);
-    if (args.is_discarded() || !(args.is_object() || args.is_null()))
-        return Resposta{false, "os argumentos do comando `" + std::string(c.nome) + "` devem ser um objeto JSON"};
-    const json& objeto = args.is_null() ? json::object() : args;
-    if (auto erro = conferir(c, objeto)) return Resposta{false, std::move(*erro)};
-    const Argumentos lidos(objeto);
-    Contexto ctx{lidos};
+    auto lidos = Argumentos::ler(c, argumentos);
+    if (auto* erro = std::get_if<std::string>(&lidos)) return Resposta{false, std::move(*erro)};
+    Contexto ctx{std::get<Argumentos>(lidos)};
 
     switch (c.estado) {
         case Estado::nenhum:

@@ -12,8 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "career/json.h"
 #include "career/lib.h"
 
 // The running career, behind its lock; empty until a career is started or loaded.
@@ -33,6 +32,11 @@ using Resultado = std::variant<Valor, Recusa>;
 Valor json_nulo();
 Valor json_booleano(bool v);
 Valor json_frase(std::string frase);
+// Any value the codec writes: a view record, a list, a number.
+template <class T>
+Valor json_de(T valor) {
+    return [v = std::move(valor)] { return json::escrever_documento(v); };
+}
 
 enum class Estado : uint8_t {
     nenhum,      // needs no shared state
@@ -43,16 +47,31 @@ enum class Estado : uint8_t {
 
 enum class Tipo : uint8_t { u8, u16, u32, u64, i64, f32, booleano, texto, nome, lista_u64, registro };
 
+struct Comando;
+
+// Reads one record argument through the codec (the record's own reader), so a bad
+// record is refused before anything runs. Null for a record not yet declared: then
+// any object or array passes and the handler reads it.
+using LeitorDeRegistro = bool (*)(json::Leitor&);
+
+template <class R>
+bool ler_registro(json::Leitor& l) {
+    R r{};
+    return json::ler(l, r);
+}
+
 struct Parametro {
     std::string_view chave;
     Tipo tipo;
     bool opcional = false;  // "X or null": may be absent or null
+    LeitorDeRegistro registro = nullptr;
 };
 
-// The arguments object of one call, already checked against the command's parameters.
+// The arguments of one call, already read and checked against the command's
+// parameters. Each accessor is for a parameter of that type that is present.
 class Argumentos {
 public:
-    explicit Argumentos(const nlohmann::json& objeto) : objeto_(objeto) {}
+    Argumentos() = default;
     bool presente(std::string_view chave) const;  // given and not null
     uint64_t inteiro(std::string_view chave) const;
     int64_t com_sinal(std::string_view chave) const;
@@ -60,10 +79,16 @@ public:
     bool booleano(std::string_view chave) const;
     std::string texto(std::string_view chave) const;
     std::vector<uint64_t> lista(std::string_view chave) const;
-    const nlohmann::json& bruto(std::string_view chave) const;  // a record argument
+    // The argument's JSON text, for a record: json::ler_documento<R>(bruto(...)).
+    std::string_view bruto(std::string_view chave) const;
+
+    // Reads `texto` (a JSON object; empty or null means no arguments) for command
+    // `c`; the error is the bridge's text naming the command, the key and the reason.
+    static std::variant<Argumentos, std::string> ler(const Comando& c, std::string_view texto);
 
 private:
-    const nlohmann::json& objeto_;
+    std::string texto_;
+    std::vector<std::pair<std::string_view, std::pair<size_t, size_t>>> valores_;  // key → span of texto_
 };
 
 struct Contexto {

@@ -1,28 +1,47 @@
 #include "app/ponte.h"
 
-#include <nlohmann/json.hpp>
+#include <optional>
 
-using json = nlohmann::json;
+#include "career/json.h"
 
 namespace {
 
 std::string envelope_de_erro(const std::string& texto) {
-    return R"({"ok":false,"erro":)" + json(texto).dump(-1, ' ', false, json::error_handler_t::replace) + "}";
+    std::string s = R"({"ok":false,"erro":)";
+    json::escrever_texto(s, texto);
+    return s + "}";
 }
 
 }  // namespace
 
 std::string chamar_pela_ponte(App& app, std::string_view mensagem) {
-    const json corpo = json::parse(mensagem, nullptr, false);
-    if (corpo.is_discarded() || !corpo.is_object()) return envelope_de_erro("chamada malformada na ponte");
-    const auto cmd = corpo.find("cmd");
-    if (cmd == corpo.end() || !cmd->is_string()) return envelope_de_erro("chamada sem nome de comando");
-    const std::string nome = cmd->get<std::string>();
-    const auto args = corpo.find("args");
-    const std::string texto_args =
-        args == corpo.end() ? std::string() : args->dump(-1, ' ', false, json::error_handler_t::replace);
-    const auto r = despachar_comando(app, nome, texto_args);
-    if (!r) return envelope_de_erro(texto_de_comando_desconhecido(nome));
+    // {"cmd": name, "args": object}; the arguments travel on as their own text, so
+    // the command's reading sees them exactly as the page sent them.
+    json::Leitor l(mensagem);
+    std::optional<std::string> nome;
+    std::string_view args;
+    bool tem = false;
+    if (!l.abrir('{')) return envelope_de_erro("chamada malformada na ponte: " + l.erro());
+    for (bool primeiro = true;; primeiro = false) {
+        std::string_view chave;
+        if (!l.proxima_chave(primeiro, tem, chave)) return envelope_de_erro("chamada malformada na ponte: " + l.erro());
+        if (!tem) break;
+        if (chave == "cmd") {
+            std::string n;
+            if (!l.ler_texto(n)) return envelope_de_erro("chamada malformada na ponte: " + l.erro());
+            nome = std::move(n);
+        } else if (chave == "args") {
+            l.olhar();
+            const size_t inicio = l.posicao();
+            if (!l.pular_valor()) return envelope_de_erro("chamada malformada na ponte: " + l.erro());
+            args = mensagem.substr(inicio, l.posicao() - inicio);
+        } else if (!l.pular_valor()) {
+            return envelope_de_erro("chamada malformada na ponte: " + l.erro());
+        }
+    }
+    if (!nome) return envelope_de_erro("chamada sem nome de comando");
+    const auto r = despachar_comando(app, *nome, args);
+    if (!r) return envelope_de_erro(texto_de_comando_desconhecido(*nome));
     if (!r->ok) return envelope_de_erro(r->texto);
     return R"({"ok":true,"valor":)" + r->texto + "}";
 }

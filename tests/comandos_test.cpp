@@ -9,24 +9,29 @@
 #include <string>
 
 #include "app/comandos.h"
+#include "app/ponte.h"
+
+#include <limits>
 
 namespace {
 
 // Valid arguments for a command, built from its parameters.
 std::string argumentos_validos(const Comando& c) {
-    nlohmann::json o = nlohmann::json::object();
+    std::string o = "{";
     for (const auto& p : c.parametros) {
+        if (o.size() > 1) o += ",";
+        o += "\"" + std::string(p.chave) + "\":";
         switch (p.tipo) {
-            case Tipo::u8: case Tipo::u16: case Tipo::u32: case Tipo::u64: o[p.chave] = 1; break;
-            case Tipo::i64: o[p.chave] = -5; break;
-            case Tipo::f32: o[p.chave] = 0.5; break;
-            case Tipo::booleano: o[p.chave] = true; break;
-            case Tipo::texto: case Tipo::nome: o[p.chave] = "x"; break;
-            case Tipo::lista_u64: o[p.chave] = {1, 2}; break;
-            case Tipo::registro: o[p.chave] = nlohmann::json::object(); break;
+            case Tipo::u8: case Tipo::u16: case Tipo::u32: case Tipo::u64: o += "1"; break;
+            case Tipo::i64: o += "-5"; break;
+            case Tipo::f32: o += "0.5"; break;
+            case Tipo::booleano: o += "true"; break;
+            case Tipo::texto: case Tipo::nome: o += "\"x\""; break;
+            case Tipo::lista_u64: o += "[1,2]"; break;
+            case Tipo::registro: o += "{}"; break;
         }
     }
-    return o.dump();
+    return o + "}";
 }
 
 TEST(Comandos, TabelaTemOs73NomesSemRepeticao) {
@@ -53,34 +58,42 @@ TEST(Comandos, ArgumentoRuimERecusadoAntesDaTrava) {
         const char* trecho;
     };
     const Caso casos[] = {
-        {R"({"id":-1})", "argumento `id` inválido no comando `ficha`"},
-        {R"({"id":1.5})", "argumento `id` inválido"},
-        {R"({"id":"3"})", "argumento `id` inválido"},
-        {R"({"id":3.0})", "argumento `id` inválido"},
-        {R"({"id":1e2})", "argumento `id` inválido"},
-        {R"({"id":18446744073709551616})", "argumento `id` inválido"},
-        {R"({"id":null})", "argumento `id` ausente no comando `ficha`"},
-        {R"({})", "argumento `id` ausente no comando `ficha`"},
-        {"", "argumento `id` ausente"},
-        {"[3]", "devem ser um objeto JSON"},
-        {"{", "devem ser um objeto JSON"},
+        {R"({"id":-1})", "invalid args `id` for command `ficha`: invalid value: integer `-1`, expected u64"},
+        {R"({"id":1.5})", "invalid args `id` for command `ficha`: invalid type: floating point `1.5`, expected u64"},
+        {R"({"id":"3"})", R"(invalid args `id` for command `ficha`: invalid type: string "3", expected u64)"},
+        {R"({"id":3.0})", "invalid args `id` for command `ficha`: invalid type: floating point `3.0`"},
+        {R"({"id":1e2})", "invalid args `id` for command `ficha`: invalid type: floating point"},
+        {R"({"id":18446744073709551616})", "invalid args `id` for command `ficha`: invalid value"},
+        {R"({"id":null})", "invalid args `id` for command `ficha`: invalid type: null, expected u64"},
+        {R"({"id":3,"id":4})", "invalid args `id` for command `ficha`: duplicate field `id`"},
+        {R"({})", "command `ficha` missing required key `id`"},
+        {"", "command `ficha` missing required key `id`"},
+        {"null", "command `ficha` missing required key `id`"},
+        {"[3]", "invalid args for command `ficha`: invalid type"},
+        {"{", "invalid args for command `ficha`: "},
+        {R"({"id":3} x)", "invalid args for command `ficha`: trailing characters"},
     };
     for (const auto& c : casos) {
         const auto r = despachar_comando(app, "ficha", c.args);
         ASSERT_TRUE(r) << c.args;
         EXPECT_FALSE(r->ok) << c.args;
-        EXPECT_NE(r->texto.find(c.trecho), std::string::npos) << c.args << " → " << r->texto;
+        EXPECT_EQ(r->texto.rfind(c.trecho, 0), 0u) << c.args << " → " << r->texto;
     }
     // Ranges of the narrower types.
     const auto u8 = despachar_comando(app, "partida_substituir", R"({"vaga":256,"banco":0})");
     ASSERT_TRUE(u8);
-    EXPECT_NE(u8->texto.find("`vaga`"), std::string::npos);
+    EXPECT_EQ(u8->texto.rfind("invalid args `vaga` for command `partida_substituir`: invalid value: integer `256`, expected u8", 0), 0u) << u8->texto;
     const auto u16 = despachar_comando(app, "quadros", R"({"minuto":65536})");
     ASSERT_TRUE(u16);
     EXPECT_FALSE(u16->ok);
     const auto lista = despachar_comando(app, "escalar", R"({"titulares":[1,-2]})");
     ASSERT_TRUE(lista);
-    EXPECT_NE(lista->texto.find("`titulares`"), std::string::npos);
+    EXPECT_EQ(lista->texto.rfind("invalid args `titulares` for command `escalar`: invalid value: integer `-2`", 0), 0u) << lista->texto;
+    // A record argument must at least be an object or an array.
+    const auto registro = despachar_comando(app, "novo_jogo", R"({"opts":5})");
+    ASSERT_TRUE(registro);
+    EXPECT_EQ(registro->texto.rfind("invalid args `opts` for command `novo_jogo`: invalid type: integer `5`", 0), 0u)
+        << registro->texto;
 }
 
 TEST(Comandos, SemCarreiraTodoComandoDeCarreiraRespondeNenhumJogoCarregado) {
@@ -119,6 +132,43 @@ TEST(Comandos, TemSaveSegueOArquivoDaPastaDeDados) {
     if (antes) ::setenv("PRANCHETA_BOLA_DADOS", guardado.c_str(), 1);
     else ::unsetenv("PRANCHETA_BOLA_DADOS");
     std::filesystem::remove_all(pasta);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Comandos, RespostaEmJsonCompacto) {
+    struct Caso {
+        Valor valor;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {json_de(0.1f), "0.1"},
+        {json_de(55.0f), "55.0"},
+        {json_de(std::numeric_limits<float>::infinity()), "null"},
+        {json_de(-std::numeric_limits<float>::infinity()), "null"},
+        {json_de(std::numeric_limits<float>::quiet_NaN()), "null"},
+        {json_de(std::vector<int16_t>{-3, 0, 32767}), "[-3,0,32767]"},
+        {json_de(std::optional<uint64_t>{}), "null"},
+        {json_nulo(), "null"},
+        {json_booleano(true), "true"},
+        {json_frase("Jogo salvo. \"ok\"\n"), R"("Jogo salvo. \"ok\"\n")"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(c.valor(), c.texto);
+}
+
+TEST(Ponte, EnvelopeDeRespostaEDeErro) {
+    App app;
+    EXPECT_EQ(chamar_pela_ponte(app, R"({"cmd":"tem_save"})").rfind(R"({"ok":true,"valor":)", 0), 0u);
+    EXPECT_EQ(chamar_pela_ponte(app, R"({"cmd":"painel","args":{}})"), R"({"ok":false,"erro":"nenhum jogo carregado"})");
+    EXPECT_EQ(chamar_pela_ponte(app, R"({"args":{"id":3},"cmd":"nada"})"),
+              R"({"ok":false,"erro":"comando `nada` não encontrado"})");
+    // The arguments reach the command as sent: a repeated key is still seen.
+    EXPECT_EQ(chamar_pela_ponte(app, R"({"cmd":"ficha","args":{"id":3,"id":3}})"),
+              R"({"ok":false,"erro":"invalid args `id` for command `ficha`: duplicate field `id`"})");
+    EXPECT_EQ(chamar_pela_ponte(app, "lixo").rfind(R"({"ok":false,"erro":"chamada malformada na ponte: )", 0), 0u);
+    EXPECT_EQ(chamar_pela_ponte(app, R"({"args":{}})"), R"({"ok":false,"erro":"chamada sem nome de comando"})");
 }
 
 }  // namespace

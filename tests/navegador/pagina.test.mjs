@@ -68,10 +68,10 @@ test("recusa mostra \"Erro: \" e o texto na linha de status, e na caixa da tela 
   const p = await abrir();
   const casos = [
     ["ficha", { id: 3 }, "nenhum jogo carregado"],
-    ["ficha", { id: -1 }, "argumento `id` inválido no comando `ficha`"],
-    ["ficha", { id: 1.5 }, "argumento `id` inválido no comando `ficha`"],
-    ["ficha", { id: "3" }, "argumento `id` inválido no comando `ficha`"],
-    ["ficha", undefined, "argumento `id` ausente no comando `ficha`"],
+    ["ficha", { id: -1 }, "invalid args `id` for command `ficha`: invalid value: integer `-1`, expected u64"],
+    ["ficha", { id: 1.5 }, "invalid args `id` for command `ficha`: invalid type: floating point `1.5`, expected u64"],
+    ["ficha", { id: "3" }, "invalid args `id` for command `ficha`: invalid type: string \"3\", expected u64"],
+    ["ficha", undefined, "command `ficha` missing required key `id`"],
     ["Ficha", { id: 3 }, "comando `Ficha` não encontrado"],
   ];
   for (const [cmd, args, texto] of casos) {
