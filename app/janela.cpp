@@ -75,6 +75,27 @@ gboolean decidir(WebKitWebView*, WebKitPolicyDecision* decisao, WebKitPolicyDeci
 
 GtkWidget* recusar_janela(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
 
+// The window's icon, drawn here so nothing is read from disk: a yellow ring with a
+// yellow ball on a green field, 64 x 64, opaque.
+GdkPixbuf* icone() {
+    constexpr int lado = 64;
+    GdkPixbuf* p = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, lado, lado);
+    const int passo = gdk_pixbuf_get_rowstride(p);
+    guchar* px = gdk_pixbuf_get_pixels(p);
+    for (int y = 0; y < lado; ++y) {
+        for (int x = 0; x < lado; ++x) {
+            const int dx = 2 * x + 1 - lado, dy = 2 * y + 1 - lado;  // doubled distances from the centre
+            const int d2 = dx * dx + dy * dy;
+            const bool amarelo = (d2 >= 48 * 48 && d2 <= 58 * 58) || d2 <= 24 * 24;
+            guchar* c = px + y * passo + x * 3;
+            c[0] = amarelo ? 0xff : 0x14;
+            c[1] = amarelo ? 0xd2 : 0x53;
+            c[2] = amarelo ? 0x4a : 0x2d;
+        }
+    }
+    return p;
+}
+
 }  // namespace
 
 std::optional<std::string> executar_janela(App& app) {
@@ -112,6 +133,9 @@ std::optional<std::string> executar_janela(App& app) {
 
     GtkWidget* janela = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(janela), TITULO);
+    GdkPixbuf* figura = icone();
+    gtk_window_set_icon(GTK_WINDOW(janela), figura);
+    g_object_unref(figura);
     gtk_window_set_default_size(GTK_WINDOW(janela), LARGURA, ALTURA);
     GdkGeometry minimo{};
     minimo.min_width = LARGURA_MINIMA;

@@ -123,6 +123,9 @@ def principal():
             conferir(dicas is not None and (dicas.min_width, dicas.min_height) == (1024, 768),
                      "mínimo 1024 x 768 (veio %s)" % (dicas and (dicas.min_width, dicas.min_height),))
 
+            icone = janela.get_full_property(d.intern_atom("_NET_WM_ICON"), X.AnyPropertyType)
+            conferir(icone is not None and list(icone.value[:2]) == [64, 64], "ícone 64 x 64 da janela")
+
             # The page: dark green background, the start box and the yellow title.
             fundo, caixa, destaque = (0x0b, 0x26, 0x17), (0x0d, 0x3a, 0x20), (0xff, 0xd2, 0x4a)
             limite = time.time() + 40
