@@ -18,6 +18,27 @@ PaisResumo pais_sem_pacote() {
 
 }  // namespace
 
+std::string nome_do_pais(std::string_view codigo) {
+    return std::string(codigo);
+}
+
+std::string nome_da_divisao(std::string_view, uint8_t nivel) {
+    switch (nivel) {
+        case 1: return "Série A";
+        case 2: return "Série B";
+        case 3: return "Série C";
+        default: return "Série D";
+    }
+}
+
 std::vector<PaisResumo> resumo_dos_paises() {
     return {pais_sem_pacote()};
+}
+
+std::vector<PaisResumo> paises_do_mundo() {
+    return {pais_sem_pacote()};
+}
+
+std::string nome_da_copa(std::string_view) {
+    return "Copa do Brasil";
 }

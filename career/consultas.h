@@ -3,6 +3,7 @@
 // loaded, else from the fixed description of a single Brazilian country.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct DivisaoResumo {
@@ -24,5 +25,17 @@ struct PaisResumo {
     bool operator==(const PaisResumo&) const = default;
 };
 
+// A country's name; the code itself when the country is unknown.
+std::string nome_do_pais(std::string_view codigo);
+
+// A division's name; by level alone ("Série A" to "Série D") when unknown.
+std::string nome_da_divisao(std::string_view codigo, uint8_t nivel);
+
 // The playable countries, in the package's order.
 std::vector<PaisResumo> resumo_dos_paises();
+
+// Every country of the world, playable or not.
+std::vector<PaisResumo> paises_do_mundo();
+
+// The national cup's name.
+std::string nome_da_copa(std::string_view codigo);
