@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "career/liga.h"
 
 namespace {
@@ -172,4 +174,19 @@ TEST(Estatisticas, DaCarreiraComARodadaDaLiga) {
     EXPECT_EQ(a.rodadas_jogadas, 0u);
     EXPECT_EQ(ids(a.artilheiros), (std::vector<uint64_t>{4}));
     EXPECT_TRUE(estatisticas_de(career, "ARG", 3).artilheiros.empty());
+}
+
+TEST(Estatisticas, MediaNaNNaoQuebraAsListas) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<Jogador> elenco;
+    for (uint64_t i = 0; i < 30; ++i) {
+        elenco.push_back(jogador(i, "J", Posicao::Meia, 5, 1, 1, i % 4 == 0 ? nan : static_cast<float>(i % 6) * 5.0f, 1));
+    }
+    const std::vector<Clube> clubes = {clube(0, "BRA", 1, elenco)};
+    const EstatisticasView v = estatisticas_da_divisao(clubes, 0, "BRA", 1, 5);
+    ASSERT_EQ(v.notas.size(), 10u);
+    // The total order puts the NaN averages together, in squad order, before the numbers.
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(v.notas[i].id, 4 * i);
+    EXPECT_EQ(v.notas[8].nota, 5.0f);
+    EXPECT_EQ(ids(v.craques), ids(v.notas));
 }
