@@ -9,7 +9,7 @@
 
 namespace {
 // Reach times of the 24 lanes to the point (cx, cy); the straight loop vectorises.
-void tempos_ate(float cx, float cy, const float* __restrict qx, const float* __restrict qy,
+__attribute__((target_clones("avx2", "default"))) void tempos_ate(float cx, float cy, const float* __restrict qx, const float* __restrict qy,
                 const float* __restrict qvx, const float* __restrict qvy, const float* __restrict velocidade,
                 const float* __restrict fora, float* __restrict t) {
     for (size_t j = 0; j < 24; ++j) {
@@ -130,6 +130,7 @@ void Match::team_shape() {
     }
     ValorDasCelulas celulas;
     celulas.valor.fill(std::numeric_limits<float>::quiet_NaN());
+    celulas.controle_casa.fill(std::numeric_limits<float>::quiet_NaN());
     const auto& perto_def = nearest[static_cast<size_t>(ds)];
     for (int a = 0; a < n_lista; ++a) {
         const int m = lista[static_cast<size_t>(a)];
@@ -287,16 +288,22 @@ void Match::support_search(int i, float fx, float fy, float& tx, float& ty, Valo
             const float ex = cx - px, ey = cy - py;
             if (std::sqrt(ex * ex + ey * ey) > 18.0f) continue;
             ++support_cells;
-            tempos_ate(cx, cy, x.data(), y.data(), vx.data(), vy.data(), velocidade.data(), fora.data(), t.data());
-            float th = INF, ta = INF;
-            for (size_t j = 0; j < 11; ++j) th = t[j] < th ? t[j] : th;
-            for (size_t j = 11; j < 22; ++j) ta = t[j] < ta ? t[j] : ta;
-            const float dif = ta - th;
-            float controle_casa = dif == dif ? 1.0f / (1.0f + std::exp(-2.0f * dif)) : 0.5f;
+            // Positions stand still during the update: one cell's control serves every attacker.
+            const size_t celula = static_cast<size_t>(r * 16 + c);
+            float controle_casa = celulas.controle_casa[celula];
+            if (controle_casa != controle_casa) {
+                tempos_ate(cx, cy, x.data(), y.data(), vx.data(), vy.data(), velocidade.data(), fora.data(), t.data());
+                float th = INF, ta = INF;
+                for (size_t j = 0; j < 11; ++j) th = t[j] < th ? t[j] : th;
+                for (size_t j = 11; j < 22; ++j) ta = t[j] < ta ? t[j] : ta;
+                const float dif = ta - th;
+                controle_casa = dif == dif ? 1.0f / (1.0f + std::exp(-2.0f * dif)) : 0.5f;
+                celulas.controle_casa[celula] = controle_casa;
+            }
             const float controle = s == 0 ? controle_casa : 1.0f - controle_casa;
             const float ax = cx - fx, ay = cy - fy;
             // The cell's value for the side depends on nothing else: worked out once per update.
-            float& valor = celulas.valor[static_cast<size_t>(r * 16 + c)];
+            float& valor = celulas.valor[celula];
             if (valor != valor) {
                 const float hx = cx - gx;
                 const float dg = std::sqrt(hx * hx + cy * cy);

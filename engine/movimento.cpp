@@ -9,47 +9,74 @@ namespace {
 float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 }  // namespace
 
-void Match::move_players() {
-    prev_x = x;
-    prev_y = y;
-    const float p49 = params[49];
-    for (size_t i = 0; i < 22; ++i) {
-        if (!on_pitch[i]) continue;
-        const float frac = (ball_state == 0 && static_cast<int>(i) == carrier) ? 0.72f : intensity[i];
-        const float vmax = (0.25f * energy[i] + 0.75f) * top_speed[i] * frac;
-        const float dx = target_x[i] - x[i];
-        const float dy = target_y[i] - y[i];
+namespace {
+struct Movimento {
+    alignas(16) std::array<float, 24> x, y, vx, vy, v, energia;
+};
+
+// One step of running for all 24 lanes at once; every lane does the scalar arithmetic,
+// and the caller keeps only the lanes of players on the pitch.
+using Lanes = const float* __restrict;
+__attribute__((target_clones("avx2", "default"))) void correr(Lanes x, Lanes y, Lanes vx, Lanes vy, Lanes alvo_x,
+                                                             Lanes alvo_y, Lanes energia, Lanes top, Lanes accel,
+                                                             Lanes est, Lanes frac, float dt, float p49,
+                                                             Movimento* __restrict saida) {
+    for (size_t i = 0; i < 24; ++i) {
+        const float vmax = (0.25f * energia[i] + 0.75f) * top[i] * frac[i];
+        const float dx = alvo_x[i] - x[i];
+        const float dy = alvo_y[i] - y[i];
         const float d = std::sqrt(dx * dx + dy * dy);
-        float ux = 0.0f, uy = 0.0f;
-        if (d > 0.05f) {
-            ux = dx / d;
-            uy = dy / d;
-        }
-        const float rampa = std::min(1.0f, d / 4.5f);
+        const bool anda = d > 0.05f;
+        const float dd = anda ? d : 1.0f;
+        const float ux0 = dx / dd, uy0 = dy / dd;
+        const float ux = anda ? ux0 : 0.0f;
+        const float uy = anda ? uy0 : 0.0f;
+        const float q = d / 4.5f;
+        const float rampa = q < 1.0f ? q : 1.0f;
         float ax = ux * vmax * rampa - vx[i];
         float ay = uy * vmax * rampa - vy[i];
         const float la = std::sqrt(ax * ax + ay * ay);
-        const float limite = (0.2f * energy[i] + 0.8f) * accel[i] * dt;
-        if (la > limite) {
-            const float f = limite / la;
-            ax *= f;
-            ay *= f;
-        }
-        vx[i] += ax;
-        vy[i] += ay;
-        float v = std::sqrt(vx[i] * vx[i] + vy[i] * vy[i]);
-        if (v > vmax) {
-            const float f = vmax / v;
-            vx[i] *= f;
-            vy[i] *= f;
-            v = vmax;
-        }
-        x[i] = limita(x[i] + vx[i] * dt, -53.5f, 53.5f);
-        y[i] = limita(y[i] + vy[i] * dt, -35.0f, 35.0f);
-        distance[i] += v * dt;
-        const float r = v / top_speed[i];
-        energy[i] -= (1.6f - 0.8f * est[i] / 100.0f) * (0.7f * r + 0.3f * (r * r)) * p49 * dt * 60.0f;
-        if (energy[i] < 0.25f) energy[i] = 0.25f;
+        const float limite = (0.2f * energia[i] + 0.8f) * accel[i] * dt;
+        const bool corta = la > limite;
+        const float fa = limite / (corta ? la : 1.0f);
+        ax = corta ? ax * fa : ax;
+        ay = corta ? ay * fa : ay;
+        float nvx = vx[i] + ax;
+        float nvy = vy[i] + ay;
+        float v = std::sqrt(nvx * nvx + nvy * nvy);
+        const bool rapido = v > vmax;
+        const float fv = vmax / (rapido ? v : 1.0f);
+        nvx = rapido ? nvx * fv : nvx;
+        nvy = rapido ? nvy * fv : nvy;
+        v = rapido ? vmax : v;
+        saida->x[i] = limita(x[i] + nvx * dt, -53.5f, 53.5f);
+        saida->y[i] = limita(y[i] + nvy * dt, -35.0f, 35.0f);
+        saida->vx[i] = nvx;
+        saida->vy[i] = nvy;
+        saida->v[i] = v;
+        const float r = v / top[i];
+        const float e = energia[i] - (1.6f - 0.8f * est[i] / 100.0f) * (0.7f * r + 0.3f * (r * r)) * p49 * dt * 60.0f;
+        saida->energia[i] = e < 0.25f ? 0.25f : e;
+    }
+}
+}  // namespace
+
+void Match::move_players() {
+    prev_x = x;
+    prev_y = y;
+    alignas(16) F22 frac = intensity;
+    if (ball_state == 0) frac[static_cast<size_t>(carrier)] = 0.72f;
+    Movimento m;
+    correr(x.data(), y.data(), vx.data(), vy.data(), target_x.data(), target_y.data(), energy.data(), top_speed.data(),
+           accel.data(), est.data(), frac.data(), dt, params[49], &m);
+    for (size_t i = 0; i < 22; ++i) {
+        if (!on_pitch[i]) continue;
+        x[i] = m.x[i];
+        y[i] = m.y[i];
+        vx[i] = m.vx[i];
+        vy[i] = m.vy[i];
+        distance[i] += m.v[i] * dt;
+        energy[i] = m.energia[i];
     }
 }
 

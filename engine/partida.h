@@ -104,7 +104,8 @@ struct Match {
     void find_nearest();
     void team_shape();
     struct ValorDasCelulas {
-        std::array<float, 160> valor;  // NaN until worked out
+        std::array<float, 160> valor;          // NaN until worked out
+        std::array<float, 160> controle_casa;  // the home side's control, NaN until worked out
     };
     void support_search(int i, float fx, float fy, float& tx, float& ty, ValorDasCelulas& celulas);
     void move_players();

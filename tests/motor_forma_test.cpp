@@ -70,6 +70,7 @@ TEST(MotorForma, BuscaDeApoioEscolheACelulaDaRegra) {
             const float fx = 30.0f * g.uniforme() - 15.0f, fy = 30.0f * g.uniforme() - 15.0f;
             Match::ValorDasCelulas celulas;
             celulas.valor.fill(std::numeric_limits<float>::quiet_NaN());
+            celulas.controle_casa.fill(std::numeric_limits<float>::quiet_NaN());
             float tx = 0, ty = 0, rx = 0, ry = 0;
             m->support_search(i, fx, fy, tx, ty, celulas);
             celula_de_referencia(*m, i, fx, fy, rx, ry);
