@@ -1,0 +1,69 @@
+#include "app/sistema.h"
+
+#include "app/utf8.h"
+
+#include <sys/random.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+std::optional<std::string> ler_texto_utf8(const std::filesystem::path& caminho) {
+    std::ifstream entrada(caminho, std::ios::binary);
+    if (!entrada) return std::nullopt;
+    std::string texto((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
+    if (entrada.bad() || !utf8_valido(texto)) return std::nullopt;
+    return texto;
+}
+
+bool gravar_no_lugar(const std::filesystem::path& caminho, std::string_view texto) {
+    std::ofstream saida(caminho, std::ios::binary | std::ios::trunc);
+    if (!saida) return false;
+    saida.write(texto.data(), static_cast<std::streamsize>(texto.size()));
+    saida.close();
+    return !saida.fail();
+}
+
+bool criar_pasta(const std::filesystem::path& pasta) {
+    std::error_code erro;
+    std::filesystem::create_directories(pasta, erro);
+    if (erro) return false;
+    return std::filesystem::is_directory(pasta, erro);
+}
+
+void bytes_aleatorios(std::byte* destino, size_t quantos) {
+    size_t feitos = 0;
+    while (feitos < quantos) {
+        const ssize_t n = getrandom(destino + feitos, quantos - feitos, 0);
+        if (n > 0) {
+            feitos += static_cast<size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            std::fprintf(stderr, "fonte aleatória do sistema indisponível\n");
+            std::abort();
+        }
+    }
+}
+
+std::string em_hexadecimal(const std::byte* bytes, size_t quantos) {
+    static constexpr char DIGITOS[] = "0123456789abcdef";
+    std::string saida;
+    saida.reserve(quantos * 2);
+    for (size_t i = 0; i < quantos; ++i) {
+        const auto b = std::to_integer<unsigned>(bytes[i]);
+        saida.push_back(DIGITOS[b >> 4]);
+        saida.push_back(DIGITOS[b & 0x0F]);
+    }
+    return saida;
+}
+
+uint64_t segundos_desde_1970() {
+    const auto desde = std::chrono::system_clock::now().time_since_epoch();
+    const auto segundos = std::chrono::duration_cast<std::chrono::seconds>(desde).count();
+    return segundos < 0 ? 0 : static_cast<uint64_t>(segundos);
+}

@@ -1,0 +1,201 @@
+#pragma once
+// Test support for the ranking client: a temporary data folder, loopback HTTP(S) test
+// servers on 127.0.0.1, and a server that accepts connections but never answers.
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace apoio {
+
+inline void definir_variavel(const char* nome, const std::optional<std::string>& valor) {
+    if (valor) setenv(nome, valor->c_str(), 1);
+    else unsetenv(nome);
+}
+
+inline std::optional<std::string> variavel(const char* nome) {
+    const char* v = std::getenv(nome);
+    return v ? std::optional<std::string>(v) : std::nullopt;
+}
+
+// A fresh data folder in PRANCHETA_BOLA_DADOS, and QUINTAVERA_API and the proxy variables
+// cleared; everything put back and the folder removed at the end.
+class Ambiente {
+public:
+    Ambiente() {
+        for (const char* v : VARIAVEIS) antes_.push_back(variavel(v));
+        for (const char* v : VARIAVEIS) unsetenv(v);
+        std::string modelo = (std::filesystem::temp_directory_path() / "qv-ranking-XXXXXX").string();
+        raiz_ = mkdtemp(modelo.data());
+        pasta_ = raiz_ / "dados";
+        setenv("PRANCHETA_BOLA_DADOS", pasta_.c_str(), 1);
+    }
+    ~Ambiente() {
+        for (size_t i = 0; i < antes_.size(); ++i) definir_variavel(VARIAVEIS[i], antes_[i]);
+        std::error_code ignorado;
+        std::filesystem::remove_all(raiz_, ignorado);
+    }
+    Ambiente(const Ambiente&) = delete;
+    Ambiente& operator=(const Ambiente&) = delete;
+
+    const std::filesystem::path& pasta() const { return pasta_; }
+    std::filesystem::path fila() const { return pasta_ / "eventos.jsonl"; }
+    std::filesystem::path instalacao() const { return pasta_ / "instalacao.json"; }
+
+    void escrever(const std::filesystem::path& arquivo, const std::string& texto) const {
+        std::filesystem::create_directories(arquivo.parent_path());
+        std::ofstream(arquivo, std::ios::binary | std::ios::trunc) << texto;
+    }
+    // The file's text, or none when it doesn't exist.
+    std::optional<std::string> ler(const std::filesystem::path& arquivo) const {
+        std::ifstream entrada(arquivo, std::ios::binary);
+        if (!entrada) return std::nullopt;
+        return std::string((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
+    }
+
+private:
+    static constexpr const char* VARIAVEIS[] = {"PRANCHETA_BOLA_DADOS", "QUINTAVERA_API", "http_proxy",
+                                                "https_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY",
+                                                "all_proxy"};
+    std::vector<std::optional<std::string>> antes_;
+    std::filesystem::path raiz_;
+    std::filesystem::path pasta_;
+};
+
+struct Pedido {
+    std::string metodo;
+    std::string caminho;
+    std::string corpo;
+    httplib::Headers cabecalhos;
+};
+
+// A self-signed certificate for 127.0.0.1 made now: trusted by nobody.
+struct Certificado {
+    EVP_PKEY* chave = nullptr;
+    X509* x509 = nullptr;
+    Certificado() {
+        chave = EVP_EC_gen("P-256");
+        x509 = X509_new();
+        X509_set_version(x509, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(x509), 1);
+        X509_gmtime_adj(X509_getm_notBefore(x509), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(x509), 3600);
+        X509_set_pubkey(x509, chave);
+        X509_NAME* nome = X509_get_subject_name(x509);
+        X509_NAME_add_entry_by_txt(nome, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(x509, nome);
+        X509_sign(x509, chave, EVP_sha256());
+    }
+    ~Certificado() {
+        X509_free(x509);
+        EVP_PKEY_free(chave);
+    }
+};
+
+// The ranking service's stand-in: records every request and answers `status`. With
+// `segurar` set, each request waits in the handler until `soltar()`.
+class Servidor {
+public:
+    explicit Servidor(int status = 200, bool tls = false) : status_(status) {
+        if (tls) {
+            Certificado cert;
+            servidor_ = std::make_unique<httplib::SSLServer>(cert.x509, cert.chave);
+        } else {
+            servidor_ = std::make_unique<httplib::Server>();
+        }
+        servidor_->Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
+            std::unique_lock trava(mutex_);
+            pedidos_.push_back({req.method, req.path, req.body, req.headers});
+            mudou_.notify_all();
+            mudou_.wait(trava, [&] { return !segurar_; });
+            res.status = status_;
+        });
+        porta_ = servidor_->bind_to_any_port("127.0.0.1");
+        laco_ = std::thread([this] { servidor_->listen_after_bind(); });
+    }
+    ~Servidor() {
+        soltar();
+        servidor_->stop();
+        laco_.join();
+    }
+    Servidor(const Servidor&) = delete;
+    Servidor& operator=(const Servidor&) = delete;
+
+    std::string base(bool tls = false) const {
+        return std::string(tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(porta_);
+    }
+    void segurar() {
+        std::lock_guard trava(mutex_);
+        segurar_ = true;
+    }
+    void soltar() {
+        std::lock_guard trava(mutex_);
+        segurar_ = false;
+        mudou_.notify_all();
+    }
+    // Waits (at most 20 s) until n requests have arrived; true when they did.
+    bool esperar(size_t n) {
+        std::unique_lock trava(mutex_);
+        return mudou_.wait_for(trava, std::chrono::seconds(20), [&] { return pedidos_.size() >= n; });
+    }
+    std::vector<Pedido> pedidos() {
+        std::lock_guard trava(mutex_);
+        return pedidos_;
+    }
+
+private:
+    int status_;
+    std::unique_ptr<httplib::Server> servidor_;
+    int porta_ = 0;
+    std::thread laco_;
+    std::mutex mutex_;
+    std::condition_variable mudou_;
+    bool segurar_ = false;
+    std::vector<Pedido> pedidos_;
+};
+
+// Listens on 127.0.0.1 and never accepts: the kernel completes the connection, and the
+// client then waits for an answer that never comes.
+class ServidorMudo {
+public:
+    ServidorMudo() {
+        soquete_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in endereco{};
+        endereco.sin_family = AF_INET;
+        endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        endereco.sin_port = 0;
+        bind(soquete_, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco);
+        listen(soquete_, 8);
+        socklen_t tamanho = sizeof endereco;
+        getsockname(soquete_, reinterpret_cast<sockaddr*>(&endereco), &tamanho);
+        porta_ = ntohs(endereco.sin_port);
+    }
+    ~ServidorMudo() { close(soquete_); }
+    ServidorMudo(const ServidorMudo&) = delete;
+    ServidorMudo& operator=(const ServidorMudo&) = delete;
+    std::string base() const { return "http://127.0.0.1:" + std::to_string(porta_); }
+
+private:
+    int soquete_ = -1;
+    int porta_ = 0;
+};
+
+}  // namespace apoio
