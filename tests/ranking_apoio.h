@@ -130,6 +130,8 @@ public:
         });
         porta_ = servidor_->bind_to_any_port("127.0.0.1");
         laco_ = std::thread([this] { servidor_->listen_after_bind(); });
+        // stop() does nothing to a server whose loop hasn't started yet.
+        while (!servidor_->is_running()) std::this_thread::yield();
     }
     ~Servidor() {
         soltar();
