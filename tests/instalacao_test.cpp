@@ -4,10 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 namespace {
-const std::regex UUID_V4("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+// 8-4-4-4-12 lower-case hex digits, version 4, variant 8/9/a/b.
+bool uuid_v4(const std::string& id) {
+    if (id.size() != 36) return false;
+    for (size_t i = 0; i < id.size(); ++i) {
+        const bool hifen = i == 8 || i == 13 || i == 18 || i == 23;
+        const char c = id[i];
+        if (hifen ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return id[14] == '4' && std::string("89ab").find(id[19]) != std::string::npos;
+}
 
 uint64_t agora() {
     return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::seconds>(
@@ -20,7 +28,7 @@ TEST(Instalacao, NovaIdentidade) {
     const uint64_t antes = agora();
     const Instalacao a = nova_instalacao();
     const Instalacao b = nova_instalacao();
-    EXPECT_TRUE(std::regex_match(a.id, UUID_V4)) << a.id;
+    EXPECT_TRUE(uuid_v4(a.id)) << a.id;
     EXPECT_NE(a.id, b.id);
     EXPECT_EQ(a.apelido, std::nullopt);
     EXPECT_TRUE(a.ranking);
@@ -31,7 +39,7 @@ TEST(Instalacao, NovaIdentidade) {
 TEST(Instalacao, PrimeiraPartidaCriaPastaEArquivo) {
     apoio::Ambiente amb;
     const Instalacao i = ler_instalacao();
-    EXPECT_TRUE(std::regex_match(i.id, UUID_V4));
+    EXPECT_TRUE(uuid_v4(i.id));
     EXPECT_TRUE(i.ranking);
     EXPECT_EQ(amb.ler(amb.instalacao()), "{\n  \"id\": \"" + i.id +
                                              "\",\n  \"apelido\": null,\n  \"ranking\": true,\n"
@@ -69,7 +77,7 @@ TEST(Instalacao, ArquivoIlegivelDaNovaIdentidade) {
         apoio::Ambiente amb;
         amb.escrever(amb.instalacao(), texto);
         const Instalacao i = ler_instalacao();
-        EXPECT_TRUE(std::regex_match(i.id, UUID_V4)) << texto;
+        EXPECT_TRUE(uuid_v4(i.id)) << texto;
         EXPECT_EQ(amb.ler(amb.instalacao()), texto_do_arquivo(i)) << texto;
     }
 }
@@ -103,7 +111,7 @@ TEST(Instalacao, PastaQueNaoPodeSerCriada) {
     setenv("PRANCHETA_BOLA_DADOS", (amb.pasta() / "arquivo" / "dentro").c_str(), 1);
     const Instalacao a = ler_instalacao();
     const Instalacao b = ler_instalacao();
-    EXPECT_TRUE(std::regex_match(a.id, UUID_V4));
+    EXPECT_TRUE(uuid_v4(a.id));
     EXPECT_NE(a.id, b.id);
     // The commands still answer the changed record (ranking off: no upload thread here).
     Instalado instalado;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -66,10 +65,15 @@ TEST(FilaDoRanking, Linhas) {
 TEST(FilaDoRanking, LinhaDoEvento) {
     const std::string linha =
         linha_do_evento("carreira_iniciada", json{{"z", 1}, {"a", "Zé"}, {"m", json::object()}});
-    const std::regex forma(
-        R"re(\{"dados":\{"a":"Zé","m":\{\},"z":1\},"em":(\d+),"id":"([0-9a-f]{24})","tipo":"carreira_iniciada"\})re");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(linha, m, forma)) << linha;
+    const json v = json::parse(linha);
+    EXPECT_EQ(v.dump(), linha) << "compact, keys in ascending order";
+    EXPECT_EQ(v.size(), 4u);
+    EXPECT_EQ(v.at("dados").dump(), R"({"a":"Zé","m":{},"z":1})");
+    EXPECT_EQ(v.at("tipo"), "carreira_iniciada");
+    EXPECT_TRUE(v.at("em").is_number_unsigned());
+    const std::string id = v.at("id");
+    EXPECT_EQ(id.size(), 24u);
+    EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
     EXPECT_NE(linha_do_evento("x", json::object()), linha_do_evento("x", json::object()));
 }
 
