@@ -183,6 +183,82 @@ function campeonatoAtual() {
   return "l:" + pais + ":" + estado.divisaoTabela;
 }
 
+// The Tabela tab's championship list. Rebuilt only when the championships or the
+// user's mark changed, so the list keeps its options and the user's choice.
+async function desenharSeletorDeCampeonato() {
+  const lista = $("#tab-campeonato");
+  if (!lista) return;
+  try {
+    campeonatosDoMundo = await chamar("campeonatos");
+  } catch (erro) {
+    // the previous list stays; the status line already shows the error
+  }
+  if (!campeonatosDoMundo.length) return;
+  const assinatura = campeonatosDoMundo.map((c) => (c.seu ? "*" : "") + chaveDeCampeonato(c)).join("|");
+  if (lista.dataset.montado !== assinatura) {
+    const grupos = new Map();
+    for (const c of campeonatosDoMundo) {
+      const grupo = c.tipo === "estadual" ? "Estaduais" : c.pais_nome;
+      if (!grupos.has(grupo)) grupos.set(grupo, []);
+      grupos.get(grupo).push(c);
+    }
+    lista.replaceChildren(...Array.from(grupos, ([nome, membros]) =>
+      el("optgroup", { label: nome }, membros.map((c) =>
+        el("option", { value: chaveDeCampeonato(c) }, (c.seu ? "★ " : "") + c.nome)))));
+    lista.dataset.montado = assinatura;
+    lista.onchange = () => {
+      const escolhido = campeonatosDoMundo.find((c) => chaveDeCampeonato(c) === lista.value);
+      if (escolhido) escolherCampeonato(escolhido);
+    };
+  }
+  lista.value = campeonatoAtual();
+}
+
+function escolherCampeonato(c) {
+  if (c.tipo === "estadual") {
+    estado.estadualTabela = { pais: c.pais, uf: c.uf };
+  } else {
+    estado.estadualTabela = null;
+    estado.paisTabela = estado.painel && c.pais === estado.painel.pais ? null : c.pais;
+    estado.divisaoTabela = c.divisao;
+    desenharAbasDeDivisao("#abas-tabela", () => estado.divisaoTabela);
+  }
+  carregarTabela();
+}
+
+// The market's country filter, filled once, and its division filter.
+async function preencherFiltroDeDivisao() {
+  const paises = $("#f-pais");
+  if (paises && !paisesDoMundo.length) {
+    try {
+      paisesDoMundo = await chamar("listar_paises_do_mundo");
+    } catch (erro) {
+      paisesDoMundo = [];
+    }
+    paises.replaceChildren(el("option", { value: "" }, "Todos os países"),
+      ...paisesDoMundo.map((p) => el("option", { value: p.codigo }, p.nome)));
+    paises.value = estado.painel ? estado.painel.pais : "";
+    paises.onchange = () => {
+      divisoesDoFiltro();
+      const divisao = $("#f-divisao");
+      if (divisao) divisao.value = "";
+    };
+  }
+  divisoesDoFiltro();
+}
+
+function divisoesDoFiltro() {
+  const divisao = $("#f-divisao");
+  if (!divisao) return;
+  const paises = $("#f-pais");
+  const pais = paises ? paisesDoMundo.find((p) => p.codigo === paises.value) : null;
+  const lista = pais ? pais.divisoes : (nomesDivisaoAtuais || []);
+  const antes = divisao.value;
+  divisao.replaceChildren(el("option", { value: "" }, "Todas as divisões"),
+    ...lista.map((d) => el("option", { value: d.nivel }, d.nome || nomeDivisao(d.nivel))));
+  divisao.value = lista.some((d) => String(d.nivel) === antes) ? antes : "";
+}
+
 // ---------------------------------------------------------------- status and bridge
 
 function status(msg) {

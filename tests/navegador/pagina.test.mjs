@@ -184,3 +184,78 @@ test("dinheiro, faixa e nomeDivisao", async () => {
   assert.deepEqual(r.divisao, ["Divisão 5", "Primeira", "Série B", "Série C"]);
   await p.close();
 });
+
+// A bridge of the test's own, for the helpers that need a running career.
+const PONTE_FALSA = `
+  window.__respostas = {};
+  window.ponte = { invoke: (cmd, args) => {
+    const r = window.__respostas[cmd];
+    if (r === undefined) return Promise.reject("sem resposta para " + cmd);
+    return Promise.resolve(JSON.parse(JSON.stringify(r)));
+  } };`;
+
+test("lista de campeonatos só é refeita quando muda, e marca o atual", async () => {
+  const p = await contexto.newPage();
+  await p.addInitScript({ content: PONTE_FALSA });
+  await p.goto(base + "/index.html");
+  const r = await p.evaluate(async () => {
+    document.body.append(el("select", { id: "tab-campeonato" }));
+    estado.painel = { pais: "BR" };
+    const liga = (pais, pais_nome, divisao, nome, seu) => ({ tipo: "liga", pais, pais_nome, divisao, nome, seu });
+    const base = [liga("BR", "Brasil", 1, "Série A", true), liga("BR", "Brasil", 2, "Série B", false),
+      { tipo: "estadual", pais: "BR", uf: "SP", nome: "Paulista <b>", seu: false }, liga("AR", "Argentina", 1, "Primera", false)];
+    window.__respostas.campeonatos = base;
+    await desenharSeletorDeCampeonato();
+    const lista = document.querySelector("#tab-campeonato");
+    const primeira = {
+      grupos: Array.from(lista.querySelectorAll("optgroup"), (g) => g.label),
+      opcoes: Array.from(lista.options, (o) => o.value + "=" + o.textContent),
+      valor: lista.value,
+    };
+    lista.options[1].dataset.marca = "1";
+    await desenharSeletorDeCampeonato();
+    const mantida = lista.options[1].dataset.marca === "1";
+    window.__respostas.campeonatos = base.map((c, i) => ({ ...c, seu: i === 1 }));
+    await desenharSeletorDeCampeonato();
+    const refeita = lista.options[1].dataset.marca === undefined;
+    const estrela = Array.from(lista.options, (o) => o.textContent).filter((t) => t.startsWith("★ "));
+    return { primeira, mantida, refeita, estrela };
+  });
+  assert.deepEqual(r.primeira.grupos, ["Brasil", "Estaduais", "Argentina"]);
+  assert.deepEqual(r.primeira.opcoes, ["l:BR:1=★ Série A", "l:BR:2=Série B", "e:BR:SP=Paulista <b>", "l:AR:1=Primera"]);
+  assert.equal(r.primeira.valor, "l:BR:1");
+  assert.equal(r.mantida, true);
+  assert.equal(r.refeita, true);
+  assert.deepEqual(r.estrela, ["★ Série B"]);
+  await p.close();
+});
+
+test("filtro de país do mercado troca as divisões e volta a \"Todas as divisões\"", async () => {
+  const p = await contexto.newPage();
+  await p.addInitScript({ content: PONTE_FALSA });
+  await p.goto(base + "/index.html");
+  const r = await p.evaluate(async () => {
+    document.body.append(el("select", { id: "f-pais" }), el("select", { id: "f-divisao" }));
+    estado.painel = { pais: "BR" };
+    nomesDivisaoAtuais = [{ nivel: 1, nome: "Série A" }, { nivel: 2, nome: "Série B" }];
+    window.__respostas.listar_paises_do_mundo = [
+      { codigo: "BR", nome: "Brasil", divisoes: nomesDivisaoAtuais },
+      { codigo: "AR", nome: "Argentina", divisoes: [{ nivel: 1, nome: "Primera" }] },
+    ];
+    await preencherFiltroDeDivisao();
+    const pais = document.querySelector("#f-pais");
+    const divisao = document.querySelector("#f-divisao");
+    const antes = { paises: Array.from(pais.options, (o) => o.textContent), pais: pais.value,
+      divisoes: Array.from(divisao.options, (o) => o.textContent) };
+    divisao.value = "2";
+    pais.value = "AR";
+    pais.dispatchEvent(new Event("change"));
+    return { antes, depois: Array.from(divisao.options, (o) => o.textContent), valor: divisao.value };
+  });
+  assert.deepEqual(r.antes.paises, ["Todos os países", "Brasil", "Argentina"]);
+  assert.equal(r.antes.pais, "BR");
+  assert.deepEqual(r.antes.divisoes, ["Todas as divisões", "Série A", "Série B"]);
+  assert.deepEqual(r.depois, ["Todas as divisões", "Primera"]);
+  assert.equal(r.valor, "");
+  await p.close();
+});
