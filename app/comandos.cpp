@@ -6,6 +6,9 @@
 #include <limits>
 #include <system_error>
 
+#include "app/resumos.h"
+#include "career/consultas.h"
+#include "career/novo_jogo.h"
 #include "career/pasta.h"
 
 namespace {
@@ -23,6 +26,10 @@ Resultado tem_save(Contexto&) {
     return json_booleano(std::filesystem::is_regular_file(pasta_de_dados() / "save.json", erro));
 }
 
+Resultado listar_paises(Contexto&) { return json_de(resumo_dos_paises()); }
+
+Resultado listar_clubes(Contexto&) { return json_de(clubes_iniciais()); }
+
 // ---------------------------------------------------------------- the table
 
 using T = Tipo;
@@ -38,8 +45,8 @@ const std::vector<Comando>& comandos() {
         {"salvar", A, N, {}},
         {"tem_save", nenhum, N, {}, tem_save},
         {"creditos_base", nenhum, N, {}},
-        {"listar_clubes", nenhum, N, {}},
-        {"listar_paises", nenhum, N, {}},
+        {"listar_clubes", nenhum, N, {}, listar_clubes},
+        {"listar_paises", nenhum, N, {}, listar_paises},
         {"listar_paises_do_mundo", nenhum, N, {}},
         {"clubes", A, N, {}},
         {"painel", A, N, {}},

@@ -10,6 +10,7 @@
 
 #include "app/comandos.h"
 #include "app/ponte.h"
+#include "app/resumos.h"
 
 #include <limits>
 
@@ -169,6 +170,31 @@ TEST(Ponte, EnvelopeDeRespostaEDeErro) {
               R"({"ok":false,"erro":"invalid args `id` for command `ficha`: duplicate field `id`"})");
     EXPECT_EQ(chamar_pela_ponte(app, "lixo").rfind(R"({"ok":false,"erro":"chamada malformada na ponte: )", 0), 0u);
     EXPECT_EQ(chamar_pela_ponte(app, R"({"args":{}})"), R"({"ok":false,"erro":"chamada sem nome de comando"})");
+}
+
+}  // namespace
+
+namespace {
+
+// The start screen's lists answer before any career exists, from the starting world.
+TEST(Comandos, ListasDaTelaInicialSemCarreira) {
+    App app;
+    const auto paises = despachar_comando(app, "listar_paises", "");
+    ASSERT_TRUE(paises);
+    ASSERT_TRUE(paises->ok);
+    auto lidos = json::ler_documento<std::vector<PaisResumo>>(paises->texto);
+    ASSERT_TRUE(lidos) << lidos.erro();
+    EXPECT_EQ(*lidos, resumo_dos_paises());
+    EXPECT_EQ(paises->texto.rfind(R"([{"codigo":")", 0), 0u) << paises->texto;
+
+    const auto clubes = despachar_comando(app, "listar_clubes", "{}");
+    ASSERT_TRUE(clubes);
+    ASSERT_TRUE(clubes->ok);
+    auto lista = json::ler_documento<std::vector<ClubeResumo>>(clubes->texto);
+    ASSERT_TRUE(lista) << lista.erro();
+    EXPECT_FALSE(lista->empty());
+    EXPECT_EQ(*lista, clubes_iniciais());  // the same world every time
+    EXPECT_EQ(clubes->texto.rfind(R"([{"id":0,"nome":")", 0), 0u) << clubes->texto.substr(0, 80);
 }
 
 }  // namespace

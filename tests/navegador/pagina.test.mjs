@@ -60,6 +60,11 @@ test("a página carrega com estilo, script e a ponte conferida", async () => {
   assert.equal(await p.evaluate(() => getComputedStyle(document.body).backgroundColor), "rgb(11, 38, 23)");
   assert.equal(await p.evaluate(() => typeof chamar), "function");
   assert.equal(await p.evaluate(() => chamar("tem_save")), false);
+  const paises = await p.evaluate(() => chamar("listar_paises"));
+  assert.ok(Array.isArray(paises) && paises.length > 0 && typeof paises[0].codigo === "string");
+  assert.ok(Array.isArray(paises[0].divisoes) && paises[0].divisoes[0].nivel === 1);
+  const clubes = await p.evaluate(() => chamar("listar_clubes"));
+  assert.ok(clubes.length > 0 && clubes[0].id === 0 && typeof clubes[0].sigla === "string");
   assert.equal(await p.textContent("#status"), "Pronto.");
   await p.close();
 });
