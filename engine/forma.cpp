@@ -26,6 +26,17 @@ __attribute__((target_clones("avx2", "default"))) void tempos_ate(float cx, floa
     }
 }
 
+// The largest float whose square root is at most 18: sqrt(q) > 18 exactly when q > this.
+constexpr float LIMITE_18M_AO_QUADRADO = 0x1.440002p+8f;
+
+// The smallest of eleven reach times (never NaN, never -0), taken as a tree so that the
+// comparisons need not wait on each other; the minimum does not depend on the order.
+float menor(float a, float b) { return b < a ? b : a; }
+float menor_de_11(const float* t) {
+    return menor(menor(menor(menor(t[0], t[1]), menor(t[2], t[3])), menor(menor(t[4], t[5]), menor(t[6], t[7]))),
+                 menor(menor(t[8], t[9]), t[10]));
+}
+
 float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float INF = std::numeric_limits<float>::infinity();
 }  // namespace
@@ -286,16 +297,15 @@ void Match::support_search(int i, float fx, float fy, float& tx, float& ty, Valo
         for (int c = c0; c <= c1; ++c) {
             const float cx = (static_cast<float>(c) + 0.5f) * 6.5625f - 52.5f;
             const float ex = cx - px, ey = cy - py;
-            if (std::sqrt(ex * ex + ey * ey) > 18.0f) continue;
+            if (ex * ex + ey * ey > LIMITE_18M_AO_QUADRADO) continue;
             ++support_cells;
             // Positions stand still during the update: one cell's control serves every attacker.
             const size_t celula = static_cast<size_t>(r * 16 + c);
             float controle_casa = celulas.controle_casa[celula];
             if (controle_casa != controle_casa) {
                 tempos_ate(cx, cy, x.data(), y.data(), vx.data(), vy.data(), velocidade.data(), fora.data(), t.data());
-                float th = INF, ta = INF;
-                for (size_t j = 0; j < 11; ++j) th = t[j] < th ? t[j] : th;
-                for (size_t j = 11; j < 22; ++j) ta = t[j] < ta ? t[j] : ta;
+                const float th = menor_de_11(t.data());
+                const float ta = menor_de_11(t.data() + 11);
                 const float dif = ta - th;
                 controle_casa = dif == dif ? 1.0f / (1.0f + std::exp(-2.0f * dif)) : 0.5f;
                 celulas.controle_casa[celula] = controle_casa;

@@ -265,3 +265,12 @@ TEST(MotorForma, BolaLivreSemNaN) {
     EXPECT_TRUE(std::isfinite(m->by));
     EXPECT_TRUE(m->goals.empty());
 }
+
+TEST(MotorForma, LimiteDe18MetrosAoQuadrado) {
+    // The support search compares squared distances with the largest float whose square
+    // root is still at most 18.
+    const float limite = 0x1.440002p+8f;
+    EXPECT_LE(std::sqrt(limite), 18.0f);
+    EXPECT_GT(std::sqrt(std::nextafter(limite, 1000.0f)), 18.0f);
+    EXPECT_LE(std::sqrt(324.0f), 18.0f);
+}
