@@ -149,7 +149,7 @@ bool ler_parametro(json::Leitor& l, const Parametro& p) {
     return false;
 }
 
-Resposta encerrar(Resultado r) {
+RespostaDoComando encerrar(Resultado r) {
     if (auto* recusa = std::get_if<Recusa>(&r)) return {false, std::move(recusa->texto)};
     return {true, std::get<Valor>(r)()};
 }
@@ -246,14 +246,14 @@ std::string texto_de_comando_desconhecido(std::string_view nome) {
     return "comando `" + std::string(nome) + "` não encontrado";
 }
 
-std::optional<Resposta> despachar_comando(App& app, std::string_view nome, std::string_view argumentos) {
+std::optional<RespostaDoComando> despachar_comando(App& app, std::string_view nome, std::string_view argumentos) {
     const auto& tabela = comandos();
     const auto it = std::find_if(tabela.begin(), tabela.end(), [&](const Comando& c) { return c.nome == nome; });
     if (it == tabela.end()) return std::nullopt;
     const Comando& c = *it;
 
     auto lidos = Argumentos::ler(c, argumentos);
-    if (auto* erro = std::get_if<std::string>(&lidos)) return Resposta{false, std::move(*erro)};
+    if (auto* erro = std::get_if<std::string>(&lidos)) return RespostaDoComando{false, std::move(*erro)};
     Contexto ctx{std::get<Argumentos>(lidos)};
 
     switch (c.estado) {
@@ -264,7 +264,7 @@ std::optional<Resposta> despachar_comando(App& app, std::string_view nome, std::
             Resultado r = Recusa{};
             {
                 std::lock_guard trava(app.trava);
-                if (!app.carreira) return Resposta{false, "nenhum jogo carregado"};
+                if (!app.carreira) return RespostaDoComando{false, "nenhum jogo carregado"};
                 if (!c.fazer) return std::nullopt;
                 ctx.carreira = &*app.carreira;
                 r = c.fazer(ctx);

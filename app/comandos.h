@@ -110,7 +110,7 @@ struct Comando {
 std::span<const Comando> tabela_de_comandos();
 
 // The dispatcher's outcome: the answer's JSON text, or a refusal's plain text.
-struct Resposta {
+struct RespostaDoComando {
     bool ok;
     std::string texto;
 };
@@ -118,6 +118,6 @@ struct Resposta {
 // Runs the named command with its arguments (a JSON object as text; empty text
 // means no arguments). nullopt: no command of that name; the bridge then answers
 // with `texto_de_comando_desconhecido`.
-std::optional<Resposta> despachar_comando(App& app, std::string_view nome, std::string_view argumentos);
+std::optional<RespostaDoComando> despachar_comando(App& app, std::string_view nome, std::string_view argumentos);
 
 std::string texto_de_comando_desconhecido(std::string_view nome);

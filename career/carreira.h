@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct Career;
 
@@ -15,11 +16,26 @@ struct Passagem {
     bool operator==(const Passagem&) const = default;
 };
 
+// A job offer on the table.
 struct Proposta {
+    uint64_t clube = 0;      // the offering club's index
+    uint32_t temporada = 0;
+    uint64_t rodada = 0;
+    uint32_t expira_em = 0;  // moment at which it lapses
+    std::string objetivo;    // the objective its board sets
+
     bool operator==(const Proposta&) const = default;
 };
 
+// A dismissal whose next club the coach has still to choose.
 struct Demissao {
+    uint64_t clube = 0;            // the club that dismissed him
+    std::string nome;
+    std::string motivo;
+    uint32_t temporada = 0;
+    uint64_t rodada = 0;
+    std::vector<uint64_t> opcoes;  // indices of the clubs that offer him a job
+
     bool operator==(const Demissao&) const = default;
 };
 

@@ -13,7 +13,6 @@
 #include "career/financas.h"
 #include "career/liga.h"
 #include "career/mercado.h"
-#include "career/mundial.h"
 #include "career/tatica.h"
 #include "career/torneio.h"
 #include "career/treino.h"
@@ -113,6 +112,9 @@ struct Clube {
 
     bool operator==(const Clube&) const = default;
 };
+
+// A national team of the World Cup holds a whole club.
+#include "career/mundial.h"
 
 struct NewGameOptions;
 
