@@ -1,0 +1,103 @@
+#pragma once
+// The world data package: countries, divisions and clubs (with the named players of
+// some clubs) from which every new world is built. One package serves the whole run:
+// a base.json in the data folder when it is acceptable, else the built-in copy.
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct DivisaoPacote {
+    uint8_t nivel = 0;
+    std::string nome;
+    uint64_t clubes = 0;  // capped at 20 on reading
+    uint64_t sobem = 0;
+    uint64_t caem = 0;
+    int64_t campeao = 0;
+    int64_t cota = 0;
+    uint64_t copa = 0;
+    std::optional<bool> acesso_mata_mata;
+    bool operator==(const DivisaoPacote&) const = default;
+};
+
+struct PaisPacote {
+    std::string codigo;
+    std::string nome;
+    bool jogavel = false;
+    float peso = 1.0f;
+    std::string copa_nome;
+    std::vector<DivisaoPacote> divisoes;
+    bool operator==(const PaisPacote&) const = default;
+};
+
+struct JogadorPacote {
+    std::string nome;
+    uint32_t numero = 0;
+    std::string posicao;  // "GOL", "ZAG", "MEI", "ATA"; anything else is left out
+    std::optional<uint8_t> idade;
+    uint8_t qualidade = 0;
+    std::string nacao;
+    bool operator==(const JogadorPacote&) const = default;
+};
+
+struct ClubePacote {
+    std::string nome;
+    std::string nome_completo;
+    std::string sigla;
+    std::string pais;
+    uint8_t divisao = 0;
+    std::string cidade;
+    std::string uf;
+    std::string estadio;
+    uint32_t capacidade = 0;
+    uint32_t titulos = 0;
+    uint8_t reputacao = 0;
+    std::optional<std::string> elenco_de;
+    std::vector<JogadorPacote> elenco;
+    bool operator==(const ClubePacote&) const = default;
+};
+
+struct Pacote {
+    uint32_t versao = 0;
+    std::string nome;
+    uint32_t temporada = 0;
+    std::string fonte;
+    std::string extraido_em;
+    std::vector<PaisPacote> paises;
+    std::vector<ClubePacote> clubes;
+    bool operator==(const Pacote&) const = default;
+};
+
+// The whole document into a package, or nothing when it is not an acceptable one.
+// Never reports why.
+std::optional<Pacote> ler_pacote(std::string_view texto);
+
+// The built-in copy's text.
+std::string_view texto_do_pacote_embutido();
+
+// base.json of the data folder when it gives a package, else the built-in copy.
+std::optional<Pacote> carregar_pacote();
+
+// A one-time slot: the first caller runs the load, concurrent callers wait for it,
+// and every later call gets the same value.
+class SlotDoPacote {
+public:
+    const std::optional<Pacote>& obter(const std::function<std::optional<Pacote>()>& carregar) {
+        std::call_once(uma_vez_, [&] { valor_ = carregar(); });
+        return valor_;
+    }
+
+private:
+    std::once_flag uma_vez_;
+    std::optional<Pacote> valor_;
+};
+
+// The package of this run, loaded at the first use.
+const std::optional<Pacote>& PACOTE();
+
+// The start screen's credit line, of this run's package or of the one given.
+std::string creditos_do_pacote();
+std::string creditos_do_pacote(const std::optional<Pacote>& pacote);
