@@ -4,6 +4,7 @@
 #include <string>
 
 #include "career/lib.h"
+#include "career/liga.h"
 
 inline Clube clube_de_teste(uint64_t id, std::string pais = "BRA", uint8_t divisao = 1, uint8_t reputacao = 50) {
     Clube c;
@@ -25,3 +26,26 @@ inline Career carreira_de_teste(uint64_t n, std::string pais = "BRA") {
     for (uint64_t i = 0; i < n; ++i) c.clubes.push_back(clube_de_teste(i, pais));
     return c;
 }
+
+// 48 cup entrants by the quotas used without a package (20, 20, 6, 2), plus two
+// third-division clubs too poorly reputed to enter; a 20-club league gives the dates.
+inline Career mundo_da_copa(const std::string& pais = "BRA") {
+    Career c;
+    c.seed = 0x5151ull;
+    c.temporada = 2026;
+    const uint8_t niveis[] = {1, 2, 3, 4};
+    const uint64_t quantos[] = {20, 20, 8, 2};
+    for (int k = 0; k < 4; ++k) {
+        for (uint64_t i = 0; i < quantos[k]; ++i) {
+            const uint64_t id = c.clubes.size();
+            c.clubes.push_back(clube_de_teste(id, pais, niveis[k], static_cast<uint8_t>(90 - id)));
+        }
+    }
+    std::vector<uint64_t> primeira;
+    for (uint64_t i = 0; i < 20; ++i) primeira.push_back(i);
+    c.ligas.push_back(montar_liga(pais, 1, primeira, 1, false));
+    c.paciencia = 90.0f;
+    c.clima_avisado = 0;
+    return c;
+}
+
