@@ -195,3 +195,57 @@ TEST(MotorJogo, AssinaturaIgualComQualquerNumeroDeThreads) {
     EXPECT_EQ(assinatura_de(um), assinatura_de(varios));
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(um[i].resultado, varios[i].resultado);
 }
+
+TEST(MotorJogo, PosseDecisaoEDesarme) {
+    struct Caso {
+        float habilidade, atraso;
+    };
+    for (const Caso& k : {Caso{99.0f, 1.055f}, Caso{20.0f, 1.45f}}) {
+        Confronto c(1);
+        auto m = c.partida();
+        m->pas[7] = m->dri[7] = k.habilidade;
+        m->clock = 100.0f;
+        m->change_possession(7);
+        EXPECT_NEAR(m->next_decision - m->clock, k.atraso, 1e-4f);
+        EXPECT_EQ(m->stats[0].receptions, 1u);
+    }
+    // A won challenge counts as a tackle only if the side gets the ball within the window.
+    for (const float depois : {2.9f, 3.1f}) {
+        Confronto c(1);
+        auto m = c.partida();
+        m->clock = 100.0f;
+        m->pending_challenge = Match::Desafio{14, 103.0f};
+        m->clock = 100.0f + depois;
+        m->change_possession(16);
+        EXPECT_EQ(m->stats[1].tackles, depois < 3.0f ? 1u : 0u);
+        EXPECT_FALSE(m->pending_challenge.has_value());
+    }
+}
+
+TEST(MotorJogo, CobrancasEContagem) {
+    Confronto c(1);
+    auto m = c.partida();
+    m->by = 0.0f;
+    m->corner(1);
+    EXPECT_EQ(m->bx, -52.0f);
+    EXPECT_EQ(m->by, 33.5f);
+    EXPECT_EQ(m->stats[1].corners, 1u);
+    // The corner taker is sent off during the countdown: the nearest outfield team-mate
+    // takes over; one who cannot reach the ball is put on it 8 s after the countdown.
+    const int batedor = m->restart_taker;
+    m->on_pitch[static_cast<size_t>(batedor)] = false;
+    m->restart_pause = 0.1f;
+    m->restart_countdown();
+    EXPECT_NE(m->restart_taker, batedor);
+    EXPECT_EQ(m->restart_taker / 11, 1);
+    const size_t novo = static_cast<size_t>(m->restart_taker);
+    m->x[novo] = 0.0f;
+    m->y[novo] = 0.0f;
+    m->restart_pause = -7.7f;
+    m->restart_countdown();
+    EXPECT_EQ(m->ball_state, 3);
+    m->restart_countdown();
+    EXPECT_EQ(m->ball_state, 0);
+    EXPECT_EQ(m->carrier, m->restart_taker);
+    EXPECT_EQ(m->x[novo], -52.0f);
+}
