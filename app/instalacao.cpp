@@ -3,100 +3,51 @@
 #include "app/nuvem.h"
 #include "app/sistema.h"
 #include "app/utf8.h"
+#include "career/json.h"
 #include "career/pasta.h"
-
-#include <nlohmann/json.hpp>
 
 #include <array>
 #include <cstddef>
-#include <set>
-#include <vector>
+#include <tuple>
+
+namespace json {
+template <>
+struct Registro<Instalacao> {
+    static constexpr std::string_view nome = "Instalacao";
+    static inline const auto campos = std::tuple{
+        obrigatorio("id", &Instalacao::id),
+        opcional("apelido", &Instalacao::apelido),
+        padrao("ranking", &Instalacao::ranking),
+        obrigatorio("criada_em", &Instalacao::criada_em),
+    };
+};
+}  // namespace json
 
 namespace {
 std::filesystem::path arquivo_da_instalacao() { return pasta_de_dados() / "instalacao.json"; }
 
-// A JSON string with the standard escapes; every other character as its UTF-8 bytes.
-std::string texto_json(const std::string& s) {
-    return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-std::string valor_apelido(const std::optional<std::string>& apelido) {
-    return apelido ? texto_json(*apelido) : "null";
-}
-
-// The record from a parsed value, object or positional form; none on any rule broken.
-std::optional<Instalacao> de_valor(const nlohmann::json& v) {
-    const nlohmann::json* id = nullptr;
-    const nlohmann::json* apelido = nullptr;
-    const nlohmann::json* ranking = nullptr;
-    const nlohmann::json* criada_em = nullptr;
-    if (v.is_object()) {
-        const auto achar = [&](const char* chave) -> const nlohmann::json* {
-            const auto it = v.find(chave);
-            return it == v.end() ? nullptr : &*it;
-        };
-        id = achar("id");
-        apelido = achar("apelido");
-        ranking = achar("ranking");
-        criada_em = achar("criada_em");
-    } else if (v.is_array() && v.size() == 4) {
-        id = &v[0];
-        apelido = &v[1];
-        ranking = &v[2];
-        criada_em = &v[3];
-    } else {
-        return std::nullopt;
-    }
-    Instalacao r;
-    if (id == nullptr || !id->is_string()) return std::nullopt;
-    r.id = id->get<std::string>();
-    if (apelido != nullptr && !apelido->is_null()) {
-        if (!apelido->is_string()) return std::nullopt;
-        r.apelido = apelido->get<std::string>();
-    }
-    if (ranking != nullptr) {
-        if (!ranking->is_boolean()) return std::nullopt;
-        r.ranking = ranking->get<bool>();
-    }
-    // Non-negative integers that fit in 64 bits are the only unsigned numbers of the reader.
-    if (criada_em == nullptr || !criada_em->is_number_unsigned()) return std::nullopt;
-    r.criada_em = criada_em->get<uint64_t>();
-    return r;
+std::string texto_json(std::string_view s) {
+    std::string saida;
+    json::escrever_texto(saida, s);
+    return saida;
 }
 }  // namespace
 
 std::optional<Instalacao> instalacao_de_texto(std::string_view texto) {
-    // The reader would skip a byte-order mark; it isn't JSON white space, so it is refused.
-    if (texto.substr(0, 3) == "\xEF\xBB\xBF" || !utf8_valido(texto)) return std::nullopt;
-    // A key twice in the record's object is an error, not "the last one wins".
-    bool duplicada = false;
-    std::vector<std::set<std::string>> chaves;
-    const auto vigia = [&](int profundidade, nlohmann::json::parse_event_t evento,
-                           nlohmann::json& valor) {
-        using E = nlohmann::json::parse_event_t;
-        if (evento == E::object_start) chaves.emplace_back();
-        else if (evento == E::object_end) chaves.pop_back();
-        else if (evento == E::key && profundidade == 1 && !chaves.empty() &&
-                 !chaves.back().insert(valor.get<std::string>()).second)
-            duplicada = true;
-        return true;
-    };
-    const nlohmann::json v = nlohmann::json::parse(texto.begin(), texto.end(), vigia, false);
-    if (v.is_discarded() || duplicada) return std::nullopt;
-    return de_valor(v);
+    if (!utf8_valido(texto)) return std::nullopt;
+    auto lida = json::ler_documento<Instalacao>(texto);
+    if (!lida) return std::nullopt;
+    return std::move(*lida);
 }
 
 std::string texto_do_arquivo(const Instalacao& i) {
-    return "{\n  \"id\": " + texto_json(i.id) + ",\n  \"apelido\": " + valor_apelido(i.apelido) +
+    return "{\n  \"id\": " + texto_json(i.id) +
+           ",\n  \"apelido\": " + (i.apelido ? texto_json(*i.apelido) : "null") +
            ",\n  \"ranking\": " + (i.ranking ? "true" : "false") +
            ",\n  \"criada_em\": " + std::to_string(i.criada_em) + "\n}";
 }
 
-std::string instalacao_para_json(const Instalacao& i) {
-    return "{\"id\":" + texto_json(i.id) + ",\"apelido\":" + valor_apelido(i.apelido) +
-           ",\"ranking\":" + (i.ranking ? "true" : "false") +
-           ",\"criada_em\":" + std::to_string(i.criada_em) + "}";
-}
+std::string instalacao_para_json(const Instalacao& i) { return json::escrever_documento(i); }
 
 Instalacao nova_instalacao() {
     std::array<std::byte, 16> b;
