@@ -105,7 +105,7 @@ public:
             jogadores(cl.base);
         }
         jogadores(c_.livres);
-        for (const Liga& l : c_.ligas) liga(l, "a liga " + l.pais + " " + std::to_string(l.divisao), lado);
+        for (const Liga& l : c_.ligas) liga(l, "a liga " + l.pais + ", divisão " + std::to_string(l.divisao), lado);
         for (const Copa& cp : c_.copas) copa(cp, "a copa " + cp.pais + " " + std::to_string(cp.temporada));
         if (c_.copa) copa(*c_.copa, "a copa antiga");
         for (const Torneio& t : c_.continentais) torneio(t, "o torneio " + t.codigo, lado);

@@ -43,6 +43,7 @@ inline Clube clube_de_save(Gerador& g, uint64_t id, uint64_t& proximo) {
     return c;
 }
 
+// n_clubes is even, at least 4; with 8 there is a continental tournament too.
 inline Career carreira_de_save(uint64_t n_clubes = 8) {
     Career c;
     c.seed = 0xfeedbeef12345678ull;
@@ -83,9 +84,12 @@ inline Career carreira_de_save(uint64_t n_clubes = 8) {
     c.copas.push_back(copa);
 
     std::vector<std::string> paises(n_clubes, "BRA");
-    c.continentais.push_back(*sortear_torneio("LIB", "Libertadores", 2026, todos, paises, 2, true, {1, 2, 3, 4, 5, 6, 7, 8}, 5));
-    c.continentais[0].grupos[0].tabela.rodadas[0][0].placar = Placar{0, 0};
-    c.estaduais.push_back(*montar_estadual("BRA", "SP", 2026, {{1, 50}, {3, 60}, {5, 70}, {7, 40}}, 9));
+    if (n_clubes == 8) {
+        c.continentais.push_back(
+            *sortear_torneio("LIB", "Libertadores", 2026, todos, paises, 2, true, {1, 2, 3, 4, 5, 6, 7, 8}, 5));
+        c.continentais[0].grupos[0].tabela.rodadas[0][0].placar = Placar{0, 0};
+    }
+    c.estaduais.push_back(*montar_estadual("BRA", "SP", 2026, {{0, 50}, {1, 60}, {2, 70}, {3, 40}}, 9));
 
     Mundial m;
     m.temporada = 2026;
@@ -119,7 +123,7 @@ inline Career carreira_de_save(uint64_t n_clubes = 8) {
     c.proxima_conversa = 2;
     c.ultima_janela = 20260;
     c.reputacao_tecnico = 45;
-    c.proposta = Proposta{4, 2026, 3, 202606, "Fugir do rebaixamento"};
+    c.proposta = Proposta{n_clubes - 1, 2026, 3, 202606, "Fugir do rebaixamento"};
     c.passagens.push_back(Passagem{1, "Clube 1", 2026, std::nullopt});
     c.passagens.push_back(Passagem{0, "Clube 0", 2024, 2025});
     c.ranking_tecnico = {3, 1};
