@@ -418,3 +418,47 @@ TEST(Save, IndicesForaDasListasSaoRecusados) {
     c.mundial->sua = 7;
     EXPECT_TRUE(std::holds_alternative<Career>(ler_carreira(escrever_carreira(c))));
 }
+
+namespace {
+template <class T>
+std::string ler_registro(const std::string& s) {
+    const auto r = json::ler_documento<T>(s);
+    return r ? "ok" : r.erro();
+}
+}  // namespace
+
+TEST(Save, RegistrosNasDuasFormas) {
+    const std::pair<std::string, std::string> casos[] = {
+        {ler_registro<Conversa>(R"({"id":1,"jogador":2,"nome":"A","posicao":"XYZ","temporada":2026,"rodada":0,"assunto":"quer_sair","variante":3})"), "ok"},
+        {ler_registro<Conversa>(R"([1,2,"A","GOL",2026,0,"quer_sair",3])"),
+         "invalid length 8, expected struct Conversa with 9 elements at line 1 column 36"},
+        {ler_registro<Conversa>(R"([1,2,"A","GOL",2026,0,"QuerSair",3,null])"),
+         "unknown variant `QuerSair`, expected one of `promessa_quebrada`, `quer_sair`, `quer_jogar`, `desanimado`, `embalado` at line 1 column 23"},
+        {ler_registro<TaticaEscolhida>("[0.2,0.4,0.6]"), "ok"},
+        {ler_registro<TaticaEscolhida>("[0.2,0.4]"), "invalid length 2, expected struct TaticaEscolhida with 8 elements at line 1 column 9"},
+        {ler_registro<TaticaEscolhida>(R"({"linha":1,"largura":1})"), "missing field `pressao` at line 1 column 23"},
+        {ler_registro<TaticaEscolhida>(R"({"linha":1,"largura":1,"pressao":1,"posicoes":[[0.5,0.1,0.2]]})"),
+         "trailing characters at line 1 column 57"},
+        {ler_registro<TaticaEscolhida>(R"({"linha":1,"largura":1,"pressao":1,"posicoes":[[0.5]]})"),
+         "invalid length 1, expected a tuple of size 2 at line 1 column 52"},
+        {ler_registro<Plano>(R"({"carga":"forte","enfase":"Mental"})"),
+         "unknown variant `Mental`, expected one of `nenhuma`, `fisico`, `tecnico`, `mental` at line 1 column 27"},
+        {ler_registro<Mundial>(R"([2026,{"codigo":"MUN","nome":"M","temporada":2026,"grupos":[],"eliminatorias":[],"datas":[],"semente":[]},[],0])"),
+         "invalid length 4, expected struct Mundial with 5 elements at line 1 column 111"},
+        {ler_registro<Torneio>(R"(["LIB","L",2026,[],[],[],[]])"), "ok"},
+        {ler_registro<Torneio>(R"(["LIB","L",2026,[],[],[]])"), "invalid length 6, expected struct Torneio with 8 elements at line 1 column 25"},
+        {ler_registro<Selecao>(R"({"nacao":"BRA","forca":256})"), "invalid value: integer `256`, expected u8 at line 1 column 24"},
+        {ler_registro<Liga>("[]"), "invalid length 1, expected struct Liga with 6 elements at line 1 column 2"},
+        {ler_registro<Liga>(R"({"pais":null,"divisao":1,"clubes":[],"rodadas":[]})"), "invalid type: null, expected a string at line 1 column 9"},
+        {ler_registro<Partida>("[3,7]"), "invalid length 2, expected struct Partida with 3 elements at line 1 column 5"},
+        {ler_registro<Partida>("[3,7,[256,0]]"), "invalid value: integer `256`, expected u8 at line 1 column 7"},
+        {ler_registro<JogoCopa>("[3,7,[1,1],[4,5]]"), "ok"},
+        {ler_registro<copa::Fase>(R"({"nome":"F","rodada":3,"jogos":[]})"), "missing field `premio` at line 1 column 34"},
+        {ler_registro<Fase>(R"(["F"])"), "invalid length 1, expected struct Fase with 2 elements at line 1 column 5"},
+        {ler_registro<Copa>(R"({"temporada":2026,"fases":[]})"), "missing field `entram_na_segunda` at line 1 column 29"},
+        {ler_registro<Estadual>(R"({"uf":"SP","pais":"BRA","nome":"P","temporada":2026})"), "missing field `tabela` at line 1 column 52"},
+        {ler_registro<Passagem>(R"({"clube":0,"nome":"A","inicio":2026})"), "ok"},
+        {ler_registro<Demissao>(R"(["x"])"), "invalid type: string \"x\", expected u64 at line 1 column 2"},
+    };
+    for (const auto& [obtido, esperado] : casos) EXPECT_EQ(obtido, esperado);
+}
