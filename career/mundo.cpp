@@ -1,12 +1,31 @@
 #include "career/mundo.h"
 
+#include "career/consultas.h"
 #include "career/ficticio.h"
 #include "career/geracao.h"
 #include "career/modelo.h"
+#include "career/montagem.h"
 
-std::vector<Clube> montar_clubes(uint64_t semente) {
+std::vector<Clube> montar_clubes(uint64_t semente) { return montar_clubes(pacote_do_processo(), semente); }
+
+std::vector<Clube> montar_clubes(const Pacote* pacote, uint64_t semente) {
     // Without a data package the world is generated.
-    return gerar_mundo_ficticio(semente);
+    if (!pacote) return gerar_mundo_ficticio(semente);
+    // The playable divisions' clubs first, then the foreign ones: a club's id is its
+    // position in the list.
+    Gerador g = Gerador::novo(semente);
+    uint64_t id_corrente = 0;
+    std::vector<Clube> clubes;
+    auto acrescentar = [&](const std::vector<const ClubePacote*>& origem) {
+        for (const ClubePacote* c : origem) clubes.push_back(clube_do_pacote(g, *c, id_corrente, clubes.size(), semente));
+    };
+    for (const PaisPacote& pais : pacote->paises) {
+        if (!pais.jogavel) continue;
+        for (const DivisaoPacote& d : pais.divisoes) acrescentar(clubes_da_divisao(*pacote, pais.codigo, d.nivel));
+    }
+    acrescentar(clubes_nao_jogaveis(*pacote));
+    preparar_clubes(clubes, semente);
+    return clubes;
 }
 
 void preparar_clubes(std::vector<Clube>& clubes, uint64_t semente) {

@@ -9,7 +9,7 @@ TEST(ConsultasSemPacote, PaisUnicoBrasil) {
         {3, "Série C", 4, 2},
         {4, "Série D", 2, 0},
     };
-    for (const auto& lista : {resumo_dos_paises(), paises_do_mundo()}) {
+    for (const auto& lista : {resumo_dos_paises(nullptr), paises_do_mundo(nullptr)}) {
         ASSERT_EQ(lista.size(), 1u);
         EXPECT_EQ(lista[0].codigo, "BRA");
         EXPECT_EQ(lista[0].nome, "Brasil");
@@ -18,14 +18,14 @@ TEST(ConsultasSemPacote, PaisUnicoBrasil) {
 }
 
 TEST(ConsultasSemPacote, Nomes) {
-    EXPECT_EQ(nome_do_pais("BRA"), "BRA");
-    EXPECT_EQ(nome_do_pais("XYZ"), "XYZ");
-    EXPECT_EQ(nome_da_divisao("BRA", 1), "Série A");
-    EXPECT_EQ(nome_da_divisao("BRA", 2), "Série B");
-    EXPECT_EQ(nome_da_divisao("ESP", 3), "Série C");
-    EXPECT_EQ(nome_da_divisao("BRA", 4), "Série D");
-    EXPECT_EQ(nome_da_divisao("XYZ", 0), "Série D");
-    EXPECT_EQ(nome_da_divisao("BRA", 9), "Série D");
-    EXPECT_EQ(nome_da_copa("BRA"), "Copa do Brasil");
-    EXPECT_EQ(nome_da_copa("ENG"), "Copa do Brasil");
+    EXPECT_EQ(nome_do_pais(nullptr, "BRA"), "BRA");
+    EXPECT_EQ(nome_do_pais(nullptr, "XYZ"), "XYZ");
+    EXPECT_EQ(nome_da_divisao(nullptr, "BRA", 1), "Série A");
+    EXPECT_EQ(nome_da_divisao(nullptr, "BRA", 2), "Série B");
+    EXPECT_EQ(nome_da_divisao(nullptr, "ESP", 3), "Série C");
+    EXPECT_EQ(nome_da_divisao(nullptr, "BRA", 4), "Série D");
+    EXPECT_EQ(nome_da_divisao(nullptr, "XYZ", 0), "Série D");
+    EXPECT_EQ(nome_da_divisao(nullptr, "BRA", 9), "Série D");
+    EXPECT_EQ(nome_da_copa(nullptr, "BRA"), "Copa do Brasil");
+    EXPECT_EQ(nome_da_copa(nullptr, "ENG"), "Copa do Brasil");
 }

@@ -110,7 +110,7 @@ TEST(MundoFicticio, PreparadoParaJogar) {
 TEST(MundoFicticio, MesmaSementeMesmoMundo) {
     EXPECT_EQ(gerar_mundo_ficticio(SEMENTE_DO_MUNDO), mundo());
     EXPECT_NE(gerar_mundo_ficticio(1), mundo());
-    EXPECT_EQ(montar_clubes(SEMENTE_DO_MUNDO), mundo());
+    EXPECT_EQ(montar_clubes(nullptr, SEMENTE_DO_MUNDO), mundo());
 }
 
 TEST(MundoFicticio, TecnicosNomeadosPelaSementeDoMundo) {

@@ -8,7 +8,7 @@
 namespace {
 
 const std::vector<Clube>& mundo() {
-    static const std::vector<Clube> m = montar_clubes(SEMENTE_DO_MUNDO);
+    static const std::vector<Clube> m = montar_clubes(nullptr, SEMENTE_DO_MUNDO);
     return m;
 }
 
@@ -90,7 +90,8 @@ TEST(NovoJogo, Recusas) {
     EXPECT_EQ(recusa({"Ana", 2, 1}, m),
               "o Sport Mineiro é de um país sem campeonato disputado — não há carreira para dirigir lá");
     EXPECT_EQ(recusa({"Ana", 79, 1}), "(aceito)");
-    const auto r = Career::novo_jogo({"Ana", 80, 1});
+    // The run's own world is the data package's: 264 clubs.
+    const auto r = Career::novo_jogo({"Ana", 264, 1});
     ASSERT_TRUE(std::holds_alternative<std::string>(r));
     EXPECT_EQ(std::get<std::string>(r), "clube inexistente");
 }
@@ -127,15 +128,17 @@ TEST(NovoJogo, MesmaSementeMesmaCarreira) {
 }
 
 TEST(NovoJogo, ClubesIniciais) {
+    // The start screen lists the playable clubs of the run's world (the data package's).
     const auto lista = clubes_iniciais();
-    ASSERT_EQ(lista.size(), 80u);
+    const auto mundo_do_pacote = montar_clubes(SEMENTE_DO_MUNDO);
+    ASSERT_EQ(lista.size(), 160u);
     for (uint64_t i = 0; i < lista.size(); ++i) {
         const ClubeResumo& r = lista[i];
-        const Clube& c = mundo()[i];
+        const Clube& c = mundo_do_pacote[i];
         EXPECT_EQ(r.id, i);
         EXPECT_EQ(r.nome, c.nome);
         EXPECT_EQ(r.sigla, c.sigla);
-        EXPECT_EQ(r.pais, "BRA");
+        EXPECT_EQ(r.pais, c.pais);
         EXPECT_EQ(r.divisao, c.divisao);
         EXPECT_EQ(r.reputacao, c.reputacao);
         EXPECT_EQ(r.estadio, c.estadio);
