@@ -1,6 +1,7 @@
 #include "career/save.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -266,9 +267,14 @@ bool existe_save() {
 }
 
 std::string escrever_carreira(const Career& career) {
+    // Room for a document the size of the last one: growing a buffer of megabytes
+    // from nothing costs several times the writing itself.
+    static std::atomic<size_t> ultimo{128};
+    const size_t previsto = ultimo.load(std::memory_order_relaxed);
     std::string s;
-    s.reserve(128);
+    s.reserve(previsto + previsto / 8);
     json::escrever(s, career);
+    ultimo.store(s.size(), std::memory_order_relaxed);
     return s;
 }
 
