@@ -1,5 +1,6 @@
 #include "app/nuvem.h"
 
+#include "app/comandos.h"
 #include "app/sistema.h"
 #include "app/utf8.h"
 #include "career/lib.h"
@@ -166,12 +167,12 @@ void evento_carreira_iniciada(Instalado& instalado, const CarreiraIniciada& c) {
     registrar_evento(instalado.instalacao, "carreira_iniciada", std::move(dados));
 }
 
-void evento_temporada_encerrada(std::mutex& trava_app, const std::optional<Career>& carreira,
-                                Instalado& instalado, const PainelAntes& antes,
+void evento_temporada_encerrada(App& app, Instalado& instalado, const PainelAntes& antes,
                                 LeituraDoTecnico ler_tecnico) {
     nlohmann::json dados;
     {
-        std::lock_guard trava(trava_app);
+        std::lock_guard trava(app.trava);
+        const std::optional<Career>& carreira = app.carreira;
         // A different number, not a greater one: the command built the next season.
         if (!carreira || carreira->temporada == antes.temporada) return;
         const TecnicoAposFechamento tecnico = ler_tecnico(*carreira);

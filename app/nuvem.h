@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+struct App;
 struct Career;
 
 // The one lock over the queue file: whoever reads, writes or deletes it holds it, an
@@ -54,8 +55,7 @@ using LeituraDoTecnico = TecnicoAposFechamento (*)(const Career&);
 // Called after `avancar`, `partida_encerrar` and `mundial_avancar` succeeded, with the
 // career's lock released: queues "temporada_encerrada" when the season number changed.
 // Takes the career's lock, then (after releasing it) `Instalado`.
-void evento_temporada_encerrada(std::mutex& trava_app, const std::optional<Career>& carreira,
-                                Instalado& instalado, const PainelAntes& antes,
+void evento_temporada_encerrada(App& app, Instalado& instalado, const PainelAntes& antes,
                                 LeituraDoTecnico ler_tecnico);
 
 // Waiting events at start-up: the journal's non-blank lines.

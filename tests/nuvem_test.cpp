@@ -1,5 +1,6 @@
 #include "app/nuvem.h"
 
+#include "app/comandos.h"
 #include "career/lib.h"
 #include "ranking_apoio.h"
 
@@ -9,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-using nlohmann::json;
+using Json = nlohmann::json;
 
 namespace {
 // n journal lines {"n":<desde>} … each followed by `fim`.
@@ -21,8 +22,8 @@ std::string eventos(int desde, int ate, const std::string& fim = "\n") {
 
 std::vector<int> numeros_enviados(const apoio::Pedido& p) {
     std::vector<int> ns;
-    const json corpo = json::parse(p.corpo);
-    for (const json& e : corpo.at("eventos")) ns.push_back(e.at("n").get<int>());
+    const Json corpo = Json::parse(p.corpo);
+    for (const Json& e : corpo.at("eventos")) ns.push_back(e.at("n").get<int>());
     return ns;
 }
 
@@ -64,8 +65,8 @@ TEST(FilaDoRanking, Linhas) {
 
 TEST(FilaDoRanking, LinhaDoEvento) {
     const std::string linha =
-        linha_do_evento("carreira_iniciada", json{{"z", 1}, {"a", "Zé"}, {"m", json::object()}});
-    const json v = json::parse(linha);
+        linha_do_evento("carreira_iniciada", Json{{"z", 1}, {"a", "Zé"}, {"m", Json::object()}});
+    const Json v = Json::parse(linha);
     EXPECT_EQ(v.dump(), linha) << "compact, keys in ascending order";
     EXPECT_EQ(v.size(), 4u);
     EXPECT_EQ(v.at("dados").dump(), R"({"a":"Zé","m":{},"z":1})");
@@ -74,7 +75,7 @@ TEST(FilaDoRanking, LinhaDoEvento) {
     const std::string id = v.at("id");
     EXPECT_EQ(id.size(), 24u);
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
-    EXPECT_NE(linha_do_evento("x", json::object()), linha_do_evento("x", json::object()));
+    EXPECT_NE(linha_do_evento("x", Json::object()), linha_do_evento("x", Json::object()));
 }
 
 TEST(FilaDoRanking, Anexar) {
@@ -112,12 +113,12 @@ TEST(FilaDoRanking, NadaComRankingDesligado) {
     apoio::Ambiente amb;
     Instalado instalado;
     instalado.instalacao = {"id", std::nullopt, false, 0};
-    registrar_evento(instalado.instalacao, "carreira_iniciada", json::object());
+    registrar_evento(instalado.instalacao, "carreira_iniciada", Json::object());
     evento_carreira_iniciada(instalado, {});
-    std::mutex trava_app;
-    std::optional<Career> carreira = Career{};
-    carreira->temporada = 2027;
-    evento_temporada_encerrada(trava_app, carreira, instalado, {1, 2026, 3, 1},
+    App app;
+    app.carreira = Career{};
+    app.carreira->temporada = 2027;
+    evento_temporada_encerrada(app, instalado, {1, 2026, 3, 1},
                                [](const Career&) { return TecnicoAposFechamento{}; });
     EXPECT_FALSE(amb.ler(amb.fila()));
     EXPECT_FALSE(std::filesystem::exists(amb.pasta()));
@@ -133,27 +134,27 @@ TEST(FilaDoRanking, EventosDaCarreira) {
     evento_carreira_iniciada(instalado, {18446744073709551615ull, "Técnico", "Clube \"A\"", "BRA", 2, 2026});
     esperar_envios(servidor, 1);
 
-    std::mutex trava_app;
-    std::optional<Career> carreira;
+    App app;
+    std::optional<Career>& carreira = app.carreira;
     const PainelAntes antes{7, 2026, 61, 2};
     const auto tecnico = [](const Career& c) {
         return TecnicoAposFechamento{static_cast<uint32_t>(c.clubes.size()), 77};
     };
-    evento_temporada_encerrada(trava_app, carreira, instalado, antes, tecnico);  // no career
+    evento_temporada_encerrada(app, instalado, antes, tecnico);  // no career
     carreira = Career{};
     carreira->seed = 5;
     carreira->temporada = 2026;
     carreira->reputacao_tecnico = 40;
     carreira->clubes.resize(3);
-    evento_temporada_encerrada(trava_app, carreira, instalado, antes, tecnico);  // same season
+    evento_temporada_encerrada(app, instalado, antes, tecnico);  // same season
     carreira->temporada = 2025;  // a different number, not a greater one
-    evento_temporada_encerrada(trava_app, carreira, instalado, antes, tecnico);
+    evento_temporada_encerrada(app, instalado, antes, tecnico);
     esperar_envios(servidor, 2);
 
     const std::vector<std::string> linhas = linhas_nao_vazias(*amb.ler(amb.fila()));
     ASSERT_EQ(linhas.size(), 2u);
-    const json inicio = json::parse(linhas[0]);
-    const json fim = json::parse(linhas[1]);
+    const Json inicio = Json::parse(linhas[0]);
+    const Json fim = Json::parse(linhas[1]);
     EXPECT_EQ(inicio.at("tipo"), "carreira_iniciada");
     EXPECT_EQ(inicio.at("dados").dump(), R"({"carreira":"18446744073709551615","clube_nome":"Clube \"A\"",)"
                                          R"("divisao":2,"pais":"BRA","tecnico":"Técnico","temporada":2026})");
@@ -173,6 +174,7 @@ TEST(FilaDoRanking, AvisoNaPartida) {
         {std::nullopt, ""},
         {"", ""},
         {"\n\r\n  \n", ""},
+        {"{\"n\":\"\xff\"}\n", ""},
     };
     for (const Caso& c : casos) {
         apoio::Ambiente amb;
@@ -195,7 +197,7 @@ TEST(FilaDoRanking, PartidaComRankingLigadoEnvia) {
     const Instalacao i = preparar_ranking(erros);  // no identity yet: a new one, ranking on
     EXPECT_EQ(erros.str(), "ranking: 3 evento(s) esperando de sessoes anteriores\n");
     esperar_envios(servidor, 1);
-    const json corpo = json::parse(servidor.pedidos().at(0).corpo);
+    const Json corpo = Json::parse(servidor.pedidos().at(0).corpo);
     EXPECT_EQ(corpo.at("instalacao"), i.id);
     EXPECT_EQ(numeros_enviados(servidor.pedidos().at(0)), de_ate(0, 3));
     EXPECT_FALSE(amb.ler(amb.fila()));
@@ -254,9 +256,9 @@ TEST(EnvioDoRanking, CasosContraServidorLocal) {
         EXPECT_EQ(p.metodo, "POST");
         EXPECT_EQ(p.caminho, c.caminho);
         EXPECT_EQ(numeros_enviados(p), *c.enviados);
-        const json corpo = json::parse(p.corpo);
+        const Json corpo = Json::parse(p.corpo);
         EXPECT_EQ(corpo.dump(), p.corpo) << "compact, keys in ascending order";
-        EXPECT_EQ(corpo.at("apelido"), c.apelido ? json(*c.apelido) : json(nullptr));
+        EXPECT_EQ(corpo.at("apelido"), c.apelido ? Json(*c.apelido) : Json(nullptr));
         EXPECT_EQ(corpo.at("instalacao"), "inst-1");
         EXPECT_EQ(corpo.at("so"), "linux");
         EXPECT_EQ(corpo.at("versao"), "0.2.0");
@@ -385,8 +387,8 @@ TEST(EnvioDoRanking, ComandosIniciamEnvio) {
     definir_apelido(instalado, "  Zé\tDa ");
     esperar_envios(servidor, 2);
     const auto pedidos = servidor.pedidos();
-    EXPECT_EQ(json::parse(pedidos[0].corpo).at("apelido"), nullptr);
-    EXPECT_EQ(json::parse(pedidos[1].corpo).at("apelido"), "ZéDa");
+    EXPECT_EQ(Json::parse(pedidos[0].corpo).at("apelido"), nullptr);
+    EXPECT_EQ(Json::parse(pedidos[1].corpo).at("apelido"), "ZéDa");
     EXPECT_EQ(numeros_enviados(pedidos[1]), de_ate(1, 2));
     EXPECT_FALSE(amb.ler(amb.fila()));
 }
