@@ -28,6 +28,8 @@ Resultado tem_save(Contexto&) {
 
 Resultado listar_paises(Contexto&) { return json_de(resumo_dos_paises()); }
 
+Resultado listar_paises_do_mundo(Contexto&) { return json_de(paises_do_mundo()); }
+
 Resultado listar_clubes(Contexto&) { return json_de(clubes_iniciais()); }
 
 // ---------------------------------------------------------------- the table
@@ -47,7 +49,7 @@ const std::vector<Comando>& comandos() {
         {"creditos_base", nenhum, N, {}},
         {"listar_clubes", nenhum, N, {}, listar_clubes},
         {"listar_paises", nenhum, N, {}, listar_paises},
-        {"listar_paises_do_mundo", nenhum, N, {}},
+        {"listar_paises_do_mundo", nenhum, N, {}, listar_paises_do_mundo},
         {"clubes", A, N, {}},
         {"painel", A, N, {}},
         {"avancar", A, S, {}},
@@ -246,7 +248,8 @@ std::string texto_de_comando_desconhecido(std::string_view nome) {
     return "comando `" + std::string(nome) + "` não encontrado";
 }
 
-std::optional<RespostaDoComando> despachar_comando(App& app, std::string_view nome, std::string_view argumentos) {
+std::optional<RespostaDoComando> despachar_comando(App& app, Instalado& instalado, std::string_view nome,
+                                          std::string_view argumentos) {
     const auto& tabela = comandos();
     const auto it = std::find_if(tabela.begin(), tabela.end(), [&](const Comando& c) { return c.nome == nome; });
     if (it == tabela.end()) return std::nullopt;
@@ -273,9 +276,22 @@ std::optional<RespostaDoComando> despachar_comando(App& app, std::string_view no
             }
             return encerrar(std::move(r));
         }
-        case Estado::instalacao:
-        case Estado::substitui:
+        case Estado::instalacao: {
             if (!c.fazer) return std::nullopt;
+            ctx.instalado = &instalado;
+            Resultado r = Recusa{};
+            {
+                std::lock_guard trava(instalado.trava);
+                r = c.fazer(ctx);
+            }
+            return encerrar(std::move(r));
+        }
+        case Estado::substitui:
+            // Builds the new career with no lock held, then takes App only to put it
+            // in place, and Instalado after releasing App.
+            if (!c.fazer) return std::nullopt;
+            ctx.app = &app;
+            ctx.instalado = &instalado;
             return encerrar(c.fazer(ctx));
     }
     return std::nullopt;

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/instalacao.h"
 #include "career/json.h"
 #include "career/lib.h"
 
@@ -93,7 +94,9 @@ private:
 
 struct Contexto {
     const Argumentos& args;
-    Career* carreira = nullptr;  // set in the career frame, under the lock
+    Career* carreira = nullptr;        // the career frame: the loaded career, under App's lock
+    Instalado* instalado = nullptr;    // the installation frame and the replacing commands
+    App* app = nullptr;                // the replacing commands take App themselves
 };
 
 using Manipulador = Resultado (*)(Contexto&);
@@ -118,6 +121,7 @@ struct RespostaDoComando {
 // Runs the named command with its arguments (a JSON object as text; empty text
 // means no arguments). nullopt: no command of that name; the bridge then answers
 // with `texto_de_comando_desconhecido`.
-std::optional<RespostaDoComando> despachar_comando(App& app, std::string_view nome, std::string_view argumentos);
+std::optional<RespostaDoComando> despachar_comando(App& app, Instalado& instalado, std::string_view nome,
+                                          std::string_view argumentos);
 
 std::string texto_de_comando_desconhecido(std::string_view nome);

@@ -33,16 +33,21 @@ void servir(WebKitURISchemeRequest* pedido, gpointer) {
     g_bytes_unref(bytes);
 }
 
+struct Estados {
+    App& app;
+    Instalado& instalado;
+};
+
 // A call of the page: runs on the main thread and answers before returning.
 gboolean ao_chamar(WebKitUserContentManager*, JSCValue* valor, WebKitScriptMessageReply* resposta, gpointer dados) {
-    auto* app = static_cast<App*>(dados);
+    auto* estados = static_cast<Estados*>(dados);
     std::string envelope;
     if (jsc_value_is_string(valor)) {
         gchar* texto = jsc_value_to_string(valor);
-        envelope = chamar_pela_ponte(*app, texto);
+        envelope = chamar_pela_ponte(estados->app, estados->instalado, texto);
         g_free(texto);
     } else {
-        envelope = chamar_pela_ponte(*app, "");
+        envelope = chamar_pela_ponte(estados->app, estados->instalado, "");
     }
     JSCValue* texto = jsc_value_new_string(jsc_value_get_context(valor), envelope.c_str());
     webkit_script_message_reply_return_value(resposta, texto);
@@ -98,7 +103,8 @@ GdkPixbuf* icone() {
 
 }  // namespace
 
-std::optional<std::string> executar_janela(App& app) {
+std::optional<std::string> executar_janela(App& app, Instalado& instalado) {
+    Estados estados{app, instalado};
     if (!gtk_init_check(nullptr, nullptr)) {
         const char* display = g_getenv("DISPLAY");
         return std::string("não foi possível abrir a tela gráfica (DISPLAY=") + (display ? display : "") + ")";
@@ -114,7 +120,7 @@ std::optional<std::string> executar_janela(App& app) {
         g_object_unref(contexto);
         return std::string("não foi possível registrar a ponte de comandos");
     }
-    g_signal_connect(conteudo, "script-message-with-reply-received::ponte", G_CALLBACK(ao_chamar), &app);
+    g_signal_connect(conteudo, "script-message-with-reply-received::ponte", G_CALLBACK(ao_chamar), &estados);
     const std::string script =
         std::string(SCRIPT_DA_PONTE) +
         "(window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.ponte);\n";

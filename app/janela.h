@@ -7,4 +7,4 @@
 
 // Opens the window and runs the event loop on this thread until the window is
 // closed. Returns the reason when the window could not be started.
-std::optional<std::string> executar_janela(App& app);
+std::optional<std::string> executar_janela(App& app, Instalado& instalado);

@@ -11,7 +11,7 @@ int main() {
     Instalado instalado;
     instalado.instalacao = preparar_ranking(std::cerr);
     App app;  // no career until the page starts or loads one
-    if (auto erro = executar_janela(app)) {
+    if (auto erro = executar_janela(app, instalado)) {
         std::fprintf(stderr, "falha ao iniciar a janela: %s\n", erro->c_str());
         return 101;
     }

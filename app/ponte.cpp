@@ -14,7 +14,7 @@ std::string envelope_de_erro(const std::string& texto) {
 
 }  // namespace
 
-std::string chamar_pela_ponte(App& app, std::string_view mensagem) {
+std::string chamar_pela_ponte(App& app, Instalado& instalado, std::string_view mensagem) {
     // {"cmd": name, "args": object}; the arguments travel on as their own text, so
     // the command's reading sees them exactly as the page sent them.
     json::Leitor l(mensagem);
@@ -40,7 +40,7 @@ std::string chamar_pela_ponte(App& app, std::string_view mensagem) {
         }
     }
     if (!nome) return envelope_de_erro("chamada sem nome de comando");
-    const auto r = despachar_comando(app, *nome, args);
+    const auto r = despachar_comando(app, instalado, *nome, args);
     if (!r) return envelope_de_erro(texto_de_comando_desconhecido(*nome));
     if (!r->ok) return envelope_de_erro(r->texto);
     return R"({"ok":true,"valor":)" + r->texto + "}";

@@ -8,7 +8,7 @@
 
 #include "app/comandos.h"
 
-std::string chamar_pela_ponte(App& app, std::string_view mensagem);
+std::string chamar_pela_ponte(App& app, Instalado& instalado, std::string_view mensagem);
 
 // The script that defines window.ponte over a message channel `canal`, whose
 // postMessage(text) returns a promise of the envelope's text.

@@ -46,13 +46,15 @@ TEST(Comandos, TabelaTemOs73NomesSemRepeticao) {
 
 TEST(Comandos, NomeDesconhecidoNaoEAtendido) {
     App app;
+    Instalado inst;
     for (const char* nome : {"", "nada", "Tem_save", "tem_save ", " tem_save", "tem", "TEM_SAVE"})
-        EXPECT_FALSE(despachar_comando(app, nome, "{}")) << '"' << nome << '"';
+        EXPECT_FALSE(despachar_comando(app, inst, nome, "{}")) << '"' << nome << '"';
     EXPECT_EQ(texto_de_comando_desconhecido("nada"), "comando `nada` não encontrado");
 }
 
 TEST(Comandos, ArgumentoRuimERecusadoAntesDaTrava) {
     App app;
+    Instalado inst;
     std::unique_lock trava(app.trava);  // a refused argument never waits for the career
     struct Caso {
         const char* args;
@@ -75,23 +77,23 @@ TEST(Comandos, ArgumentoRuimERecusadoAntesDaTrava) {
         {R"({"id":3} x)", "invalid args for command `ficha`: trailing characters"},
     };
     for (const auto& c : casos) {
-        const auto r = despachar_comando(app, "ficha", c.args);
+        const auto r = despachar_comando(app, inst, "ficha", c.args);
         ASSERT_TRUE(r) << c.args;
         EXPECT_FALSE(r->ok) << c.args;
         EXPECT_EQ(r->texto.rfind(c.trecho, 0), 0u) << c.args << " → " << r->texto;
     }
     // Ranges of the narrower types.
-    const auto u8 = despachar_comando(app, "partida_substituir", R"({"vaga":256,"banco":0})");
+    const auto u8 = despachar_comando(app, inst, "partida_substituir", R"({"vaga":256,"banco":0})");
     ASSERT_TRUE(u8);
     EXPECT_EQ(u8->texto.rfind("invalid args `vaga` for command `partida_substituir`: invalid value: integer `256`, expected u8", 0), 0u) << u8->texto;
-    const auto u16 = despachar_comando(app, "quadros", R"({"minuto":65536})");
+    const auto u16 = despachar_comando(app, inst, "quadros", R"({"minuto":65536})");
     ASSERT_TRUE(u16);
     EXPECT_FALSE(u16->ok);
-    const auto lista = despachar_comando(app, "escalar", R"({"titulares":[1,-2]})");
+    const auto lista = despachar_comando(app, inst, "escalar", R"({"titulares":[1,-2]})");
     ASSERT_TRUE(lista);
     EXPECT_EQ(lista->texto.rfind("invalid args `titulares` for command `escalar`: invalid value: integer `-2`", 0), 0u) << lista->texto;
     // A record argument must at least be an object or an array.
-    const auto registro = despachar_comando(app, "novo_jogo", R"({"opts":5})");
+    const auto registro = despachar_comando(app, inst, "novo_jogo", R"({"opts":5})");
     ASSERT_TRUE(registro);
     EXPECT_EQ(registro->texto.rfind("invalid args `opts` for command `novo_jogo`: invalid type: integer `5`", 0), 0u)
         << registro->texto;
@@ -99,21 +101,22 @@ TEST(Comandos, ArgumentoRuimERecusadoAntesDaTrava) {
 
 TEST(Comandos, SemCarreiraTodoComandoDeCarreiraRespondeNenhumJogoCarregado) {
     App app;
+    Instalado inst;
     size_t vistos = 0;
     for (const auto& c : tabela_de_comandos()) {
         if (c.estado != Estado::carreira) continue;
         ++vistos;
-        const auto r = despachar_comando(app, c.nome, argumentos_validos(c));
+        const auto r = despachar_comando(app, inst, c.nome, argumentos_validos(c));
         ASSERT_TRUE(r) << c.nome;
         EXPECT_FALSE(r->ok) << c.nome;
         EXPECT_EQ(r->texto, "nenhum jogo carregado") << c.nome;
     }
     EXPECT_EQ(vistos, 63u);
     // The same call with the number 3 passes the reading and reaches the frame.
-    EXPECT_EQ(despachar_comando(app, "ficha", R"({"id":3})")->texto, "nenhum jogo carregado");
+    EXPECT_EQ(despachar_comando(app, inst, "ficha", R"({"id":3})")->texto, "nenhum jogo carregado");
     // Keys the command does not name are ignored; an optional one may be absent.
-    EXPECT_EQ(despachar_comando(app, "elenco", R"({"outra":1})")->texto, "nenhum jogo carregado");
-    EXPECT_EQ(despachar_comando(app, "elenco", R"({"clube":null})")->texto, "nenhum jogo carregado");
+    EXPECT_EQ(despachar_comando(app, inst, "elenco", R"({"outra":1})")->texto, "nenhum jogo carregado");
+    EXPECT_EQ(despachar_comando(app, inst, "elenco", R"({"clube":null})")->texto, "nenhum jogo carregado");
 }
 
 TEST(Comandos, TemSaveSegueOArquivoDaPastaDeDados) {
@@ -124,12 +127,13 @@ TEST(Comandos, TemSaveSegueOArquivoDaPastaDeDados) {
     const std::string guardado = antes ? antes : "";
     ::setenv("PRANCHETA_BOLA_DADOS", pasta.c_str(), 1);
     App app;
-    auto r = despachar_comando(app, "tem_save", "");
+    Instalado inst;
+    auto r = despachar_comando(app, inst, "tem_save", "");
     ASSERT_TRUE(r);
     EXPECT_TRUE(r->ok);
     EXPECT_EQ(r->texto, "false");
     std::ofstream(pasta / "save.json") << "{}";
-    EXPECT_EQ(despachar_comando(app, "tem_save", "{}")->texto, "true");
+    EXPECT_EQ(despachar_comando(app, inst, "tem_save", "{}")->texto, "true");
     if (antes) ::setenv("PRANCHETA_BOLA_DADOS", guardado.c_str(), 1);
     else ::unsetenv("PRANCHETA_BOLA_DADOS");
     std::filesystem::remove_all(pasta);
@@ -161,15 +165,16 @@ TEST(Comandos, RespostaEmJsonCompacto) {
 
 TEST(Ponte, EnvelopeDeRespostaEDeErro) {
     App app;
-    EXPECT_EQ(chamar_pela_ponte(app, R"({"cmd":"tem_save"})").rfind(R"({"ok":true,"valor":)", 0), 0u);
-    EXPECT_EQ(chamar_pela_ponte(app, R"({"cmd":"painel","args":{}})"), R"({"ok":false,"erro":"nenhum jogo carregado"})");
-    EXPECT_EQ(chamar_pela_ponte(app, R"({"args":{"id":3},"cmd":"nada"})"),
+    Instalado inst;
+    EXPECT_EQ(chamar_pela_ponte(app, inst, R"({"cmd":"tem_save"})").rfind(R"({"ok":true,"valor":)", 0), 0u);
+    EXPECT_EQ(chamar_pela_ponte(app, inst, R"({"cmd":"painel","args":{}})"), R"({"ok":false,"erro":"nenhum jogo carregado"})");
+    EXPECT_EQ(chamar_pela_ponte(app, inst, R"({"args":{"id":3},"cmd":"nada"})"),
               R"({"ok":false,"erro":"comando `nada` não encontrado"})");
     // The arguments reach the command as sent: a repeated key is still seen.
-    EXPECT_EQ(chamar_pela_ponte(app, R"({"cmd":"ficha","args":{"id":3,"id":3}})"),
+    EXPECT_EQ(chamar_pela_ponte(app, inst, R"({"cmd":"ficha","args":{"id":3,"id":3}})"),
               R"({"ok":false,"erro":"invalid args `id` for command `ficha`: duplicate field `id`"})");
-    EXPECT_EQ(chamar_pela_ponte(app, "lixo").rfind(R"({"ok":false,"erro":"chamada malformada na ponte: )", 0), 0u);
-    EXPECT_EQ(chamar_pela_ponte(app, R"({"args":{}})"), R"({"ok":false,"erro":"chamada sem nome de comando"})");
+    EXPECT_EQ(chamar_pela_ponte(app, inst, "lixo").rfind(R"({"ok":false,"erro":"chamada malformada na ponte: )", 0), 0u);
+    EXPECT_EQ(chamar_pela_ponte(app, inst, R"({"args":{}})"), R"({"ok":false,"erro":"chamada sem nome de comando"})");
 }
 
 }  // namespace
@@ -179,7 +184,8 @@ namespace {
 // The start screen's lists answer before any career exists, from the starting world.
 TEST(Comandos, ListasDaTelaInicialSemCarreira) {
     App app;
-    const auto paises = despachar_comando(app, "listar_paises", "");
+    Instalado inst;
+    const auto paises = despachar_comando(app, inst, "listar_paises", "");
     ASSERT_TRUE(paises);
     ASSERT_TRUE(paises->ok);
     auto lidos = json::ler_documento<std::vector<PaisResumo>>(paises->texto);
@@ -187,7 +193,14 @@ TEST(Comandos, ListasDaTelaInicialSemCarreira) {
     EXPECT_EQ(*lidos, resumo_dos_paises());
     EXPECT_EQ(paises->texto.rfind(R"([{"codigo":")", 0), 0u) << paises->texto;
 
-    const auto clubes = despachar_comando(app, "listar_clubes", "{}");
+    const auto mundo = despachar_comando(app, inst, "listar_paises_do_mundo", "");
+    ASSERT_TRUE(mundo);
+    auto todos = json::ler_documento<std::vector<PaisResumo>>(mundo->texto);
+    ASSERT_TRUE(todos) << todos.erro();
+    EXPECT_EQ(*todos, paises_do_mundo());
+    EXPECT_GE(todos->size(), lidos->size());
+
+    const auto clubes = despachar_comando(app, inst, "listar_clubes", "{}");
     ASSERT_TRUE(clubes);
     ASSERT_TRUE(clubes->ok);
     auto lista = json::ler_documento<std::vector<ClubeResumo>>(clubes->texto);

@@ -16,6 +16,8 @@
 
 int main() {
     App app;
+    Instalado instalado;  // a fresh identity, never written: the test touches no ranking file
+    instalado.instalacao = nova_instalacao();
     std::mutex uma_de_cada_vez;  // the window runs commands one at a time on its thread
     httplib::Server servidor;
 
@@ -23,7 +25,7 @@ int main() {
         std::string envelope;
         {
             std::lock_guard trava(uma_de_cada_vez);
-            envelope = chamar_pela_ponte(app, pedido.body);
+            envelope = chamar_pela_ponte(app, instalado, pedido.body);
         }
         resposta.set_content(envelope, "application/json");
     });
