@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <limits>
-#include <system_error>
 
 #include "app/resumos.h"
 #include "career/consultas.h"
 #include "career/novo_jogo.h"
-#include "career/pasta.h"
+#include "career/pacote.h"
+#include "career/save.h"
 
 namespace {
 
@@ -21,10 +20,9 @@ std::string codificar_texto(const std::string& s) {
 
 // ---------------------------------------------------------------- start-screen commands
 
-Resultado tem_save(Contexto&) {
-    std::error_code erro;
-    return json_booleano(std::filesystem::is_regular_file(pasta_de_dados() / "save.json", erro));
-}
+Resultado tem_save(Contexto&) { return json_booleano(existe_save()); }
+
+Resultado creditos_base(Contexto&) { return json_frase(creditos_do_pacote()); }
 
 Resultado listar_paises(Contexto&) { return json_de(resumo_dos_paises()); }
 
@@ -46,7 +44,7 @@ const std::vector<Comando>& comandos() {
         {"carregar", subst, N, {}},
         {"salvar", A, N, {}},
         {"tem_save", nenhum, N, {}, tem_save},
-        {"creditos_base", nenhum, N, {}},
+        {"creditos_base", nenhum, N, {}, creditos_base},
         {"listar_clubes", nenhum, N, {}, listar_clubes},
         {"listar_paises", nenhum, N, {}, listar_paises},
         {"listar_paises_do_mundo", nenhum, N, {}, listar_paises_do_mundo},
@@ -271,8 +269,11 @@ std::optional<RespostaDoComando> despachar_comando(App& app, Instalado& instalad
                 if (!c.fazer) return std::nullopt;
                 ctx.carreira = &*app.carreira;
                 r = c.fazer(ctx);
-                // The automatic save after a successful saving command belongs here,
-                // while the lock is held and only when no live match is open.
+                // The automatic save: after a success, still under the lock. A failed
+                // write is silent; `salvar` is the command that reports one.
+                // (No save while a live match is open: that check joins here with the
+                // live match's slot in the career.)
+                if (c.salva && ctx.salvar && std::holds_alternative<Valor>(r)) (void)salvar_carreira(*app.carreira);
             }
             return encerrar(std::move(r));
         }

@@ -97,6 +97,9 @@ struct Contexto {
     Career* carreira = nullptr;        // the career frame: the loaded career, under App's lock
     Instalado* instalado = nullptr;    // the installation frame and the replacing commands
     App* app = nullptr;                // the replacing commands take App themselves
+    // A saving command whose answer is no deal (a refused renewal) clears this, and
+    // its success writes no save.
+    bool salvar = true;
 };
 
 using Manipulador = Resultado (*)(Contexto&);

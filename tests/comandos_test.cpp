@@ -11,6 +11,7 @@
 #include "app/comandos.h"
 #include "app/ponte.h"
 #include "app/resumos.h"
+#include "career/pacote.h"
 
 #include <limits>
 
@@ -192,6 +193,13 @@ TEST(Comandos, ListasDaTelaInicialSemCarreira) {
     ASSERT_TRUE(lidos) << lidos.erro();
     EXPECT_EQ(*lidos, resumo_dos_paises());
     EXPECT_EQ(paises->texto.rfind(R"([{"codigo":")", 0), 0u) << paises->texto;
+
+    const auto creditos = despachar_comando(app, inst, "creditos_base", "");
+    ASSERT_TRUE(creditos);
+    ASSERT_TRUE(creditos->ok);
+    auto frase = json::ler_documento<std::string>(creditos->texto);
+    ASSERT_TRUE(frase) << frase.erro();
+    EXPECT_EQ(*frase, creditos_do_pacote());
 
     const auto mundo = despachar_comando(app, inst, "listar_paises_do_mundo", "");
     ASSERT_TRUE(mundo);

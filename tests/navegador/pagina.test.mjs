@@ -63,6 +63,8 @@ test("a página carrega com estilo, script e a ponte conferida", async () => {
   const paises = await p.evaluate(() => chamar("listar_paises"));
   assert.ok(Array.isArray(paises) && paises.length > 0 && typeof paises[0].codigo === "string");
   assert.ok(Array.isArray(paises[0].divisoes) && paises[0].divisoes[0].nivel === 1);
+  const creditos = await p.evaluate(() => chamar("creditos_base"));
+  assert.equal(typeof creditos, "string");
   const clubes = await p.evaluate(() => chamar("listar_clubes"));
   assert.ok(clubes.length > 0 && clubes[0].id === 0 && typeof clubes[0].sigla === "string");
   assert.equal(await p.textContent("#status"), "Pronto.");
