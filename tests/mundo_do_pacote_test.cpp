@@ -50,7 +50,7 @@ TEST(MundoDoPacote, MundoDaCopiaEmbutida) {
     EXPECT_EQ(m[160].sigla, clubes_nao_jogaveis(embutido())[0]->sigla);
     EXPECT_EQ(montar_clubes(&embutido(), SEMENTE_DO_MUNDO), m);
     EXPECT_NE(montar_clubes(&embutido(), 1), m);
-    // The run's world is the package's (no base.json replaces it in the tests' folder).
+    // Without a package: the fictional world.
     EXPECT_EQ(montar_clubes(nullptr, SEMENTE_DO_MUNDO).size(), 80u);
 }
 
@@ -192,8 +192,6 @@ TEST(ConsultasComPacote, CopiaEmbutida) {
     EXPECT_EQ(nome_da_copa(p, "XYZ"), "Copa do Brasil");
     // Without a package the fallback country carries the continental fields of "BRA".
     EXPECT_EQ(resumo_dos_paises(nullptr)[0].continental_nome, "Libertadores");
-    // This run's package is the built-in copy (the tests' data folder holds no base.json).
-    EXPECT_EQ(resumo_dos_paises(), jogaveis);
 }
 
 TEST(ConsultasComPacote, CodigoRepetidoRespondePeloPrimeiro) {

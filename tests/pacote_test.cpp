@@ -337,15 +337,20 @@ TEST(Pacote, LinhaDeCreditos) {
     EXPECT_EQ(creditos_do_pacote(std::nullopt), "Base de nomes fictícios (nenhum pacote de dados carregado)");
 }
 
-// The process-wide slot (CTest runs each case in a process of its own): the folder's
-// package at the first use, and the same one after the file changes.
+// The process-wide slot, in a child process of its own: the folder's package at the
+// first use, and the same one after the file changes.
 TEST(Pacote, PacoteDoProcessoCarregadoNoPrimeiroUso) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     PastaTemporaria pasta;
     pasta.escrever(com([](Montagem& m) { m.extraido = R"("")"; }));
-    EXPECT_EQ(creditos_do_pacote(), "P · F");
-    pasta.escrever(Montagem{}.texto());
-    EXPECT_EQ(creditos_do_pacote(), "P · F");
-    EXPECT_EQ(&PACOTE(), &PACOTE());
+    EXPECT_EXIT(
+        {
+            bool ok = creditos_do_pacote() == "P · F";
+            pasta.escrever(Montagem{}.texto());
+            ok = ok && creditos_do_pacote() == "P · F" && &PACOTE() == &PACOTE();
+            std::_Exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
