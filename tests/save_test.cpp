@@ -16,6 +16,8 @@
 #include "career/json.h"
 #include "career/modelo.h"
 #include "career/patrocinio.h"
+#include "career/ficticio.h"
+#include "career/mundo.h"
 #include "career/novo_jogo.h"
 #include "career/registros_carreira.h"
 #include "tests/carreira_de_save.h"
@@ -119,17 +121,21 @@ TEST(Save, UmaCarreiraNovaIdaEVolta) {
     op.tecnico = "Ana";
     op.clube = 5;
     op.seed = 42;
-    auto nova = Career::novo_jogo(op);
-    ASSERT_TRUE(std::holds_alternative<Career>(nova));
-    const Career& c = std::get<Career>(nova);
-    const std::string s = escrever_carreira(c);
-    const auto carregado = ler_carreira(s);
-    ASSERT_TRUE(std::holds_alternative<Career>(carregado)) << texto(carregado);
-    EXPECT_EQ(std::get<Career>(carregado), c);
-    EXPECT_EQ(escrever_carreira(std::get<Career>(carregado)), s);
-    EXPECT_EQ(s.find("\"copa\""), std::string::npos);
-    EXPECT_EQ(s.find('\n'), std::string::npos);
-    EXPECT_EQ(s.rfind(R"({"seed":42,"tecnico":"Ana","clube":5,)", 0), 0u);
+    // The starting world (of the data package) and the fictional one.
+    for (bool ficticio : {false, true}) {
+        SCOPED_TRACE(ficticio);
+        auto nova = ficticio ? novo_jogo_no_mundo(gerar_mundo_ficticio(SEMENTE_DO_MUNDO), op) : Career::novo_jogo(op);
+        ASSERT_TRUE(std::holds_alternative<Career>(nova));
+        const Career& c = std::get<Career>(nova);
+        const std::string s = escrever_carreira(c);
+        const auto carregado = ler_carreira(s);
+        ASSERT_TRUE(std::holds_alternative<Career>(carregado)) << texto(carregado);
+        EXPECT_EQ(std::get<Career>(carregado), c);
+        EXPECT_EQ(escrever_carreira(std::get<Career>(carregado)), s);
+        EXPECT_EQ(s.find("\"copa\""), std::string::npos);
+        EXPECT_EQ(s.find('\n'), std::string::npos);
+        EXPECT_EQ(s.rfind(R"({"seed":42,"tecnico":"Ana","clube":5,)", 0), 0u);
+    }
 }
 
 TEST(Save, TextosDeErro) {
