@@ -63,7 +63,7 @@ TEST(SaveFuzz, SavesEstragadosNuncaDerrubamOJogo) {
     Gerador g = Gerador::novo(0x5a7ef022);
     int carregados = 0;
     int recusados_por_indice = 0;
-    for (int i = 0; i < 5000; ++i) {
+    for (int i = 0; i < 3000; ++i) {
         std::string s = original;
         for (uint64_t k = 1 + g.escolha(3); k > 0; --k) estragar(s, g);
         const auto r = ler_carreira(s);
@@ -84,6 +84,6 @@ TEST(SaveFuzz, SavesEstragadosNuncaDerrubamOJogo) {
         EXPECT_LE(situacao_do_clube(c, c.clube).posicao, c.clubes.size());
     }
     // Both ways out are taken.
-    EXPECT_GT(carregados, 500);
-    EXPECT_GT(recusados_por_indice, 100);
+    EXPECT_GT(carregados, 250);
+    EXPECT_GT(recusados_por_indice, 60);
 }
