@@ -45,6 +45,13 @@ TEST(NovoJogo, ValoresIniciais) {
     // Reputation 78: 64 − 0.3 × 78.
     EXPECT_FLOAT_EQ(c.paciencia, 40.6f);
     EXPECT_EQ(c.clima_avisado, 1);
+    EXPECT_EQ(c.tatica.linha, 0.5f);
+    EXPECT_EQ(c.tatica.largura, 0.5f);
+    EXPECT_EQ(c.tatica.pressao, 0.5f);
+    EXPECT_FALSE(c.tatica.batedor_penalti || c.tatica.batedor_falta || c.tatica.batedor_escanteio);
+    EXPECT_TRUE(c.tatica.posicoes.empty());
+    EXPECT_EQ(c.treino.carga, Carga::normal);
+    EXPECT_EQ(c.treino.enfase, Enfase::nenhuma);
 }
 
 TEST(NovoJogo, MundoProntoParaJogar) {
