@@ -30,6 +30,22 @@ Resultado listar_paises_do_mundo(Contexto&) { return json_de(paises_do_mundo());
 
 Resultado listar_clubes(Contexto&) { return json_de(clubes_iniciais()); }
 
+// ---------------------------------------------------------------- ranking box
+
+Valor json_instalacao(Instalacao copia) {
+    return [c = std::move(copia)] { return instalacao_para_json(c); };
+}
+
+Resultado estado_instalacao(Contexto& ctx) { return json_instalacao(estado_instalacao(*ctx.instalado)); }
+
+Resultado definir_ranking(Contexto& ctx) {
+    return json_instalacao(definir_ranking(*ctx.instalado, ctx.args.booleano("ligado")));
+}
+
+Resultado definir_apelido(Contexto& ctx) {
+    return json_instalacao(definir_apelido(*ctx.instalado, ctx.args.texto("apelido")));
+}
+
 // ---------------------------------------------------------------- the table
 
 using T = Tipo;
@@ -110,9 +126,9 @@ const std::vector<Comando>& comandos() {
         {"mundial_convocar", A, S, {{"ids", T::lista_u64}}},
         {"mundial_trocar", A, S, {{"a", T::u64}, {"b", T::u64}}},
         {"mundial_avancar", A, S, {}},
-        {"estado_instalacao", I, N, {}},
-        {"definir_ranking", I, N, {{"ligado", T::booleano}}},
-        {"definir_apelido", I, N, {{"apelido", T::texto}}},
+        {"estado_instalacao", I, N, {}, estado_instalacao},
+        {"definir_ranking", I, N, {{"ligado", T::booleano}}, definir_ranking},
+        {"definir_apelido", I, N, {{"apelido", T::texto}}, definir_apelido},
     };
     return tabela;
 }
@@ -278,14 +294,11 @@ std::optional<RespostaDoComando> despachar_comando(App& app, Instalado& instalad
             return encerrar(std::move(r));
         }
         case Estado::instalacao: {
+            // The ranking functions take Instalado's lock themselves for their whole
+            // run and answer a copy, encoded here after the lock is released.
             if (!c.fazer) return std::nullopt;
             ctx.instalado = &instalado;
-            Resultado r = Recusa{};
-            {
-                std::lock_guard trava(instalado.trava);
-                r = c.fazer(ctx);
-            }
-            return encerrar(std::move(r));
+            return encerrar(c.fazer(ctx));
         }
         case Estado::substitui:
             // Builds the new career with no lock held, then takes App only to put it

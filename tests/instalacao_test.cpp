@@ -1,4 +1,5 @@
 #include "app/instalacao.h"
+#include "app/comandos.h"
 
 #include "ranking_apoio.h"
 
@@ -177,4 +178,35 @@ TEST(Instalacao, ComandosGravamOArquivo) {
         EXPECT_FALSE(amb.ler(amb.fila()));
         EXPECT_EQ(amb.ler(amb.instalacao()), texto_do_arquivo(r));
     }
+}
+
+// The ranking box's commands through the dispatcher: no career needed, each answers
+// the whole record as it leaves it. The ranking stays off, so no upload starts.
+TEST(ComandosDoRanking, RespondemORegistroSemCarreira) {
+    apoio::Ambiente ambiente;
+    App app;
+    Instalado inst;
+    inst.instalacao = {"abc", std::nullopt, true, 7};
+    {
+        std::ofstream fila(ambiente.fila());
+        fila << "{\"tipo\":\"x\"}\n";
+    }
+    const auto desligar = despachar_comando(app, inst, "definir_ranking", R"({"ligado":false})");
+    ASSERT_TRUE(desligar && desligar->ok);
+    EXPECT_EQ(desligar->texto, R"({"id":"abc","apelido":null,"ranking":false,"criada_em":7})");
+    EXPECT_FALSE(std::filesystem::exists(ambiente.fila()));
+
+    const auto apelido = despachar_comando(app, inst, "definir_apelido", "{\"apelido\":\"  Zé\\tda Bola  \"}");
+    ASSERT_TRUE(apelido && apelido->ok);
+    EXPECT_EQ(apelido->texto, R"({"id":"abc","apelido":"Zéda Bola","ranking":false,"criada_em":7})");
+
+    const auto estado = despachar_comando(app, inst, "estado_instalacao", "");
+    ASSERT_TRUE(estado && estado->ok);
+    EXPECT_EQ(estado->texto, apelido->texto);
+    EXPECT_TRUE(std::filesystem::exists(ambiente.instalacao()));
+
+    const auto ruim = despachar_comando(app, inst, "definir_ranking", R"({"ligado":1})");
+    ASSERT_TRUE(ruim);
+    EXPECT_FALSE(ruim->ok);
+    EXPECT_EQ(inst.instalacao.apelido, std::optional<std::string>("Zéda Bola"));
 }
