@@ -2,7 +2,7 @@
 
 #include "app/nuvem.h"
 #include "app/sistema.h"
-#include "app/utf8.h"
+#include "career/utf8.h"
 #include "career/json.h"
 #include "career/pasta.h"
 

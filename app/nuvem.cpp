@@ -2,7 +2,7 @@
 
 #include "app/comandos.h"
 #include "app/sistema.h"
-#include "app/utf8.h"
+#include "career/utf8.h"
 #include "career/lib.h"
 #include "career/pasta.h"
 

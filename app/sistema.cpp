@@ -1,6 +1,6 @@
 #include "app/sistema.h"
 
-#include "app/utf8.h"
+#include "career/utf8.h"
 
 #include <sys/random.h>
 

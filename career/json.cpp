@@ -1,5 +1,7 @@
 #include "career/json.h"
 
+#include "career/utf8.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -44,27 +46,9 @@ int valor_hex(char c) {
     return -1;
 }
 
-void anexar_utf8(std::string& s, uint32_t cp) {
-    if (cp < 0x80) {
-        s += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | (cp >> 6));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        s += static_cast<char>(0xE0 | (cp >> 12));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (cp >> 18));
-        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // Length of the well-formed UTF-8 sequence at p (lead byte >= 0x80), 0 if malformed:
 // no overlong forms, no surrogates, nothing beyond U+10FFFF.
-size_t sequencia_utf8(const unsigned char* p, const unsigned char* fim) {
+size_t tamanho_da_sequencia(const unsigned char* p, const unsigned char* fim) {
     const unsigned char c = p[0];
     size_t n = 0;
     unsigned char min = 0x80, max = 0xBF;
@@ -426,7 +410,7 @@ bool Leitor::ler_texto_vista(std::string_view& v, std::string& buffer) {
             continue;
         }
         if (c < 0x20) return falhar("control character (\\u0000-\\u001F) found while parsing a string");
-        const size_t n = sequencia_utf8(reinterpret_cast<const unsigned char*>(p_),
+        const size_t n = tamanho_da_sequencia(reinterpret_cast<const unsigned char*>(p_),
                                         reinterpret_cast<const unsigned char*>(fim_));
         if (n == 0) return falhar("invalid unicode code point");
         if (copiando) buffer.append(p_, n);

@@ -10,28 +10,16 @@
 #include "career/mundo.h"
 #include "career/patrocinio.h"
 #include "career/temporada.h"
+#include "career/utf8.h"
 
 namespace {
-
-bool espaco_unicode(char32_t c) {
-    return (c >= 0x09 && c <= 0x0d) || c == 0x20 || c == 0x85 || c == 0xa0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 || c == 0x202f ||
-           c == 0x205f || c == 0x3000;
-}
 
 // The code point that starts at byte i and its length; a byte that starts no valid
 // sequence counts as one character that is not white space.
 std::pair<char32_t, std::size_t> ler_utf8(std::string_view s, std::size_t i) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char c0 = b(i);
-    std::size_t n = c0 < 0x80 ? 1 : (c0 >> 5) == 0x6 ? 2 : (c0 >> 4) == 0xe ? 3 : (c0 >> 3) == 0x1e ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return {0xfffd, 1};
-    char32_t cp = n == 1 ? c0 : n == 2 ? (c0 & 0x1f) : n == 3 ? (c0 & 0x0f) : (c0 & 0x07);
-    for (std::size_t k = 1; k < n; ++k) {
-        if ((b(i + k) & 0xc0) != 0x80) return {0xfffd, 1};
-        cp = (cp << 6) | (b(i + k) & 0x3f);
-    }
-    return {cp, n};
+    char32_t cp = 0;
+    const std::size_t n = sequencia_utf8(s, i, cp);
+    return n ? std::pair{cp, n} : std::pair<char32_t, std::size_t>{0xfffd, 1};
 }
 
 uint64_t semente_do_relogio() {

@@ -2,53 +2,22 @@
 
 #include <cstdint>
 
+#include "career/utf8.h"
+
 namespace {
 // Decodes one code point at i and moves i past it; a malformed byte passes as itself.
 uint32_t ler(std::string_view t, size_t& i) {
-    const auto b = static_cast<uint8_t>(t[i]);
-    auto cont = [&](size_t k) { return i + k < t.size() && (static_cast<uint8_t>(t[i + k]) & 0xC0) == 0x80; };
-    auto c = [&](size_t k) { return static_cast<uint32_t>(static_cast<uint8_t>(t[i + k]) & 0x3F); };
-    if (b < 0x80) {
-        i += 1;
-        return b;
-    }
-    if ((b & 0xE0) == 0xC0 && cont(1)) {
-        const uint32_t cp = (static_cast<uint32_t>(b & 0x1F) << 6) | c(1);
-        i += 2;
+    char32_t cp = 0;
+    if (const size_t n = sequencia_utf8(t, i, cp)) {
+        i += n;
         return cp;
     }
-    if ((b & 0xF0) == 0xE0 && cont(1) && cont(2)) {
-        const uint32_t cp = (static_cast<uint32_t>(b & 0x0F) << 12) | (c(1) << 6) | c(2);
-        i += 3;
-        return cp;
-    }
-    if ((b & 0xF8) == 0xF0 && cont(1) && cont(2) && cont(3)) {
-        const uint32_t cp = (static_cast<uint32_t>(b & 0x07) << 18) | (c(1) << 12) | (c(2) << 6) | c(3);
-        i += 4;
-        return cp;
-    }
-    i += 1;
-    return 0x80000000u | b;  // raw byte
+    return 0x80000000u | static_cast<uint8_t>(t[i++]);  // raw byte
 }
 
 void escrever(std::string& s, uint32_t cp) {
-    if (cp & 0x80000000u) {
-        s += static_cast<char>(cp & 0xFF);
-    } else if (cp < 0x80) {
-        s += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        s += static_cast<char>(0xC0 | (cp >> 6));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        s += static_cast<char>(0xE0 | (cp >> 12));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (cp >> 18));
-        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    if (cp & 0x80000000u) s += static_cast<char>(cp & 0xFF);
+    else anexar_utf8(s, cp);
 }
 
 // Latin Extended-A pairs: upper case at even code points in these ranges...

@@ -1,7 +1,14 @@
 #pragma once
-// The few Unicode facts that the ranking client's files and the nickname need.
+// The game's one UTF-8 decoder and encoder, and the Unicode facts its texts need.
+#include <cstddef>
 #include <string>
 #include <string_view>
+
+// Length and value of the well-formed sequence at byte i, or 0 when none starts there.
+size_t sequencia_utf8(std::string_view texto, size_t i, char32_t& valor);
+
+// Appends one code point (below U+110000) in UTF-8.
+void anexar_utf8(std::string& saida, char32_t c);
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool utf8_valido(std::string_view texto);

@@ -1,10 +1,8 @@
-#include "app/utf8.h"
+#include "career/utf8.h"
 
 #include <cstdint>
 
-namespace {
-// Length and value of the sequence at `i`, or 0 when no valid sequence starts there.
-size_t sequencia(std::string_view t, size_t i, char32_t& valor) {
+size_t sequencia_utf8(std::string_view t, size_t i, char32_t& valor) {
     const auto b = [&](size_t k) { return static_cast<uint8_t>(t[k]); };
     const uint8_t c = b(i);
     if (c < 0x80) {
@@ -36,12 +34,29 @@ size_t sequencia(std::string_view t, size_t i, char32_t& valor) {
     if (valor < minimo || valor > 0x10FFFF || (valor >= 0xD800 && valor <= 0xDFFF)) return 0;
     return n;
 }
-}  // namespace
+
+void anexar_utf8(std::string& saida, char32_t c) {
+    if (c < 0x80) {
+        saida.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        saida.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        saida.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        saida.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        saida.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        saida.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        saida.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        saida.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        saida.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        saida.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
 
 bool utf8_valido(std::string_view texto) {
     for (size_t i = 0; i < texto.size();) {
         char32_t c;
-        const size_t n = sequencia(texto, i, c);
+        const size_t n = sequencia_utf8(texto, i, c);
         if (n == 0) return false;
         i += n;
     }
@@ -59,7 +74,7 @@ std::u32string decodifica_utf8(std::string_view texto) {
     saida.reserve(texto.size());
     for (size_t i = 0; i < texto.size();) {
         char32_t c;
-        const size_t n = sequencia(texto, i, c);
+        const size_t n = sequencia_utf8(texto, i, c);
         if (n == 0) {
             saida.push_back(0xFFFD);
             ++i;
@@ -74,23 +89,7 @@ std::u32string decodifica_utf8(std::string_view texto) {
 std::string codifica_utf8(std::u32string_view texto) {
     std::string saida;
     saida.reserve(texto.size());
-    for (char32_t c : texto) {
-        if (c < 0x80) {
-            saida.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            saida.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            saida.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            saida.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            saida.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            saida.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            saida.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            saida.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            saida.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            saida.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
+    for (char32_t c : texto) anexar_utf8(saida, c);
     return saida;
 }
 
