@@ -203,3 +203,24 @@ bool Torneio::tem_clube(uint64_t clube) const {
     }
     return false;
 }
+
+std::vector<ConfrontoDaEtapa> Torneio::confrontos_da_etapa(bool eliminatoria, uint64_t x) const {
+    if (!eliminatoria) return jogos_dos_grupos_na_data(x);
+    std::vector<ConfrontoDaEtapa> lista;
+    if (x >= eliminatorias.size()) return lista;
+    const std::vector<JogoCopa>& jogos = eliminatorias[x].jogos;
+    for (uint64_t t = 0; t < jogos.size(); ++t)
+        lista.push_back({origem::Eliminatoria{x, t, 0}, jogos[t].mandante, jogos[t].visitante});
+    return lista;
+}
+
+std::vector<ConfrontoDaEtapa> Torneio::jogos_dos_grupos_na_data(uint64_t x) const {
+    std::vector<ConfrontoDaEtapa> lista;
+    for (uint64_t g = 0; g < grupos.size(); ++g) {
+        const auto& rodadas = grupos[g].tabela.rodadas;
+        if (x >= rodadas.size()) continue;
+        for (uint64_t m = 0; m < rodadas[x].size(); ++m)
+            lista.push_back({origem::Grupo{g, x, m, 0}, rodadas[x][m].mandante, rodadas[x][m].visitante});
+    }
+    return lista;
+}

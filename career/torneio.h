@@ -8,6 +8,7 @@
 
 #include "career/copa.h"
 #include "career/liga.h"
+#include "career/origem.h"
 
 struct Grupo {
     std::string nome;
@@ -35,6 +36,15 @@ struct LinhaDeGrupo {
     bool operator==(const LinhaDeGrupo&) const = default;
 };
 
+// One fixture of a tournament's stage; the caller fills in the tournament's index.
+struct ConfrontoDaEtapa {
+    OrigemDoJogo origem;
+    uint64_t mandante = 0;
+    uint64_t visitante = 0;
+
+    bool operator==(const ConfrontoDaEtapa&) const = default;
+};
+
 struct Torneio {
     std::string codigo;
     std::string nome;
@@ -55,6 +65,9 @@ struct Torneio {
     // Empty knockout phases sized for d outside clubs plus two per group.
     uint64_t recriar_eliminatorias(uint64_t d);
     bool tem_clube(uint64_t clube) const;
+    // The fixtures of knockout phase x, or of group matchday x.
+    std::vector<ConfrontoDaEtapa> confrontos_da_etapa(bool eliminatoria, uint64_t x) const;
+    std::vector<ConfrontoDaEtapa> jogos_dos_grupos_na_data(uint64_t x) const;
 
     bool operator==(const Torneio&) const = default;
 };

@@ -207,3 +207,30 @@ TEST(Torneio, AvancoComVencedoresIncompletos) {
     t.avancar_eliminatoria(9);
     EXPECT_EQ(t, antes);
 }
+
+TEST(Torneio, ConfrontosDaEtapa) {
+    auto t = sortear_torneio("MUN", "Copa", 2026, clubes(8), {}, 2, false, {}, 3);
+    ASSERT_TRUE(t);
+    // Group matchday 0: every group's round 0, in group then match order.
+    const auto dia0 = t->confrontos_da_etapa(false, 0);
+    ASSERT_EQ(dia0.size(), 4u);
+    for (uint64_t i = 0; i < dia0.size(); ++i) {
+        const uint64_t g = i / 2, m = i % 2;
+        EXPECT_EQ(dia0[i].origem, OrigemDoJogo(origem::Grupo{g, 0, m, 0}));
+        EXPECT_EQ(dia0[i].mandante, t->grupos[g].tabela.rodadas[0][m].mandante);
+        EXPECT_EQ(dia0[i].visitante, t->grupos[g].tabela.rodadas[0][m].visitante);
+    }
+    EXPECT_EQ(t->confrontos_da_etapa(false, 2), t->jogos_dos_grupos_na_data(2));
+    EXPECT_TRUE(t->confrontos_da_etapa(false, 3).empty());
+    // A group with fewer rounds gives nothing on the later matchdays.
+    t->grupos[1].tabela.rodadas.resize(1);
+    EXPECT_EQ(t->confrontos_da_etapa(false, 1).size(), 2u);
+
+    t->eliminatorias[0].jogos = {JogoCopa{5, 6, {}, {}}, JogoCopa{7, 8, {}, {}}};
+    const auto fase0 = t->confrontos_da_etapa(true, 0);
+    ASSERT_EQ(fase0.size(), 2u);
+    EXPECT_EQ(fase0[1].origem, OrigemDoJogo(origem::Eliminatoria{0, 1, 0}));
+    EXPECT_EQ(fase0[1].mandante, 7u);
+    EXPECT_EQ(fase0[1].visitante, 8u);
+    EXPECT_TRUE(t->confrontos_da_etapa(true, t->eliminatorias.size()).empty());
+}
