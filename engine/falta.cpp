@@ -127,19 +127,26 @@ void Match::foul(int f, int v) {
     const Tactics& tat = tactics[static_cast<size_t>(s)];
     const int batedor =
         taker_valid(s, tat.free_kick_taker) ? 11 * s + std::min<int>(tat.free_kick_taker, 10) : best_by(s, fin, 9);
-    bx = limita(x[vk], -52.0f, 52.0f);
-    by = limita(y[vk], -33.5f, 33.5f);
+    bola_parada(s, limita(x[vk], -52.0f, 52.0f), limita(y[vk], -33.5f, 33.5f), batedor, 4.0f);
+    ++restarts;
+    const float gx = 52.5f * ds - x[vk];
+    direct_free_kick = std::sqrt(gx * gx + y[vk] * y[vk]) < params[33] && std::fabs(y[vk]) < 24.0f;
+}
+
+// The ball still at (px, py) for side a's restart, taken by `batedor` once `pausa`
+// seconds have run; any pending direct free kick is dropped.
+void Match::bola_parada(int a, float px, float py, int batedor, float pausa) {
+    bx = px;
+    by = py;
     bz = bvx = bvy = bvz = 0.0f;
     flight = 0;
     ball_state = 3;
     kicker = -1;
-    restart_side = s;
-    poss_side = s;
+    restart_side = a;
+    poss_side = a;
     restart_taker = batedor;
-    restart_pause = 4.0f;
-    ++restarts;
-    const float gx = 52.5f * ds - x[vk];
-    direct_free_kick = std::sqrt(gx * gx + y[vk] * y[vk]) < params[33] && std::fabs(y[vk]) < 24.0f;
+    restart_pause = pausa;
+    direct_free_kick = false;
 }
 
 void Match::corner(int a) {
@@ -148,17 +155,7 @@ void Match::corner(int a) {
     const int batedor = taker_valid(a, t.corner_taker) ? 11 * a + std::min<int>(t.corner_taker, 10) : best_by(a, pas, 9);
     credit_carry();
     const float lado_y = by >= 0.0f ? 33.5f : -33.5f;
-    bx = 52.0f * dir_of(a);
-    by = lado_y;
-    bz = bvx = bvy = bvz = 0.0f;
-    flight = 0;
-    ball_state = 3;
-    kicker = -1;
-    restart_side = a;
-    poss_side = a;
-    restart_taker = batedor;
-    restart_pause = 4.0f;
-    direct_free_kick = false;
+    bola_parada(a, 52.0f * dir_of(a), lado_y, batedor, 4.0f);
     ++restarts;
 }
 
@@ -175,33 +172,13 @@ void Match::goal_kick(int a) {
         vx[k] = vy[k] = 0.0f;
     }
     credit_carry();
-    bx = px;
-    by = limita(py, -33.5f, 33.5f);
-    bz = bvx = bvy = bvz = 0.0f;
-    flight = 0;
-    ball_state = 3;
-    kicker = -1;
-    restart_side = a;
-    poss_side = a;
-    restart_taker = gk;
-    restart_pause = 5.0f;
-    direct_free_kick = false;
+    bola_parada(a, px, limita(py, -33.5f, 33.5f), gk, 5.0f);
     ++restarts;
 }
 
 void Match::free_kick(int a, float px, float py) {
     credit_carry();
-    bx = limita(px, -52.0f, 52.0f);
-    by = limita(py, -33.5f, 33.5f);
-    bz = bvx = bvy = bvz = 0.0f;
-    flight = 0;
-    ball_state = 3;
-    kicker = -1;
-    restart_side = a;
-    poss_side = a;
-    restart_taker = nearest_outfield_to(a, px, py);
-    restart_pause = 3.0f;
-    direct_free_kick = false;
+    bola_parada(a, limita(px, -52.0f, 52.0f), limita(py, -33.5f, 33.5f), nearest_outfield_to(a, px, py), 3.0f);
     ++restarts;
 }
 
@@ -225,15 +202,7 @@ void Match::kick_off(int a) {
         x[static_cast<size_t>(nove)] = -0.6f * dir_of(a);
         y[static_cast<size_t>(nove)] = 0.0f;
     }
-    bx = by = bz = bvx = bvy = bvz = 0.0f;
-    flight = 0;
-    ball_state = 3;
-    kicker = -1;
-    restart_side = a;
-    poss_side = a;
-    restart_pause = 3.0f;
-    direct_free_kick = false;
-    restart_taker = nove_em_campo ? nove : nearest_outfield_to(a, 0.0f, 0.0f);
+    bola_parada(a, 0.0f, 0.0f, nove_em_campo ? nove : nearest_outfield_to(a, 0.0f, 0.0f), 3.0f);
 }
 
 void Match::restart_countdown() {

@@ -121,6 +121,7 @@ struct Match {
     void challenges();
     void foul(int f, int v);
     void penalty(int s);
+    void bola_parada(int a, float px, float py, int batedor, float pausa);
     void corner(int a);
     void goal_kick(int a);
     void free_kick(int a, float px, float py);
