@@ -4,11 +4,8 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/resumos.h"
-#include "career/consultas.h"
-#include "career/novo_jogo.h"
-#include "career/pacote.h"
-#include "career/save.h"
+#include "app/comandos_grupos.h"
+#include "career/save/save.h"
 
 namespace {
 
@@ -16,34 +13,6 @@ std::string codificar_texto(const std::string& s) {
     std::string r;
     json::escrever_texto(r, s);
     return r;
-}
-
-// ---------------------------------------------------------------- start-screen commands
-
-Resultado tem_save(Contexto&) { return json_booleano(existe_save()); }
-
-Resultado creditos_base(Contexto&) { return json_frase(creditos_do_pacote()); }
-
-Resultado listar_paises(Contexto&) { return json_de(resumo_dos_paises()); }
-
-Resultado listar_paises_do_mundo(Contexto&) { return json_de(paises_do_mundo()); }
-
-Resultado listar_clubes(Contexto&) { return json_de(clubes_iniciais()); }
-
-// ---------------------------------------------------------------- ranking box
-
-Valor json_instalacao(Instalacao copia) {
-    return [c = std::move(copia)] { return instalacao_para_json(c); };
-}
-
-Resultado estado_instalacao(Contexto& ctx) { return json_instalacao(estado_instalacao(*ctx.instalado)); }
-
-Resultado definir_ranking(Contexto& ctx) {
-    return json_instalacao(definir_ranking(*ctx.instalado, ctx.args.booleano("ligado")));
-}
-
-Resultado definir_apelido(Contexto& ctx) {
-    return json_instalacao(definir_apelido(*ctx.instalado, ctx.args.texto("apelido")));
 }
 
 // ---------------------------------------------------------------- the table

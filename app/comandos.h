@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/instalacao.h"
-#include "career/json.h"
-#include "career/lib.h"
+#include "career/core/json.h"
+#include "career/core/lib.h"
 
 // The running career, behind its lock; empty until a career is started or loaded.
 struct App {

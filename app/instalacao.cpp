@@ -2,9 +2,9 @@
 
 #include "app/nuvem.h"
 #include "app/sistema.h"
-#include "career/utf8.h"
-#include "career/json.h"
-#include "career/pasta.h"
+#include "career/core/utf8.h"
+#include "career/core/json.h"
+#include "career/world/pasta.h"
 
 #include <array>
 #include <cstddef>

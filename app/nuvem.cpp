@@ -2,9 +2,9 @@
 
 #include "app/comandos.h"
 #include "app/sistema.h"
-#include "career/utf8.h"
-#include "career/lib.h"
-#include "career/pasta.h"
+#include "career/core/utf8.h"
+#include "career/core/lib.h"
+#include "career/world/pasta.h"
 
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "career/json.h"
+#include "career/core/json.h"
 
 namespace {
 

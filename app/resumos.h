@@ -1,8 +1,8 @@
 #pragma once
 // Field tables of the start screen's summary records, as the commands answer them.
-#include "career/consultas.h"
-#include "career/json.h"
-#include "career/novo_jogo.h"
+#include "career/world/consultas.h"
+#include "career/core/json.h"
+#include "career/season/novo_jogo.h"
 
 namespace json {
 

@@ -1,6 +1,6 @@
 #include "app/sistema.h"
 
-#include "career/utf8.h"
+#include "career/core/utf8.h"
 
 #include <sys/random.h>
 

@@ -1,8 +1,8 @@
 // Reading and writing a save-sized document of clubs and players.
 #include <benchmark/benchmark.h>
 
-#include "career/gerador.h"
-#include "career/registro.h"
+#include "career/core/gerador.h"
+#include "career/save/registro.h"
 
 namespace {
 

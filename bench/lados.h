@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "career/gerador.h"
+#include "career/core/gerador.h"
 #include "engine/sim.h"
 
 inline A bloco_gerado(Gerador& g, float forca, int papel) {

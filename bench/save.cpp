@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "career/novo_jogo.h"
-#include "career/pasta.h"
-#include "career/save.h"
+#include "career/season/novo_jogo.h"
+#include "career/world/pasta.h"
+#include "career/save/save.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "career/numeros.h"
+#include "career/core/numeros.h"
 #include "engine/modelos.h"
 #include "engine/partida.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "career/numeros.h"
+#include "career/core/numeros.h"
 #include "engine/partida.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "career/numeros.h"
+#include "career/core/numeros.h"
 #include "engine/sim.h"
 
 // Direction error (degrees) of a shot from d metres by a finisher fin under pressure a

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "career/numeros.h"
+#include "career/core/numeros.h"
 
 namespace {
 constexpr std::array<uint16_t, 5> MINUTOS_DE_TROCA = {46, 58, 66, 74, 82};

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "career/gerador.h"
+#include "career/core/gerador.h"
 #include "engine/sim.h"
 
 struct Match {

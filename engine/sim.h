@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "career/atributos.h"
+#include "career/core/atributos.h"
 #include "engine/formacao.h"
 
 // One side's tactic for one match.

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "career/lib.h"
-#include "career/liga.h"
+#include "career/core/lib.h"
+#include "career/competitions/liga.h"
 
 inline Clube clube_de_teste(uint64_t id, std::string pais = "BRA", uint8_t divisao = 1, uint8_t reputacao = 50) {
     Clube c;

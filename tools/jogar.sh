@@ -3,6 +3,5 @@
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$raiz/tools/instalar.sh"
-cmake -S "$raiz" -B "$raiz/build" -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=OFF
-cmake --build "$raiz/build" -j"$(nproc)"
+bash "$raiz/tools/construir_jogo.sh"
 exec "$raiz/build/app/quintavera"

@@ -1,8 +1,0 @@
-#include "career/carreira.h"
-
-#include "career/lib.h"
-
-void abrir_passagem(Career& career) {
-    career.passagens.push_back(
-        Passagem{career.clube, career.clubes.at(career.clube).nome, career.temporada, std::nullopt});
-}

@@ -1,0 +1,39 @@
+#pragma once
+// Who starts, who sits on the bench and how strong a club is at a moment. All read-only:
+// the automatic pick that stands in for an unusable saved eleven is never stored.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "career/core/lib.h"
+#include "engine/sim.h"
+
+// The eleven that the club fields at the moment: the saved one when it is exactly eleven
+// valid, available players, else the automatic pick. Squad indices in slot order.
+std::vector<uint64_t> titulares_de(const Clube& clube, uint32_t momento);
+
+// Up to seven available non-starters, best at their own position first, the best
+// goalkeeper among them leading.
+std::vector<uint64_t> reservas_de(const Clube& clube, uint32_t momento);
+
+// Mean of the eleven best own-position abilities of the squad, truncated; 0 when empty.
+uint8_t forca_de(const Clube& clube);
+
+// The player's attributes as they enter a match: moral and condition scale the nine
+// attributes that tire or lift; agi, fis, vis and pos stay as they are.
+A atributos_em_forma(const Jogador& jogador);
+
+// What the engine receives for the club's side at the moment: the eleven and the bench
+// in form.
+TeamSheet time_do_motor(const Clube& clube, uint32_t momento);
+
+// The automatic set-piece takers of the day (player ids): penalty, free kick, corner.
+struct Batedores {
+    std::optional<uint64_t> penalti;
+    std::optional<uint64_t> falta;
+    std::optional<uint64_t> escanteio;
+
+    bool operator==(const Batedores&) const = default;
+};
+Batedores sugerir_batedores(const Clube& clube, uint32_t momento);

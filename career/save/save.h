@@ -1,0 +1,39 @@
+#pragma once
+// The save file: save.json in the data folder, the whole career as one compact JSON
+// document, replaced atomically on every save and brought up to date on loading.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "career/core/lib.h"
+
+// Whether save.json exists in the data folder (a folder of that name counts too).
+bool existe_save();
+
+// The career's compact JSON document, exactly as the save file holds it.
+std::string escrever_carreira(const Career& career);
+
+// Writes save.json.tmp, flushes it to disk, renames it onto save.json and flushes the
+// folder, so a crash leaves either the old save or the new one. On failure, the
+// system's text ("... (os error N)") and the old save untouched.
+std::optional<std::string> salvar_carreira(const Career& career);
+
+// Reads save.json: a missing or unreadable file gives the system's text; a document
+// that does not read, or whose indices point outside their lists, gives a sentence
+// beginning "save inválido: ". The career comes back brought up to date.
+std::variant<Career, std::string> ler_save();
+
+// The same from a document already in memory (no file).
+std::variant<Career, std::string> ler_carreira(std::string_view texto);
+
+// The refusal of a career whose stored indices leave their lists, if any.
+std::optional<std::string> validar_indices(const Career& career);
+
+// Fills in what saves of older versions lack; does nothing to a current save. The
+// career's club index must be valid.
+void atualizar_carreira(Career& career);
+
+// A player name from an older data package without its link markup; none when the
+// name needs a generated one instead. Names without "|[]{}" are left to the caller.
+std::optional<std::string> limpar_nome(std::string_view nome);

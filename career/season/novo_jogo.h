@@ -1,0 +1,45 @@
+#pragma once
+// A new career and the club rows of the start screen.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "career/core/lib.h"
+
+struct NewGameOptions {
+    std::string tecnico;              // the coach's name as typed
+    uint64_t clube = 0;               // id of the chosen club of clubes_iniciais
+    std::optional<uint64_t> seed;     // absent: taken from the clock
+};
+
+// One row of a club list.
+struct ClubeResumo {
+    uint64_t id = 0;
+    std::string nome;
+    std::string sigla;
+    std::string pais;
+    uint8_t divisao = 0;
+    uint8_t reputacao = 0;
+    uint8_t forca = 0;
+    uint32_t estadio = 0;
+    int64_t caixa = 0;
+    std::string formacao;
+    bool operator==(const ClubeResumo&) const = default;
+};
+
+ClubeResumo resumir_clube(const Clube& clube);
+
+// The start screen's clubs: those of the playable countries of the starting world, in
+// world order, so that a row's position is its id.
+std::vector<ClubeResumo> clubes_iniciais();
+
+// Builds the career in a given starting world; Career::novo_jogo passes the world of
+// the fixed seed.
+std::variant<Career, std::string> novo_jogo_no_mundo(std::vector<Clube> mundo,
+                                                     const NewGameOptions& opcoes);
+
+// The name as typed without the Unicode white space around it; "Técnico" when
+// nothing is left.
+std::string nome_do_tecnico(std::string_view digitado);

@@ -1,5 +1,0 @@
-#include "career/temporada.h"
-
-#include "career/lib.h"
-
-void montar_temporada(Career&) {}

@@ -1,0 +1,356 @@
+#include "career/world/pacote.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include <unistd.h>
+
+#include "career/world/montagem.h"
+
+namespace {
+
+// A small acceptable package: one playable country "XXX" of two divisions of `n`
+// clubs each, one non-playable "YYY" without clubs.
+struct Montagem {
+    std::string versao = "2";
+    std::string extraido = R"("2026-01-02")";
+    std::string div1 = R"({"nivel":1,"nome":"Primeira","clubes":4,"sobem":0,"caem":1})";
+    std::string div2 = R"({"nivel":2,"nome":"Segunda","clubes":4,"sobem":1,"caem":0})";
+    std::string jogavel = "true";
+    std::string clube_extra;  // appended to the clubs list
+    std::string primeiro_clube = R"({"nome":"Um","sigla":"UMM","pais":"XXX","divisao":1,"capacidade":100,"reputacao":50,"elenco":[{"nome":"J","posicao":"GOL","qualidade":60}]})";
+    int por_divisao = 4;
+    std::string depois;
+
+    std::string texto() const {
+        std::string s = "{\"versao\":" + versao + ",\"nome\":\"P\",\"temporada\":2026,\"fonte\":\"F\",\"extraido_em\":" +
+                        extraido + ",\"paises\":[{\"codigo\":\"XXX\",\"nome\":\"Xis\",\"jogavel\":" + jogavel +
+                        ",\"divisoes\":[" + div1 + "," + div2 + "]},{\"codigo\":\"YYY\",\"nome\":\"Ipsilon\",\"divisoes\":[]}],\"clubes\":[" +
+                        primeiro_clube;
+        for (int nivel = 1; nivel <= 2; ++nivel) {
+            for (int i = (nivel == 1 ? 1 : 0); i < por_divisao; ++i) {
+                s += ",{\"nome\":\"C\",\"sigla\":\"S" + std::to_string(nivel) + std::to_string(i) +
+                     "\",\"pais\":\"XXX\",\"divisao\":" + std::to_string(nivel) + ",\"capacidade\":1000,\"reputacao\":40}";
+            }
+        }
+        s += clube_extra + "]}" + depois;
+        return s;
+    }
+};
+
+template <class F>
+std::string com(F mudar) {
+    Montagem m;
+    mudar(m);
+    return m.texto();
+}
+
+TEST(Pacote, TabelaDoLeitor) {
+    const std::string profundo = std::string(100000, '[') + std::string(100000, ']');
+    const struct {
+        const char* nome;
+        std::string texto;
+        bool aceito;
+    } casos[] = {
+        {"mínimo", Montagem{}.texto(), true},
+        {"versão 1", com([](Montagem& m) { m.versao = "1"; }), true},
+        {"versão 3", com([](Montagem& m) { m.versao = "3"; }), false},
+        {"extraido_em nulo", com([](Montagem& m) { m.extraido = "null"; }), false},
+        {"extraido_em ausente",
+         [] {
+             std::string s = Montagem{}.texto();
+             const std::string chave = ",\"extraido_em\":\"2026-01-02\"";
+             return s.replace(s.find(chave), chave.size(), "");
+         }(),
+         true},
+        {"elenco_de e idade nulos",
+         com([](Montagem& m) {
+             m.clube_extra = R"(,{"nome":"N","sigla":"NUL","pais":"YYY","divisao":1,"capacidade":1,"reputacao":1,"elenco_de":null,"elenco":[{"nome":"J","posicao":"ATA","idade":null,"qualidade":50}]})";
+         }),
+         true},
+        {"chave desconhecida em todo lugar",
+         com([](Montagem& m) {
+             m.div1.insert(1, R"("x":{"y":[1,2,{"z":null}]},)");
+             m.primeiro_clube.insert(1, R"("extra":1,"extra":2,)");
+         }),
+         true},
+        {"chave repetida num clube", com([](Montagem& m) { m.primeiro_clube.insert(1, R"("sigla":"AAA",)"); }), false},
+        {"reputação 300", com([](Montagem& m) { m.clube_extra = R"(,{"nome":"N","sigla":"R","divisao":1,"capacidade":1,"reputacao":300})"; }), false},
+        {"capacidade 1000.0", com([](Montagem& m) { m.clube_extra = R"(,{"nome":"N","sigla":"R","divisao":1,"capacidade":1000.0,"reputacao":3})"; }), false},
+        {"número -1",
+         com([](Montagem& m) {
+             m.clube_extra = R"(,{"nome":"N","sigla":"R","divisao":1,"capacidade":1,"reputacao":3,"elenco":[{"nome":"J","numero":-1,"posicao":"GOL","qualidade":60}]})";
+         }),
+         false},
+        {"clube em 13 campos", com([](Montagem& m) { m.clube_extra = R"(,["N","NC","R","YYY",1,"c","","e",1,0,5,null,[]])"; }), true},
+        {"clube em 11 campos", com([](Montagem& m) { m.clube_extra = R"(,["N","NC","R","YYY",1,"c","","e",1,0,5])"; }), true},
+        {"clube em 10 campos", com([](Montagem& m) { m.clube_extra = R"(,["N","NC","R","YYY",1,"c","","e",1,0])"; }), false},
+        {"jogador em 4 campos",
+         com([](Montagem& m) { m.clube_extra = R"(,{"nome":"N","sigla":"R","divisao":1,"capacidade":1,"reputacao":3,"elenco":[["J",1,"GOL",20]]})"; }),
+         false},
+        {"segundo documento", com([](Montagem& m) { m.depois = " {}"; }), false},
+        {"texto depois", com([](Montagem& m) { m.depois = "\n\t x"; }), false},
+        {"espaços depois", com([](Montagem& m) { m.depois = " \r\n\t"; }), true},
+        {"BOM", "\xEF\xBB\xBF" + Montagem{}.texto(), false},
+        {"não é UTF-8", com([](Montagem& m) { m.primeiro_clube.replace(m.primeiro_clube.find("Um"), 2, "U\xFF"); }), false},
+        {"divisão ímpar", com([](Montagem& m) { m.div1 = R"({"nivel":1,"nome":"P","clubes":3,"caem":1})"; }), false},
+        {"clubes de menos", com([](Montagem& m) { m.por_divisao = 3; }), false},
+        {"25 vira 20 e exige 20",
+         com([](Montagem& m) {
+             m.div1 = R"({"nivel":1,"nome":"P","clubes":25,"caem":1})";
+             m.div2 = R"({"nivel":2,"nome":"S","clubes":20,"sobem":1})";
+             m.por_divisao = 20;
+         }),
+         true},
+        {"caem 4 sobem 3",
+         com([](Montagem& m) {
+             m.div1 = R"({"nivel":1,"nome":"P","clubes":4,"caem":4})";
+             m.div2 = R"({"nivel":2,"nome":"S","clubes":4,"sobem":3})";
+         }),
+         false},
+        {"primeira com sobem 1", com([](Montagem& m) { m.div1 = R"({"nivel":1,"nome":"P","clubes":4,"sobem":1,"caem":1})"; }), false},
+        {"última com caem 1", com([](Montagem& m) { m.div2 = R"({"nivel":2,"nome":"S","clubes":4,"sobem":1,"caem":1})"; }), false},
+        {"sobem e caem além do tamanho",
+         com([](Montagem& m) {
+             m.div1 = R"({"nivel":1,"nome":"P","clubes":4,"caem":3})";
+             m.div2 = R"({"nivel":2,"nome":"S","clubes":4,"sobem":3,"caem":2})";
+         }),
+         false},
+        {"nenhum jogável", com([](Montagem& m) { m.jogavel = "false"; }), false},
+        {"jogável sem divisões",
+         [] {
+             std::string s = Montagem{}.texto();
+             const auto i = s.find("\"divisoes\":[");
+             const auto f = s.find("]}", i);
+             return s.replace(i, f - i + 1, "\"divisoes\":[]");
+         }(),
+         false},
+        {"lista de clubes vazia", R"({"versao":2,"nome":"P","temporada":1,"fonte":"F","paises":[{"codigo":"X","nome":"X","jogavel":true,"divisoes":[{"nivel":1,"nome":"A","clubes":2}]}],"clubes":[]})", false},
+        {"valor profundo numa chave desconhecida", com([&](Montagem& m) { m.depois = ""; m.primeiro_clube.insert(1, "\"fundo\":" + profundo + ","); }), true},
+        {"valor profundo no lugar de um clube", com([&](Montagem& m) { m.clube_extra = "," + profundo; }), false},
+        {"vazio", "", false},
+    };
+    for (const auto& c : casos) EXPECT_EQ(ler_pacote(c.texto).has_value(), c.aceito) << c.nome;
+}
+
+TEST(Pacote, LeituraAjustaOPacote) {
+    // Without countries: the default "BRA" of four divisions, clubs without a country
+    // in it; 20 clubs per level are needed.
+    auto sem_paises = [](int ultimo_nivel_com) {
+        std::string s = R"({"versao":2,"nome":"P","temporada":2026,"fonte":"F","clubes":[)";
+        for (int nivel = 1; nivel <= 4; ++nivel)
+            for (int i = 0; i < (nivel == 4 ? ultimo_nivel_com : 20); ++i)
+                s += std::string(nivel == 1 && i == 0 ? "" : ",") + R"({"nome":"C","sigla":"S","divisao":)" +
+                     std::to_string(nivel) + R"(,"capacidade":1,"reputacao":1})";
+        return s + "]}";
+    };
+    auto p = ler_pacote(sem_paises(20));
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->paises.size(), 1u);
+    EXPECT_EQ(p->paises[0].codigo, "BRA");
+    EXPECT_EQ(p->paises[0].copa_nome, "Copa do Brasil");
+    ASSERT_EQ(p->paises[0].divisoes.size(), 4u);
+    EXPECT_EQ(p->paises[0].divisoes[3].nome, "Série D");
+    EXPECT_EQ(p->paises[0].divisoes[3].acesso_mata_mata, true);
+    EXPECT_EQ(p->paises[0].divisoes[2].cota, 1500000);
+    EXPECT_EQ(p->clubes[0].pais, "BRA");
+    EXPECT_FALSE(ler_pacote(sem_paises(19)));
+
+    // Capped division, defaults of an object read, optional values.
+    auto q = ler_pacote(com([](Montagem& m) { m.div1 = R"({"nivel":1,"nome":"P","clubes":99999999999,"caem":1})"; m.por_divisao = 20; m.div2 = R"({"nivel":2,"nome":"S","clubes":20,"sobem":1})"; }));
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->paises[0].divisoes[0].clubes, 20u);
+    EXPECT_EQ(q->paises[1].peso, 1.0f);
+    EXPECT_FALSE(q->paises[0].divisoes[0].acesso_mata_mata);
+    EXPECT_EQ(q->clubes[0].elenco[0].numero, 0u);
+    EXPECT_FALSE(q->clubes[0].elenco[0].idade);
+}
+
+TEST(Pacote, CopiaEmbutida) {
+    auto p = ler_pacote(texto_do_pacote_embutido());
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->versao, 2u);
+    EXPECT_EQ(p->temporada, 2026u);
+    ASSERT_EQ(p->paises.size(), 8u);
+    const char* codigos[] = {"BRA", "ESP", "ENG", "ITA", "ALE", "FRA", "POR", "ARG"};
+    const float pesos[] = {1.0f, 1.5f, 1.6f, 1.35f, 1.35f, 1.2f, 0.9f, 0.85f};
+    size_t divisoes = 0;
+    for (size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(p->paises[i].codigo, codigos[i]);
+        EXPECT_EQ(p->paises[i].peso, pesos[i]);
+        EXPECT_EQ(p->paises[i].jogavel, i < 3);
+        EXPECT_EQ(p->paises[i].copa_nome.empty(), i >= 3);
+        divisoes += p->paises[i].divisoes.size();
+    }
+    EXPECT_EQ(divisoes, 13u);
+    EXPECT_EQ(p->paises[7].divisoes[0].clubes, 20u);  // 30 before the cap
+    EXPECT_EQ(p->paises[0].copa_nome, "Copa do Brasil");
+    ASSERT_EQ(p->clubes.size(), 345u);
+
+    size_t por_posicao[4] = {}, jogadores = 0, sem_idade = 0, com_elenco = 0, com_uf = 0;
+    for (const ClubePacote& c : p->clubes) {
+        if (!c.elenco.empty()) {
+            ++com_elenco;
+            EXPECT_GE(c.elenco.size(), 4u);
+            EXPECT_LE(c.elenco.size(), 36u);
+        }
+        if (!c.uf.empty()) ++com_uf;
+        EXPECT_EQ(c.uf.empty(), c.pais != "BRA");
+        EXPECT_EQ(c.sigla.size(), 3u);
+        for (const JogadorPacote& j : c.elenco) {
+            ++jogadores;
+            const char* posicoes[] = {"GOL", "ZAG", "MEI", "ATA"};
+            for (size_t k = 0; k < 4; ++k)
+                if (j.posicao == posicoes[k]) ++por_posicao[k];
+            if (!j.idade) ++sem_idade;
+            else EXPECT_TRUE(*j.idade >= 17 && *j.idade <= 42);
+            EXPECT_TRUE(j.qualidade >= 38 && j.qualidade <= 83);
+            EXPECT_TRUE(j.nacao.empty());
+        }
+    }
+    EXPECT_EQ(com_elenco, 94u);
+    EXPECT_EQ(com_uf, 156u);
+    EXPECT_EQ(jogadores, 2498u);
+    EXPECT_EQ(por_posicao[0], 267u);
+    EXPECT_EQ(por_posicao[1], 817u);
+    EXPECT_EQ(por_posicao[2], 800u);
+    EXPECT_EQ(por_posicao[3], 614u);
+    EXPECT_EQ(sem_idade, 1154u);
+}
+
+TEST(Pacote, GeradorReproduzACopiaByteAByte) {
+    const auto saida = std::filesystem::temp_directory_path() / ("base_" + std::to_string(::getpid()) + ".json");
+    const std::string comando = std::string("python3 '") + QV_FONTE + "/tools/gerar_base.py' '" + saida.string() + "'";
+    ASSERT_EQ(std::system(comando.c_str()), 0);
+    auto ler = [](const std::filesystem::path& c) {
+        std::ifstream f(c, std::ios::binary);
+        std::ostringstream s;
+        s << f.rdbuf();
+        return s.str();
+    };
+    const std::string gerado = ler(saida);
+    std::filesystem::remove(saida);
+    EXPECT_EQ(gerado, ler(std::filesystem::path(QV_FONTE) / "dados" / "base.json"));
+    EXPECT_EQ(gerado, texto_do_pacote_embutido());
+}
+
+// Points PRANCHETA_BOLA_DADOS at a fresh folder for one case.
+class PastaTemporaria {
+public:
+    PastaTemporaria() {
+        caminho_ = std::filesystem::temp_directory_path() / ("pacote_" + std::to_string(::getpid()) + "_" + std::to_string(contador_++));
+        std::filesystem::create_directories(caminho_);
+        const char* antes = std::getenv("PRANCHETA_BOLA_DADOS");
+        if (antes) antes_ = antes;
+        setenv("PRANCHETA_BOLA_DADOS", caminho_.c_str(), 1);
+    }
+    ~PastaTemporaria() {
+        if (antes_) setenv("PRANCHETA_BOLA_DADOS", antes_->c_str(), 1);
+        else unsetenv("PRANCHETA_BOLA_DADOS");
+        std::filesystem::remove_all(caminho_);
+    }
+    void escrever(const std::string& texto) const {
+        std::ofstream(caminho_ / "base.json", std::ios::binary) << texto;
+    }
+    std::filesystem::path arquivo() const { return caminho_ / "base.json"; }
+
+private:
+    static inline int contador_ = 0;
+    std::filesystem::path caminho_;
+    std::optional<std::string> antes_;
+};
+
+TEST(Pacote, ArquivoDoUsuarioSubstituiAEmbutida) {
+    const auto embutida = ler_pacote(texto_do_pacote_embutido());
+    {
+        PastaTemporaria pasta;  // no file at all
+        EXPECT_EQ(carregar_pacote(), embutida);
+    }
+    {
+        PastaTemporaria pasta;
+        pasta.escrever(Montagem{}.texto());
+        auto p = carregar_pacote();
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->paises[0].codigo, "XXX");
+    }
+    const std::string ruins[] = {
+        "{", "\xEF\xBB\xBF" + Montagem{}.texto(), com([](Montagem& m) { m.versao = "3"; }),
+        std::string(5000000, '['), "\"\xC3\x28\"",
+    };
+    for (const auto& ruim : ruins) {
+        PastaTemporaria pasta;
+        pasta.escrever(ruim);
+        EXPECT_EQ(carregar_pacote(), embutida);
+    }
+    {
+        // A huge file is not even read.
+        PastaTemporaria pasta;
+        pasta.escrever(Montagem{}.texto());
+        std::filesystem::resize_file(pasta.arquivo(), 100u * 1024u * 1024u);
+        EXPECT_EQ(carregar_pacote(), embutida);
+    }
+    {
+        // A folder named base.json.
+        PastaTemporaria pasta;
+        std::filesystem::create_directories(pasta.arquivo());
+        EXPECT_EQ(carregar_pacote(), embutida);
+    }
+}
+
+TEST(Pacote, CarregadoUmaVezComLeitoresConcorrentes) {
+    SlotDoPacote slot;
+    std::atomic<int> cargas{0};
+    auto carregar = [&]() -> std::optional<Pacote> {
+        ++cargas;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        Pacote p;
+        p.nome = "único";
+        return p;
+    };
+    std::vector<std::thread> threads;
+    std::vector<const std::optional<Pacote>*> vistos(8);
+    for (size_t i = 0; i < 8; ++i)
+        threads.emplace_back([&, i] { vistos[i] = &slot.obter(carregar); });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(cargas, 1);
+    for (auto* v : vistos) {
+        EXPECT_EQ(v, vistos[0]);
+        ASSERT_TRUE(*v);
+        EXPECT_EQ((*v)->nome, "único");
+    }
+    EXPECT_EQ(&slot.obter(carregar), vistos[0]);
+    EXPECT_EQ(cargas, 1);
+}
+
+TEST(Pacote, LinhaDeCreditos) {
+    std::optional<Pacote> p = ler_pacote(Montagem{}.texto());
+    EXPECT_EQ(creditos_do_pacote(p), "P · F · extraído em 2026-01-02");
+    p->extraido_em.clear();
+    EXPECT_EQ(creditos_do_pacote(p), "P · F");
+    EXPECT_EQ(creditos_do_pacote(std::nullopt), "Base de nomes fictícios (nenhum pacote de dados carregado)");
+}
+
+// The process-wide slot, in a child process of its own: the folder's package at the
+// first use, and the same one after the file changes.
+TEST(Pacote, PacoteDoProcessoCarregadoNoPrimeiroUso) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    PastaTemporaria pasta;
+    pasta.escrever(com([](Montagem& m) { m.extraido = R"("")"; }));
+    EXPECT_EXIT(
+        {
+            bool ok = creditos_do_pacote() == "P · F";
+            pasta.escrever(Montagem{}.texto());
+            ok = ok && creditos_do_pacote() == "P · F" && &PACOTE() == &PACOTE();
+            std::_Exit(ok ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
