@@ -4,6 +4,7 @@
 
 #include "career/world/consultas.h"
 #include "career/club/diretoria.h"
+#include "career/core/dinheiro.h"
 #include "career/core/lib.h"
 #include "career/competitions/tabela.h"
 
@@ -21,8 +22,8 @@ std::vector<JogoMataMata> resultados_da_copa(Career& career, uint64_t indice, ui
 
     auto premiar = [&](uint64_t clube, int64_t valor) {
         Clube& cl = career.clubes[clube];
-        cl.caixa += valor;
-        cl.balanco.premiacao += valor;
+        cl.caixa = somar_dinheiro(cl.caixa, valor);
+        cl.balanco.premiacao = somar_dinheiro(cl.balanco.premiacao, valor);
     };
     if (!final) {
         for (const JogoCopa& j : fase.jogos) {

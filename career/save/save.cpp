@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <tuple>
+#include <type_traits>
 #include <cerrno>
 #include <fcntl.h>
+#include <unordered_map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +23,18 @@
 namespace {
 
 constexpr const char* PREFIXO = "save inválido: ";
+
+// Player ids stay far below the 64-bit limit, so that the next free id and every id
+// handed out after it never wrap to 0.
+constexpr uint64_t LIMITE_DE_IDS = uint64_t{1} << 40;
+
+// A moment is season × 100 + round: a round must stay below 100.
+constexpr uint64_t RODADAS_DE_UM_MOMENTO = 100;
+
+// "1 clube", "2 clubes", "0 clubes".
+std::string contagem(uint64_t n, std::string_view um, std::string_view varios) {
+    return std::to_string(n) + " " + std::string(n == 1 ? um : varios);
+}
 
 std::string erro_do_sistema() { return texto_de_erro_do_sistema(errno); }
 
@@ -38,6 +54,69 @@ bool escrever_tudo(int fd, const std::string& dados) {
     return true;
 }
 
+// ---------------------------------------------------------------- finite floats
+
+template <class T>
+struct eh_vetor : std::false_type {};
+template <class T, class A>
+struct eh_vetor<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct eh_opcional : std::false_type {};
+template <class T>
+struct eh_opcional<std::optional<T>> : std::true_type {};
+template <class T>
+struct eh_par : std::false_type {};
+template <class A, class B>
+struct eh_par<std::pair<A, B>> : std::true_type {};
+
+// Puts `passo` in front of the path found below it: "elenco" + "[2].nome".
+void antepor(std::string& caminho, const std::string& passo) {
+    caminho = passo + (caminho.empty() || caminho.front() == '[' ? "" : ".") + caminho;
+}
+
+// Whether a written value holds a float that is not finite; `caminho` then names it by
+// its keys and list positions. Walks the same field tables as the writer.
+template <class T>
+bool nao_finito(const T& v, std::string& caminho) {
+    if constexpr (std::is_same_v<T, float>) {
+        return !std::isfinite(v);
+    } else if constexpr (json::registro<T>) {
+        bool achou = false;
+        std::apply(
+            [&](const auto&... campo) {
+                ((achou = achou || (campo.escrito && nao_finito(v.*(campo.membro), caminho) &&
+                                    (antepor(caminho, std::string(campo.chave)), true))),
+                 ...);
+            },
+            json::Registro<T>::campos);
+        return achou;
+    } else if constexpr (eh_vetor<T>::value) {
+        if constexpr (!std::is_same_v<typename T::value_type, bool>) {
+            for (size_t i = 0; i < v.size(); ++i)
+                if (nao_finito(v[i], caminho)) {
+                    antepor(caminho, "[" + std::to_string(i) + "]");
+                    return true;
+                }
+        }
+        return false;
+    } else if constexpr (eh_opcional<T>::value) {
+        return v && nao_finito(*v, caminho);
+    } else if constexpr (eh_par<T>::value) {
+        if (nao_finito(v.first, caminho)) return antepor(caminho, "[0]"), true;
+        if (nao_finito(v.second, caminho)) return antepor(caminho, "[1]"), true;
+        return false;
+    } else {
+        return false;
+    }
+}
+
+// The first float of the career that is not finite, named by its path.
+std::optional<std::string> primeiro_nao_finito(const Career& c) {
+    std::string caminho;
+    if (!nao_finito(c, caminho)) return std::nullopt;
+    return caminho;
+}
+
 // ---------------------------------------------------------------- indices
 
 // Every index stored in a career checked against the list it points into; the first
@@ -51,7 +130,7 @@ public:
     void clube(uint64_t i, const std::string& onde) {
         if (!erro && i >= clubes_)
             falhar(onde + " aponta para o clube " + std::to_string(i) + ", mas a lista tem " +
-                   std::to_string(clubes_) + " clubes");
+                   contagem(clubes_, "clube", "clubes"));
     }
 
     // A league's, group's or championship's sides; n is the size of the list that
@@ -81,12 +160,23 @@ public:
         for (const Grupo& g : t.grupos) liga(g.tabela, onde + ", grupo " + g.nome, lado);
         for (const Fase& f : t.eliminatorias) jogos(f.jogos, onde + ", fase " + f.nome, lado);
         for (uint64_t i : t.semente) lado(i, onde);
+        // One date for every group matchday and every knockout phase.
+        uint64_t dias = 0;
+        for (const Grupo& g : t.grupos) dias = std::max<uint64_t>(dias, g.tabela.rodadas.size());
+        const uint64_t etapas = dias + t.eliminatorias.size();
+        if (t.datas.size() < etapas)
+            falhar(onde + " tem " + contagem(t.datas.size(), "data", "datas") + " para " +
+                   contagem(etapas, "etapa", "etapas"));
+        for (uint64_t d : t.datas) rodada_de_um_momento(d, onde);
     }
 
     void copa(const Copa& cp, const std::string& onde) {
         auto lado = [this](uint64_t i, const std::string& o) { clube(i, o); };
         for (uint64_t i : cp.entram_na_segunda) clube(i, onde);
-        for (const copa::Fase& f : cp.fases) jogos(f.jogos, onde + ", fase " + f.nome, lado);
+        for (const copa::Fase& f : cp.fases) {
+            jogos(f.jogos, onde + ", fase " + f.nome, lado);
+            rodada_de_um_momento(f.rodada, onde + ", fase " + f.nome + ",");
+        }
     }
 
     void jogadores(const std::vector<Jogador>& js) {
@@ -118,6 +208,10 @@ public:
         }
         for (const Passagem& p : c_.passagens) clube(p.clube, "a passagem pelo " + p.nome);
         if (c_.mundial) mundial(*c_.mundial);
+        rodadas();
+        faixas();
+        ids_de_jogadores();
+        if (!erro) elenco_do_tecnico();
     }
 
 private:
@@ -125,25 +219,114 @@ private:
         if (!erro) erro = PREFIXO + std::move(texto);
     }
 
+    void rodada_de_um_momento(uint64_t r, const std::string& onde) {
+        if (!erro && r >= RODADAS_DE_UM_MOMENTO)
+            falhar(onde + " está na rodada " + std::to_string(r) + ", mas uma temporada tem no máximo " +
+                   std::to_string(RODADAS_DE_UM_MOMENTO) + " rodadas");
+    }
+
+    // The season's rounds: every league's rounds and its play-off phases after them.
+    void rodadas() {
+        uint64_t total = 0;
+        for (const Liga& l : c_.ligas) total = std::max<uint64_t>(total, l.rodadas.size() + l.mata_mata.size());
+        const auto alem = [&](uint64_t r, const std::string& onde) {
+            falhar(onde + " está na rodada " + std::to_string(r) + ", mas a temporada tem " +
+                   contagem(total, "rodada", "rodadas"));
+        };
+        // At the season's end the career waits on the round after the last one.
+        if (c_.rodada > total) alem(c_.rodada, "a carreira");
+        for (const Liga& l : c_.ligas)
+            for (const FaseAcesso& f : l.mata_mata)
+                if (f.rodada >= total)
+                    alem(f.rodada, "a liga " + l.pais + ", divisão " + std::to_string(l.divisao) + ", fase " + f.nome + ",");
+    }
+
+    void faixas() {
+        if (c_.clima_avisado > 3)
+            falhar("o aviso da diretoria está na faixa " + std::to_string(c_.clima_avisado) +
+                   ", mas as faixas vão de 0 a 3");
+        for (const Clube& cl : c_.clubes) {
+            const std::pair<uint8_t, const char*> obras[] = {
+                {cl.estrutura.base, "das categorias de base"},
+                {cl.estrutura.ct, "do centro de treinamento"},
+                {cl.estrutura.estadio, "do estádio"},
+            };
+            for (const auto& [nivel, obra] : obras)
+                if (nivel > 5)
+                    falhar(std::string("a obra ") + obra + " do " + cl.nome + " está no nível " +
+                           std::to_string(nivel) + ", mas os níveis vão de 0 a 5");
+        }
+    }
+
+    // Every player of the world has his own id, below the limit.
+    void ids_de_jogadores() {
+        std::unordered_map<uint64_t, const Jogador*> vistos;
+        const auto ver = [&](const std::vector<Jogador>& js) {
+            for (const Jogador& j : js) {
+                if (erro) return;
+                if (j.id >= LIMITE_DE_IDS) {
+                    falhar("o id " + std::to_string(j.id) + " de " + j.nome + " passa do limite de ids de jogador");
+                    return;
+                }
+                const auto [onde, novo] = vistos.emplace(j.id, &j);
+                if (!novo)
+                    falhar(onde->second->nome + " e " + j.nome + " têm o mesmo id " + std::to_string(j.id));
+            }
+        };
+        for (const Clube& cl : c_.clubes) {
+            ver(cl.elenco);
+            ver(cl.base);
+        }
+        ver(c_.livres);
+        if (c_.proximo_id >= LIMITE_DE_IDS)
+            falhar("o próximo id de jogador, " + std::to_string(c_.proximo_id) + ", passa do limite de ids de jogador");
+    }
+
+    // The set-piece takers and the players of the open conversations are in the
+    // user's squad.
+    void elenco_do_tecnico() {
+        const std::vector<Jogador>& elenco = c_.clubes[c_.clube].elenco;
+        const auto no_elenco = [&](uint64_t id) {
+            return std::any_of(elenco.begin(), elenco.end(), [id](const Jogador& j) { return j.id == id; });
+        };
+        const std::pair<const std::optional<uint64_t>*, const char*> batedores[] = {
+            {&c_.tatica.batedor_penalti, "o batedor de pênaltis"},
+            {&c_.tatica.batedor_falta, "o batedor de faltas"},
+            {&c_.tatica.batedor_escanteio, "o batedor de escanteios"},
+        };
+        for (const auto& [id, papel] : batedores)
+            if (*id && !no_elenco(**id))
+                falhar(std::string(papel) + " (id " + std::to_string(**id) + ") não está no elenco do seu clube");
+        // An answered conversation is history: its player may have left since.
+        for (const Conversa& cv : c_.conversas)
+            if (!cv.resposta && !no_elenco(cv.jogador))
+                falhar("a conversa " + std::to_string(cv.id) + " com " + cv.nome + " (id " + std::to_string(cv.jogador) +
+                       ") espera resposta, mas ele não está no elenco do seu clube");
+    }
+
     void mundial(const Mundial& m) {
         const uint64_t n = m.selecoes.size();
         const auto selecao = [this, n](uint64_t i, const std::string& onde) {
             if (!erro && i >= n)
                 falhar(onde + " aponta para a seleção " + std::to_string(i) + ", mas a Copa do Mundo tem " +
-                       std::to_string(n) + " seleções");
+                       contagem(n, "seleção", "seleções"));
         };
         torneio(m.torneio, "a Copa do Mundo", selecao);
         if (m.sua) selecao(*m.sua, "a seleção do técnico");
         const uint64_t dias = m.torneio.grupos.empty() ? 0 : m.torneio.grupos.front().tabela.rodadas.size();
         const uint64_t etapas = dias + m.torneio.eliminatorias.size();
         if (!erro && m.data > etapas)
-            falhar("a Copa do Mundo diz ter jogado " + std::to_string(m.data) + " etapas, mas tem só " +
+            falhar("a Copa do Mundo diz ter jogado " + contagem(m.data, "etapa", "etapas") + ", mas tem só " +
                    std::to_string(etapas));
-        for (const Selecao& s : m.selecoes) {
+        for (uint64_t k = 0; k < m.selecoes.size(); ++k) {
+            const Selecao& s = m.selecoes[k];
             if (erro) return;
+            if (s.time.id != k)
+                falhar("a seleção " + s.nacao + " está na posição " + std::to_string(k) +
+                       " da Copa do Mundo, mas tem o id " + std::to_string(s.time.id));
             if (s.origem.size() != s.time.elenco.size())
-                falhar("a seleção " + s.nacao + " tem " + std::to_string(s.time.elenco.size()) + " jogadores, mas " +
-                       std::to_string(s.origem.size()) + " clubes de origem");
+                falhar("a seleção " + s.nacao + " tem " + contagem(s.time.elenco.size(), "jogador", "jogadores") +
+                       ", mas " + contagem(s.origem.size(), "clube", "clubes") + " de origem");
             for (uint64_t i : s.origem) clube(i, "a seleção " + s.nacao);
             jogadores(s.time.elenco);
             jogadores(s.time.base);
@@ -202,8 +385,9 @@ void atualizar_carreira(Career& c) {
             const uint32_t resto = (static_cast<uint32_t>(j.idade) - static_cast<uint32_t>(j.id)) & 3u;
             j.contrato_ate = c.temporada + 1u + resto;
         }
-    // Next player id.
+    // Next player id, above the free agents too (ids were checked below the limit).
     c.proximo_id = std::max(c.proximo_id, calcular_proximo_id(clubes));
+    for (const Jogador& j : c.livres) c.proximo_id = std::max(c.proximo_id, j.id + 1);
     // Board's patience, from the reputation as saved.
     Clube& meu = clubes.at(c.clube);
     if (!(c.paciencia > 0.0f) && !c.demissao) {
@@ -218,7 +402,10 @@ void atualizar_carreira(Career& c) {
         c.copas.push_back(std::move(*c.copa));
         c.copa.reset();
     }
-    // Coaches' names; the user's club is run by the user.
+    // Coaches' names; the user's club is run by the user. Its own name is emptied
+    // first, so it does not count: a save whose only named coach is the user's would
+    // otherwise lose every name now and get new ones at the next load.
+    meu.tecnico.clear();
     if (std::all_of(clubes.begin(), clubes.end(), [](const Clube& cl) { return cl.tecnico.empty(); }))
         nomear_tecnicos(clubes, c.seed);
     meu.tecnico.clear();
@@ -279,6 +466,9 @@ std::string escrever_carreira(const Career& career) {
 }
 
 std::optional<std::string> salvar_carreira(const Career& career) {
+    // A float that is not finite would be written as null, which no load reads back.
+    if (auto onde = primeiro_nao_finito(career))
+        return "não foi possível salvar: " + *onde + " não é um número finito; o save anterior foi mantido";
     const std::filesystem::path pasta = pasta_de_dados();
     std::error_code ec;
     std::filesystem::create_directories(pasta, ec);
@@ -289,13 +479,15 @@ std::optional<std::string> salvar_carreira(const Career& career) {
 
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return erro_do_sistema();
-    // The new bytes reach the disk before they replace the old save.
-    if (!escrever_tudo(fd, dados) || ::fsync(fd) != 0) {
-        const std::string texto = erro_do_sistema();
-        ::close(fd);
-        return texto;
+    // The new bytes reach the disk before they replace the old save. A write that
+    // fails (a full disk) takes its partial file away.
+    const bool escrito = escrever_tudo(fd, dados) && ::fsync(fd) == 0;
+    std::string falha = escrito ? std::string() : erro_do_sistema();
+    if (::close(fd) != 0 && escrito) falha = erro_do_sistema();
+    if (!falha.empty()) {
+        ::unlink(tmp.c_str());
+        return falha;
     }
-    if (::close(fd) != 0) return erro_do_sistema();
     if (::rename(tmp.c_str(), destino.c_str()) != 0) return erro_do_sistema();
     // And the rename itself reaches the disk.
     const int dir = ::open(pasta.empty() ? "." : pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -311,6 +503,8 @@ std::variant<Career, std::string> ler_carreira(std::string_view texto) {
     auto lido = json::ler_documento<Career>(texto);
     if (!lido) return PREFIXO + lido.erro();
     Career c = std::move(*lido);
+    // The reader refuses numbers beyond a float's range; this keeps it so.
+    if (auto onde = primeiro_nao_finito(c)) return PREFIXO + *onde + " não é um número finito";
     if (auto erro = validar_indices(c)) return *erro;
     atualizar_carreira(c);
     return c;
@@ -318,11 +512,24 @@ std::variant<Career, std::string> ler_carreira(std::string_view texto) {
 
 std::variant<Career, std::string> ler_save() {
     const std::filesystem::path caminho = pasta_de_dados() / "save.json";
-    const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking on the open, so that a FIFO in the save's place cannot hang the
+    // load; only a regular file is read.
+    const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return erro_do_sistema();
-    std::string dados;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) dados.reserve(static_cast<size_t>(st.st_size));
+    if (::fstat(fd, &st) != 0) {
+        const std::string texto = erro_do_sistema();
+        ::close(fd);
+        return texto;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (S_ISDIR(st.st_mode)) return texto_de_erro_do_sistema(EISDIR);
+        return "save.json não é um arquivo comum";
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::string dados;
+    if (st.st_size > 0) dados.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);

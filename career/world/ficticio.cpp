@@ -1,6 +1,7 @@
 #include "career/world/ficticio.h"
 
 #include "career/world/geracao.h"
+#include "career/core/dinheiro.h"
 #include "career/core/modelo.h"
 #include "career/world/mundo.h"
 #include "career/core/numeros.h"
@@ -159,8 +160,8 @@ std::vector<Clube> gerar_mundo_ficticio(uint64_t semente) {
             for (int i = 0; i < garotos; ++i) {
                 c.base.push_back(gerar_garoto(g, linha.reputacao, proximo_id++, "BRA", semente));
             }
-            c.caixa = static_cast<int64_t>(linha.reputacao) * 180000 +
-                      trunca<int64_t>(g.uniforme() * 4000000.0f);
+            c.caixa = somar_dinheiro(static_cast<int64_t>(linha.reputacao) * 180000,
+                                     trunca<int64_t>(g.uniforme() * 4000000.0f));
             clubes.push_back(std::move(c));
         }
     }

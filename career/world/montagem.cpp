@@ -4,6 +4,7 @@
 #include <array>
 
 #include "career/world/geracao.h"
+#include "career/core/dinheiro.h"
 #include "career/core/modelo.h"
 #include "career/core/numeros.h"
 
@@ -112,7 +113,8 @@ Clube clube_do_pacote(Gerador& g, const ClubePacote& origem, uint64_t& id_corren
     id_corrente += tamanho_da_base;
 
     const float u = g.uniforme();
-    c.caixa = trunca<int64_t>(static_cast<float>(origem.reputacao) * 180000.0f) + trunca<int64_t>(u * 4000000.0f);
+    c.caixa = somar_dinheiro(trunca<int64_t>(static_cast<float>(origem.reputacao) * 180000.0f),
+                             trunca<int64_t>(u * 4000000.0f));
 
     c.id = indice;
     c.nome = origem.nome;

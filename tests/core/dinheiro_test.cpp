@@ -28,3 +28,27 @@ TEST(Reais, TextosExatos) {
     };
     for (const Caso& c : casos) EXPECT_EQ(reais(c.valor), c.texto) << c.valor;
 }
+
+TEST(Dinheiro, SomasESubtracoesParamNoLimite) {
+    constexpr int64_t MAX = std::numeric_limits<int64_t>::max();
+    constexpr int64_t MIN = std::numeric_limits<int64_t>::min();
+    struct Caso {
+        int64_t a, b, soma, diferenca;
+    };
+    const Caso casos[] = {
+        {5, 3, 8, 2},
+        {-5, 3, -2, -8},
+        {MAX - 10, 20'000'000, MAX, MAX - 20'000'010},
+        {MAX, 1, MAX, MAX - 1},
+        {MIN + 10, -20, MIN, MIN + 30},
+        {MIN, -1, MIN, MIN + 1},
+        {0, MIN, MIN, MAX},  // 0 - MIN does not fit: it stops at MAX
+        {-1, MIN, MIN, MAX},
+        {MAX, MIN, -1, MAX},
+        {MIN, MAX, -1, MIN},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(somar_dinheiro(c.a, c.b), c.soma) << c.a << " + " << c.b;
+        EXPECT_EQ(subtrair_dinheiro(c.a, c.b), c.diferenca) << c.a << " - " << c.b;
+    }
+}

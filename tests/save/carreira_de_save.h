@@ -114,11 +114,11 @@ inline Career carreira_de_save(uint64_t n_clubes = 8) {
     c.minha_selecao = "BRA";
 
     c.tatica.linha = 0.7f;
-    c.tatica.batedor_penalti = 3;
+    c.tatica.batedor_penalti = 8;  // the user's club 1 holds players 5 to 8
     c.tatica.posicoes = {{0.04f, 0.0f}, {0.25f, -0.6f}};
     c.tatica.posicoes_da_formacao = "4-3-3";
     c.historico = {"Começou a carreira.", "Linha com \"aspas\""};
-    c.conversas.push_back(Conversa{1, 2, "Fulano", "MEI", 2026, 2, Assunto::quer_jogar, 5, std::nullopt});
+    c.conversas.push_back(Conversa{1, 6, "Fulano", "MEI", 2026, 2, Assunto::quer_jogar, 5, std::nullopt});
     c.conversas.push_back(Conversa{2, 3, "Beltrano", "ATA", 2026, 3, Assunto::embalado, 0, Resposta::cobrar});
     c.proxima_conversa = 2;
     c.ultima_janela = 20260;

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <future>
+#include <limits>
+#include <set>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -13,6 +19,7 @@
 #include <sstream>
 
 #include "career/world/geracao.h"
+#include "career/competitions/copa.h"
 #include "career/core/json.h"
 #include "career/core/modelo.h"
 #include "career/club/patrocinio.h"
@@ -307,8 +314,8 @@ TEST(Save, AtualizaUmSaveAntigo) {
     // The first spell.
     ASSERT_EQ(c.passagens.size(), 1u);
     EXPECT_EQ(c.passagens[0], (Passagem{c.clube, c.clubes[c.clube].nome, 2026, std::nullopt}));
-    // Academies of 4 to 7 with consecutive ids after every squad player.
-    uint64_t id = calcular_proximo_id(antiga.clubes);
+    // Academies of 4 to 7 with consecutive ids after every squad player and free agent.
+    uint64_t id = std::max(calcular_proximo_id(antiga.clubes), antiga.livres[0].id + 1);
     for (const Clube& cl : c.clubes) {
         EXPECT_GE(cl.base.size(), 4u);
         EXPECT_LE(cl.base.size(), 7u);
@@ -408,21 +415,62 @@ TEST(Save, IndicesForaDasListasSaoRecusados) {
         {[](Career& c) { c.mundial->selecoes[2].origem = {99, 0}; },
          "a seleção N2 aponta para o clube 99, mas a lista tem 8 clubes"},
         {[](Career& c) { c.mundial->selecoes[2].origem.pop_back(); },
-         "a seleção N2 tem 2 jogadores, mas 1 clubes de origem"},
+         "a seleção N2 tem 2 jogadores, mas 1 clube de origem"},
         {[](Career& c) { c.mundial->data = 99; },
          "a Copa do Mundo diz ter jogado 99 etapas, mas tem só " + std::to_string(etapas)},
+        {[](Career& c) {
+             c.clubes.resize(1);
+             c.clube = 1;
+         },
+         "o clube do técnico aponta para o clube 1, mas a lista tem 1 clube"},
+        {[](Career& c) { c.mundial->selecoes[4].time.id = 0; },
+         "a seleção N4 está na posição 4 da Copa do Mundo, mas tem o id 0"},
+        {[](Career& c) { c.continentais[0].datas.pop_back(); }, "o torneio LIB tem 7 datas para 8 etapas"},
+        {[](Career& c) { c.mundial->torneio.datas.resize(1); }, "a Copa do Mundo tem 1 data para 5 etapas"},
+        {[](Career& c) { c.continentais[0].datas[7] = 100; },
+         "o torneio LIB está na rodada 100, mas uma temporada tem no máximo 100 rodadas"},
+        {[](Career& c) { c.rodada = 18; }, "a carreira está na rodada 18, mas a temporada tem 17 rodadas"},
+        {[](Career& c) { c.ligas[0].mata_mata[2].rodada = 17; },
+         "a liga BRA, divisão 1, fase Final do acesso, está na rodada 17, mas a temporada tem 17 rodadas"},
+        {[](Career& c) { c.copas[0].fases[1].rodada = 1u << 31; },
+         "a copa BRA 2026, fase Final, está na rodada 2147483648, mas uma temporada tem no máximo 100 rodadas"},
+        {[](Career& c) { c.clima_avisado = 4; }, "o aviso da diretoria está na faixa 4, mas as faixas vão de 0 a 3"},
+        {[](Career& c) { c.clubes[2].estrutura.ct = 6; },
+         "a obra do centro de treinamento do Clube \"2\" São está no nível 6, mas os níveis vão de 0 a 5"},
+        {[](Career& c) { c.clubes[5].base[0].id = 6; },
+         base.clubes[1].elenco[1].nome + " e " + base.clubes[5].base[0].nome + " têm o mesmo id 6"},
+        {[](Career& c) { c.livres[0].id = 0; },
+         base.clubes[0].elenco[0].nome + " e " + base.livres[0].nome + " têm o mesmo id 0"},
+        {[](Career& c) { c.clubes[7].elenco[3].id = uint64_t{1} << 40; },
+         "o id 1099511627776 de " + base.clubes[7].elenco[3].nome + " passa do limite de ids de jogador"},
+        {[](Career& c) { c.proximo_id = UINT64_MAX; },
+         "o próximo id de jogador, 18446744073709551615, passa do limite de ids de jogador"},
+        {[](Career& c) { c.tatica.batedor_falta = 999; }, "o batedor de faltas (id 999) não está no elenco do seu clube"},
+        {[](Career& c) { c.tatica.batedor_escanteio = 3; },  // club 0's player
+         "o batedor de escanteios (id 3) não está no elenco do seu clube"},
+        {[](Career& c) { c.conversas[0].jogador = 2; },
+         "a conversa 1 com Fulano (id 2) espera resposta, mas ele não está no elenco do seu clube"},
     };
     for (const Caso& caso : casos) {
         Career c = base;
         caso.estragar(c);
         EXPECT_EQ(texto(ler_carreira(escrever_carreira(c))), "save inválido: " + caso.erro);
     }
-    // At the limits the save reads.
+    // At the limits the save reads; an answered conversation may name a player who left.
     Career c = base;
     c.clube = 7;
+    c.tatica.batedor_penalti = c.clubes[7].elenco[0].id;
+    c.conversas[0].jogador = c.clubes[7].elenco[1].id;
     c.mundial->data = etapas;
     c.mundial->sua = 7;
-    EXPECT_TRUE(std::holds_alternative<Career>(ler_carreira(escrever_carreira(c))));
+    c.rodada = 17;
+    c.ligas[0].mata_mata[2].rodada = 16;
+    c.copas[0].fases[1].rodada = 99;
+    c.clima_avisado = 3;
+    c.clubes[2].estrutura = {5, 5, 5};
+    c.clubes[0].elenco[0].id = (uint64_t{1} << 40) - 1;
+    c.proximo_id = (uint64_t{1} << 40) - 1;
+    EXPECT_EQ(texto(ler_carreira(escrever_carreira(c))), "(carregou)");
 }
 
 namespace {
@@ -467,4 +515,140 @@ TEST(Save, RegistrosNasDuasFormas) {
         {ler_registro<Demissao>(R"(["x"])"), "invalid type: string \"x\", expected u64 at line 1 column 2"},
     };
     for (const auto& [obtido, esperado] : casos) EXPECT_EQ(obtido, esperado);
+}
+
+TEST(Save, ProximoIdContaOsLivres) {
+    // A free agent holds the id that follows every club player.
+    Career antiga = carreira_antiga();
+    antiga.livres[0].id = calcular_proximo_id(antiga.clubes);
+    const auto r = ler_carreira(texto_antigo(antiga));
+    ASSERT_TRUE(std::holds_alternative<Career>(r)) << texto(r);
+    const Career& c = std::get<Career>(r);
+    std::set<uint64_t> ids;
+    size_t jogadores = 0;
+    for (const Clube& cl : c.clubes)
+        for (const auto* lista : {&cl.elenco, &cl.base})
+            for (const Jogador& j : *lista) {
+                ids.insert(j.id);
+                ++jogadores;
+            }
+    ids.insert(c.livres[0].id);
+    ++jogadores;
+    EXPECT_EQ(ids.size(), jogadores);  // the academies took no id twice
+    EXPECT_EQ(c.proximo_id, *ids.rbegin() + 1);
+    EXPECT_EQ(c.clubes[0].base.front().id, antiga.livres[0].id + 1);
+}
+
+TEST(Save, TecnicoSoDoUsuarioNaoApagaOsNomes) {
+    // Only the user's club has a coach's name.
+    Career antiga = carreira_antiga();
+    antiga.clubes[antiga.clube].tecnico = "Fulano de Tal";
+    const auto r = ler_carreira(texto_antigo(antiga));
+    ASSERT_TRUE(std::holds_alternative<Career>(r)) << texto(r);
+    const Career& c = std::get<Career>(r);
+    for (size_t i = 0; i < c.clubes.size(); ++i) EXPECT_EQ(c.clubes[i].tecnico.empty(), i == c.clube) << i;
+    // The same names as a save where nobody had one.
+    Career sem_nome = antiga;
+    sem_nome.clubes[sem_nome.clube].tecnico.clear();
+    EXPECT_EQ(std::get<Career>(ler_carreira(texto_antigo(sem_nome))), c);
+    // Load, save, load: the same career.
+    const auto de_novo = ler_carreira(escrever_carreira(c));
+    ASSERT_TRUE(std::holds_alternative<Career>(de_novo)) << texto(de_novo);
+    EXPECT_EQ(std::get<Career>(de_novo), c);
+}
+
+TEST(Save, FloatNaoFinitoNaoEhSalvo) {
+    PastaTemporaria pasta;
+    const Career boa = carreira_de_save();
+    ASSERT_EQ(salvar_carreira(boa), std::nullopt);
+    const std::string antigo = ler_arquivo(pasta.dados() / "save.json");
+    constexpr float NAN_ = std::numeric_limits<float>::quiet_NaN();
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    struct Caso {
+        std::function<void(Career&)> estragar;
+        std::string onde;
+    };
+    const Caso casos[] = {
+        {[&](Career& c) { c.paciencia = NAN_; }, "paciencia"},
+        {[&](Career& c) { c.tatica.pressao = -INF; }, "tatica.pressao"},
+        {[&](Career& c) { c.tatica.posicoes[1].second = INF; }, "tatica.posicoes[1][1]"},
+        {[&](Career& c) { c.clubes[3].elenco[2].atributos.ref_ = INF; }, "clubes[3].elenco[2].atributos.ref_"},
+        {[&](Career& c) { c.clubes[0].elenco[2].ultimas_notas[2] = NAN_; }, "clubes[0].elenco[2].ultimas_notas[2]"},
+        {[&](Career& c) { c.clubes[0].elenco[2].historico[0].nota = NAN_; }, "clubes[0].elenco[2].historico[0].nota"},
+        {[&](Career& c) { c.clubes[6].base[0].nota_soma = INF; }, "clubes[6].base[0].nota_soma"},
+        {[&](Career& c) { c.livres[0].atributos.pac = NAN_; }, "livres[0].atributos.pac"},
+        {[&](Career& c) { c.mundial->selecoes[5].time.elenco[1].atributos.def = NAN_; },
+         "mundial.selecoes[5].time.elenco[1].atributos.def"},
+    };
+    for (const Caso& caso : casos) {
+        Career c = boa;
+        c.tecnico = "Outro";
+        caso.estragar(c);
+        EXPECT_EQ(salvar_carreira(c),
+                  "não foi possível salvar: " + caso.onde + " não é um número finito; o save anterior foi mantido");
+        EXPECT_EQ(ler_arquivo(pasta.dados() / "save.json"), antigo);
+        EXPECT_FALSE(std::filesystem::exists(pasta.dados() / "save.json.tmp"));
+    }
+    // Where floats enter from a save, a number beyond a float's range is refused.
+    EXPECT_EQ(texto(ler_carreira(com(R"("paciencia":1e39)"))),
+              "save inválido: number out of range at line 1 column " + std::to_string(NOVE.size() + 13));
+}
+
+TEST(Save, DiscoCheioNaoDeixaTemporario) {
+    PastaTemporaria pasta;
+    Career c = carreira_de_save();
+    ASSERT_EQ(salvar_carreira(c), std::nullopt);
+    const std::string antigo = ler_arquivo(pasta.dados() / "save.json");
+    c.tecnico = "Outro";
+    // A file-size limit stands in for a full disk: the write stops part-way.
+    struct rlimit antes {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+    const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit pouco = antes;
+    pouco.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &pouco), 0);
+    const auto erro = salvar_carreira(c);
+    ::setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, sinal);
+    EXPECT_EQ(erro, "File too large (os error 27)");
+    EXPECT_FALSE(std::filesystem::exists(pasta.dados() / "save.json.tmp"));
+    EXPECT_EQ(ler_arquivo(pasta.dados() / "save.json"), antigo);
+    // The next save goes through.
+    ASSERT_EQ(salvar_carreira(c), std::nullopt);
+    EXPECT_EQ(ler_arquivo(pasta.dados() / "save.json"), escrever_carreira(c));
+}
+
+TEST(Save, FifoNoLugarDoSaveNaoTrava) {
+    PastaTemporaria pasta;
+    std::filesystem::create_directories(pasta.dados());
+    const std::filesystem::path fifo = pasta.dados() / "save.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    auto lido = std::async(std::launch::async, [] { return texto(ler_save()); });
+    if (lido.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // A writer lets the stuck load go, so that the test ends.
+        const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+        FAIL() << "a FIFO no lugar de save.json trava o carregamento";
+    }
+    EXPECT_EQ(lido.get(), "save.json não é um arquivo comum");
+    EXPECT_TRUE(existe_save());
+}
+
+TEST(Save, CaixaNoLimiteNaoEstouraNaCopa) {
+    // Clubs 0 and 1 play the cup's first phase (prize 500,000) with cash near the limits.
+    Career base = carreira_de_save();
+    constexpr int64_t MAX = std::numeric_limits<int64_t>::max();
+    base.clubes[0].caixa = MAX - 100;
+    base.clubes[0].balanco.premiacao = MAX;
+    base.clubes[1].caixa = std::numeric_limits<int64_t>::min();
+    base.copas[0].fases[0].premio = MAX;
+    const auto r = ler_carreira(escrever_carreira(base));
+    ASSERT_TRUE(std::holds_alternative<Career>(r)) << texto(r);
+    Career c = std::get<Career>(r);
+    std::vector<std::string> noticias;
+    resultados_da_copa(c, 0, 3, noticias);
+    EXPECT_EQ(c.clubes[0].caixa, MAX);
+    EXPECT_EQ(c.clubes[0].balanco.premiacao, MAX);
+    EXPECT_EQ(c.clubes[1].caixa, -1);  // MIN + MAX
+    EXPECT_EQ(c.clubes[1].balanco.premiacao, MAX);
 }
