@@ -16,18 +16,23 @@ std::string escrever_carreira(const Career& career);
 
 // Writes save.json.tmp, flushes it to disk, renames it onto save.json and flushes the
 // folder, so a crash leaves either the old save or the new one. On failure, the
-// system's text ("... (os error N)") and the old save untouched.
+// system's text ("... (os error N)") and the old save untouched; a write that fails
+// part-way removes the temporary file. A career holding a float that is not finite
+// (it would be written as null, which no load reads) is refused with a sentence.
 std::optional<std::string> salvar_carreira(const Career& career);
 
-// Reads save.json: a missing or unreadable file gives the system's text; a document
-// that does not read, or whose indices point outside their lists, gives a sentence
+// Reads save.json: a missing or unreadable file gives the system's text, anything but
+// a regular file a sentence (a FIFO never blocks the load); a document that does not
+// read, or whose indices, rounds, levels or ids leave their bounds, gives a sentence
 // beginning "save inválido: ". The career comes back brought up to date.
 std::variant<Career, std::string> ler_save();
 
 // The same from a document already in memory (no file).
 std::variant<Career, std::string> ler_carreira(std::string_view texto);
 
-// The refusal of a career whose stored indices leave their lists, if any.
+// The refusal of a career whose stored indices leave their lists, or whose rounds,
+// bands, works levels, player ids, set-piece takers or open conversations leave their
+// bounds, if any.
 std::optional<std::string> validar_indices(const Career& career);
 
 // Fills in what saves of older versions lack; does nothing to a current save. The

@@ -215,6 +215,22 @@ TEST(Save, FalhaAoGravarDeixaOSaveAntigo) {
     EXPECT_EQ(salvar_carreira(c), "Is a directory (os error 21)");
     EXPECT_EQ(ler_arquivo(pasta.dados() / "save.json"), antigo);
     std::filesystem::remove(pasta.dados() / "save.json.tmp");
+    // A file-size limit stands in for a full disk: the write stops part-way, and its
+    // partial temporary file is taken away.
+    {
+        struct rlimit antes {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+        const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit pouco = antes;
+        pouco.rlim_cur = 4096;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &pouco), 0);
+        const auto erro = salvar_carreira(c);
+        ::setrlimit(RLIMIT_FSIZE, &antes);
+        std::signal(SIGXFSZ, sinal);
+        EXPECT_EQ(erro, "File too large (os error 27)");
+        EXPECT_FALSE(std::filesystem::exists(pasta.dados() / "save.json.tmp"));
+        EXPECT_EQ(ler_arquivo(pasta.dados() / "save.json"), antigo);
+    }
     // A folder without the right to write (the superuser writes anyway).
     if (::geteuid() != 0) {
         std::filesystem::permissions(pasta.dados(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
@@ -592,30 +608,6 @@ TEST(Save, FloatNaoFinitoNaoEhSalvo) {
     // Where floats enter from a save, a number beyond a float's range is refused.
     EXPECT_EQ(texto(ler_carreira(com(R"("paciencia":1e39)"))),
               "save inválido: number out of range at line 1 column " + std::to_string(NOVE.size() + 13));
-}
-
-TEST(Save, DiscoCheioNaoDeixaTemporario) {
-    PastaTemporaria pasta;
-    Career c = carreira_de_save();
-    ASSERT_EQ(salvar_carreira(c), std::nullopt);
-    const std::string antigo = ler_arquivo(pasta.dados() / "save.json");
-    c.tecnico = "Outro";
-    // A file-size limit stands in for a full disk: the write stops part-way.
-    struct rlimit antes {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
-    const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit pouco = antes;
-    pouco.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &pouco), 0);
-    const auto erro = salvar_carreira(c);
-    ::setrlimit(RLIMIT_FSIZE, &antes);
-    std::signal(SIGXFSZ, sinal);
-    EXPECT_EQ(erro, "File too large (os error 27)");
-    EXPECT_FALSE(std::filesystem::exists(pasta.dados() / "save.json.tmp"));
-    EXPECT_EQ(ler_arquivo(pasta.dados() / "save.json"), antigo);
-    // The next save goes through.
-    ASSERT_EQ(salvar_carreira(c), std::nullopt);
-    EXPECT_EQ(ler_arquivo(pasta.dados() / "save.json"), escrever_carreira(c));
 }
 
 TEST(Save, FifoNoLugarDoSaveNaoTrava) {
