@@ -8,13 +8,20 @@ PODE = {
     "world": {"core"},
     "club": {"core"},
     "competitions": {"core", "world", "club"},
-    "season": {"core", "world", "club", "competitions"},
-    "save": {"core", "world", "club"},
+    "market": {"core", "world", "club", "competitions"},
+    "national": {"core", "world", "club", "competitions"},
+    "season": {"core", "world", "club", "competitions", "market", "national"},
+    "save": {"core", "world", "club", "competitions"},
 }
 raiz = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
 erros = []
+for pasta in sorted(os.listdir(os.path.join(raiz, "career"))):
+    if os.path.isdir(os.path.join(raiz, "career", pasta)) and pasta not in PODE:
+        erros.append(f"career/{pasta}: pasta sem lugar na ordem das camadas")
 for pasta, permitidas in PODE.items():
     dir_ = os.path.join(raiz, "career", pasta)
+    if not os.path.isdir(dir_):
+        continue
     for nome in sorted(os.listdir(dir_)):
         if not nome.endswith((".h", ".cpp")):
             continue
