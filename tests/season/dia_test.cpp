@@ -124,6 +124,13 @@ TEST(JogosDoDia, OrdemERecusas) {
              EXPECT_EQ(dia.size(), esperados);
              for (const auto& p : dia) EXPECT_EQ(std::get<origem::Estadual>(p.origem).rodada, 4u);
          }},
+        {"rodada sem competição no meio de semana", [](Career& c) { c.rodada = 7; },
+         [](const Career& c, const auto& r) {
+             EXPECT_FALSE(tem_jogo_no_meio_de_semana(c, 7));
+             EXPECT_TRUE(std::get<std::vector<PartidaPreparada>>(r).empty());
+         }},
+        {"última rodada ainda joga", [](Career& c) { c.rodada = 40; c.etapa = Etapa::FimDeSemana; },
+         [](const Career&, const auto& r) { EXPECT_TRUE(std::holds_alternative<std::vector<PartidaPreparada>>(r)); }},
         {"temporada encerrada", [](Career& c) { c.rodada = 41; }, recusa("temporada encerrada")},
         {"sem liga, mesmo com partida aberta",
          [&](Career& c) {
