@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "career/club/passagem.h"
+#include "career/competitions/calendario.h"
 #include "career/club/diretoria.h"
 #include "career/world/geracao.h"
 #include "career/core/modelo.h"
@@ -227,8 +228,7 @@ private:
 
     // The season's rounds: every league's rounds and its play-off phases after them.
     void rodadas() {
-        uint64_t total = 0;
-        for (const Liga& l : c_.ligas) total = std::max<uint64_t>(total, l.rodadas.size() + l.mata_mata.size());
+        const uint64_t total = rodadas_da_temporada(c_);
         const auto alem = [&](uint64_t r, const std::string& onde) {
             falhar(onde + " está na rodada " + std::to_string(r) + ", mas a temporada tem " +
                    contagem(total, "rodada", "rodadas"));
