@@ -44,9 +44,11 @@ after(async () => {
   if (pasta) rmSync(pasta, { recursive: true, force: true });
 });
 
-async function abrir({ ponte = true } = {}) {
+// The page with the window's bridge, with none, or with the test's fake one.
+async function abrir({ ponte = true, falsa = false } = {}) {
   const pagina = await contexto.newPage();
   if (ponte) await pagina.addInitScript({ content: scriptDaPonte });
+  if (falsa) await pagina.addInitScript({ content: PONTE_FALSA });
   await pagina.goto(base + "/index.html");
   return pagina;
 }
@@ -202,9 +204,7 @@ const PONTE_FALSA = `
   } };`;
 
 test("lista de campeonatos só é refeita quando muda, e marca o atual", async () => {
-  const p = await contexto.newPage();
-  await p.addInitScript({ content: PONTE_FALSA });
-  await p.goto(base + "/index.html");
+  const p = await abrir({ ponte: false, falsa: true });
   const r = await p.evaluate(async () => {
     document.body.append(el("select", { id: "tab-campeonato" }));
     estado.painel = { pais: "BR" };
@@ -238,9 +238,7 @@ test("lista de campeonatos só é refeita quando muda, e marca o atual", async (
 });
 
 test("filtro de país do mercado troca as divisões e volta a \"Todas as divisões\"", async () => {
-  const p = await contexto.newPage();
-  await p.addInitScript({ content: PONTE_FALSA });
-  await p.goto(base + "/index.html");
+  const p = await abrir({ ponte: false, falsa: true });
   const r = await p.evaluate(async () => {
     document.body.append(el("select", { id: "f-pais" }), el("select", { id: "f-divisao" }));
     estado.painel = { pais: "BR" };
@@ -295,9 +293,7 @@ test("o script não chama função que não existe", async () => {
 });
 
 test("escolher um campeonato, liga ou estadual, recarrega a tabela sem falha", async () => {
-  const p = await contexto.newPage();
-  await p.addInitScript({ content: PONTE_FALSA });
-  await p.goto(base + "/index.html");
+  const p = await abrir({ ponte: false, falsa: true });
   const r = await p.evaluate(async () => {
     document.body.append(el("select", { id: "tab-campeonato" }), el("div", { id: "abas-tabela" }));
     estado.painel = { pais: "BR" };
