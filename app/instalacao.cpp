@@ -67,7 +67,9 @@ Instalacao nova_instalacao() {
 void gravar_instalacao(const Instalacao& instalacao) {
     const std::filesystem::path pasta = pasta_de_dados();
     if (!criar_pasta(pasta)) return;
-    gravar_no_lugar(pasta / "instalacao.json", texto_do_arquivo(instalacao));
+    // Atomic, as the save: a half-written file would read as no identity at all and
+    // bring the ranking back on for a user who switched it off.
+    gravar_atomico(pasta / "instalacao.json", texto_do_arquivo(instalacao));
 }
 
 Instalacao ler_instalacao() {

@@ -28,7 +28,7 @@ struct Instalado {
 Instalacao ler_instalacao();
 // A new identity (random v4 UUID, no nickname, ranking on, created now); writes nothing.
 Instalacao nova_instalacao();
-// Writes the file in place (creating the data folder); a failure is ignored.
+// Replaces the file atomically (creating the data folder); a failure is ignored.
 void gravar_instalacao(const Instalacao& instalacao);
 
 // The file's text: one key per line, two-space indent, no final line feed.

@@ -14,6 +14,7 @@ namespace {
 constexpr const char* ESQUEMA = "quintavera";
 constexpr const char* PAGINA_INICIAL = "quintavera://app/index.html";
 constexpr const char* TITULO = "Quintavera";
+constexpr const char* ID_DO_APLICATIVO = "com.quintavera.jogo";
 constexpr int LARGURA = 1100, ALTURA = 800, LARGURA_MINIMA = 1024, ALTURA_MINIMA = 768;
 
 // Every request of the app's scheme is answered from the built-in table.
@@ -80,6 +81,64 @@ gboolean decidir(WebKitWebView*, WebKitPolicyDecision* decisao, WebKitPolicyDeci
 
 GtkWidget* recusar_janela(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
 
+// No context menu: WebKit's own (in English, with "Reload") would throw the page's state
+// away in the middle of a career.
+gboolean sem_menu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*, gpointer) { return TRUE; }
+
+// The word shown over the view while a dead page process is replaced: native, since the
+// page itself can't draw anything then.
+GtkWidget* aviso_de_queda() {
+    GtkWidget* rotulo = gtk_label_new("A página do jogo parou e está sendo recarregada.\nA carreira continua no jogo.");
+    gtk_label_set_justify(GTK_LABEL(rotulo), GTK_JUSTIFY_CENTER);
+    GtkWidget* caixa = gtk_event_box_new();
+    gtk_container_add(GTK_CONTAINER(caixa), rotulo);
+    GtkCssProvider* estilo = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(estilo, "* { background-color: #0b2617; color: #ffd24a; font-size: 18px; }", -1,
+                                    nullptr);
+    for (GtkWidget* w : {caixa, rotulo})
+        gtk_style_context_add_provider(gtk_widget_get_style_context(w), GTK_STYLE_PROVIDER(estilo),
+                                       GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(estilo);
+    gtk_widget_set_no_show_all(caixa, TRUE);
+    gtk_widget_show(rotulo);
+    return caixa;
+}
+
+gboolean esconder(gpointer aviso) {
+    gtk_widget_hide(GTK_WIDGET(aviso));
+    return G_SOURCE_REMOVE;
+}
+
+// The page's process died: a short word instead of a grey window, and the page again.
+// The career lives on this side, so nothing of it is lost.
+void ao_cair(WebKitWebView* visao, WebKitWebProcessTerminationReason, gpointer aviso) {
+    gtk_widget_show(GTK_WIDGET(aviso));
+    webkit_web_view_load_uri(visao, PAGINA_INICIAL);
+}
+
+// The word stays a moment after the page is back, so that it can be read.
+void ao_carregar(WebKitWebView*, WebKitLoadEvent evento, gpointer aviso) {
+    if (evento == WEBKIT_LOAD_FINISHED && gtk_widget_get_visible(GTK_WIDGET(aviso)))
+        g_timeout_add_full(G_PRIORITY_DEFAULT, 1500, esconder, g_object_ref(aviso), g_object_unref);
+}
+
+// What a game page doesn't use costs start-up time and memory in the web process.
+void ajustar(WebKitWebView* visao) {
+    WebKitSettings* c = webkit_web_view_get_settings(visao);
+    webkit_settings_set_enable_webgl(c, FALSE);
+    webkit_settings_set_enable_media(c, FALSE);
+    webkit_settings_set_enable_media_stream(c, FALSE);
+    webkit_settings_set_enable_mediasource(c, FALSE);
+    webkit_settings_set_enable_encrypted_media(c, FALSE);
+    webkit_settings_set_enable_media_capabilities(c, FALSE);
+    webkit_settings_set_enable_webaudio(c, FALSE);
+    webkit_settings_set_enable_webrtc(c, FALSE);
+    webkit_settings_set_enable_page_cache(c, FALSE);
+    webkit_settings_set_enable_html5_database(c, FALSE);
+    webkit_settings_set_enable_html5_local_storage(c, FALSE);
+    webkit_settings_set_enable_back_forward_navigation_gestures(c, FALSE);
+}
+
 // The window's icon, drawn here so nothing is read from disk: a yellow ring with a
 // yellow ball on a green field, 64 x 64, opaque.
 GdkPixbuf* icone() {
@@ -110,7 +169,15 @@ std::optional<std::string> executar_janela(App& app, Instalado& instalado) {
         return std::string("não foi possível abrir a tela gráfica (DISPLAY=") + (display ? display : "") + ")";
     }
 
+    // The application id (also the program's name, which the window's class and a
+    // desktop file follow). Not unique: a second game may run beside the first.
+    g_set_prgname(ID_DO_APLICATIVO);
+    g_set_application_name(TITULO);
+    GtkApplication* aplicativo = gtk_application_new(ID_DO_APLICATIVO, G_APPLICATION_NON_UNIQUE);
+    g_application_register(G_APPLICATION(aplicativo), nullptr, nullptr);
+
     WebKitWebContext* contexto = webkit_web_context_new();
+    webkit_web_context_set_cache_model(contexto, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     webkit_web_context_register_uri_scheme(contexto, ESQUEMA, servir, nullptr, nullptr);
     webkit_security_manager_register_uri_scheme_as_secure(webkit_web_context_get_security_manager(contexto), ESQUEMA);
 
@@ -118,6 +185,7 @@ std::optional<std::string> executar_janela(App& app, Instalado& instalado) {
     if (!webkit_user_content_manager_register_script_message_handler_with_reply(conteudo, "ponte", nullptr)) {
         g_object_unref(conteudo);
         g_object_unref(contexto);
+        g_object_unref(aplicativo);
         return std::string("não foi possível registrar a ponte de comandos");
     }
     g_signal_connect(conteudo, "script-message-with-reply-received::ponte", G_CALLBACK(ao_chamar), &estados);
@@ -136,8 +204,14 @@ std::optional<std::string> executar_janela(App& app, Instalado& instalado) {
     g_object_unref(contexto);
     g_signal_connect(visao, "decide-policy", G_CALLBACK(decidir), nullptr);
     g_signal_connect(visao, "create", G_CALLBACK(recusar_janela), nullptr);
+    g_signal_connect(visao, "context-menu", G_CALLBACK(sem_menu), nullptr);
+    GtkWidget* aviso = aviso_de_queda();
+    g_signal_connect(visao, "web-process-terminated", G_CALLBACK(ao_cair), aviso);
+    g_signal_connect(visao, "load-changed", G_CALLBACK(ao_carregar), aviso);
+    ajustar(WEBKIT_WEB_VIEW(visao));
 
     GtkWidget* janela = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    gtk_window_set_application(GTK_WINDOW(janela), aplicativo);
     gtk_window_set_title(GTK_WINDOW(janela), TITULO);
     GdkPixbuf* figura = icone();
     gtk_window_set_icon(GTK_WINDOW(janela), figura);
@@ -147,11 +221,15 @@ std::optional<std::string> executar_janela(App& app, Instalado& instalado) {
     minimo.min_width = LARGURA_MINIMA;
     minimo.min_height = ALTURA_MINIMA;
     gtk_window_set_geometry_hints(GTK_WINDOW(janela), nullptr, &minimo, GDK_HINT_MIN_SIZE);
-    gtk_container_add(GTK_CONTAINER(janela), visao);
+    GtkWidget* camadas = gtk_overlay_new();
+    gtk_container_add(GTK_CONTAINER(camadas), visao);
+    gtk_overlay_add_overlay(GTK_OVERLAY(camadas), aviso);
+    gtk_container_add(GTK_CONTAINER(janela), camadas);
     g_signal_connect(janela, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
 
     webkit_web_view_load_uri(WEBKIT_WEB_VIEW(visao), PAGINA_INICIAL);
     gtk_widget_show_all(janela);
     gtk_main();
+    g_object_unref(aplicativo);
     return std::nullopt;
 }

@@ -3,13 +3,16 @@
 #include "app/comandos.h"
 #include "app/sistema.h"
 #include "career/core/utf8.h"
+#include "career/core/json.h"
 #include "career/core/lib.h"
 #include "career/world/pasta.h"
 
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -51,12 +54,34 @@ std::string juntar_linhas(const std::vector<std::string>& linhas, size_t desde) 
     return texto;
 }
 
+// Whether the line nests arrays and objects deeper than the game's codec reads. Such a
+// value would be written back recursively (the request's body), so it holds no value.
+bool fundo_demais(std::string_view linha) {
+    int nivel = 0;
+    bool em_texto = false;
+    for (size_t i = 0; i < linha.size(); ++i) {
+        const char c = linha[i];
+        if (em_texto) {
+            if (c == '\\') ++i;
+            else if (c == '"') em_texto = false;
+        } else if (c == '"') {
+            em_texto = true;
+        } else if (c == '[' || c == '{') {
+            if (++nivel >= json::LIMITE_DE_PROFUNDIDADE) return true;
+        } else if (c == ']' || c == '}') {
+            --nivel;
+        }
+    }
+    return false;
+}
+
 // The line holds exactly one JSON value (spaces, tabs, CR and LF around it allowed).
 std::optional<nlohmann::json> valor_da_linha(const std::string& linha) {
     const size_t inicio = linha.find_first_not_of(" \t\r\n");
     // The reader would skip a byte-order mark, which isn't JSON.
     if (inicio != std::string::npos && linha.compare(inicio, 3, "\xEF\xBB\xBF") == 0)
         return std::nullopt;
+    if (fundo_demais(linha)) return std::nullopt;
     nlohmann::json v = nlohmann::json::parse(linha, nullptr, false);
     if (v.is_discarded()) return std::nullopt;
     return v;
@@ -92,6 +117,29 @@ std::variant<ClienteHttp, std::string> criar_cliente_http(const Prazos& prazos) 
     return cliente;
 }
 
+// What the header callback learns of the answer.
+struct Resposta {
+    CURL* cliente = nullptr;
+    bool aceita = false;
+};
+
+// At the blank line that ends a header block: a status from 200 to 299 is the answer,
+// and the body is never read, so a cut or slow body can't turn it into a failure.
+size_t ao_cabecalho(char* dados, size_t tamanho, size_t quantos, void* destino) {
+    const size_t n = tamanho * quantos;
+    auto* resposta = static_cast<Resposta*>(destino);
+    const std::string_view linha(dados, n);
+    if (linha == "\r\n" || linha == "\n") {
+        long status = 0;
+        curl_easy_getinfo(resposta->cliente, CURLINFO_RESPONSE_CODE, &status);
+        if (status >= 200 && status <= 299) {
+            resposta->aceita = true;
+            return 0;  // stops the transfer here
+        }
+    }
+    return n;
+}
+
 // The POST; true when the service answered a status from 200 to 299.
 bool postar(CURL* c, const std::string& endereco, const std::string& corpo) {
     struct LiberaLista {
@@ -103,15 +151,105 @@ bool postar(CURL* c, const std::string& endereco, const std::string& corpo) {
     // No "Expect: 100-continue" round trip.
     lista = curl_slist_append(lista, "Expect:");
     if (lista == nullptr) return false;
+    Resposta resposta{c};
     if (curl_easy_setopt(c, CURLOPT_URL, endereco.c_str()) != CURLE_OK ||
         curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabecalhos.get()) != CURLE_OK ||
         curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(corpo.size())) != CURLE_OK ||
-        curl_easy_setopt(c, CURLOPT_POSTFIELDS, corpo.data()) != CURLE_OK)
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, corpo.data()) != CURLE_OK ||
+        curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &ao_cabecalho) != CURLE_OK ||
+        curl_easy_setopt(c, CURLOPT_HEADERDATA, &resposta) != CURLE_OK)
         return false;
-    if (curl_easy_perform(c) != CURLE_OK) return false;
-    long status = 0;
-    if (curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status) != CURLE_OK) return false;
-    return status >= 200 && status <= 299;
+    curl_easy_perform(c);  // its result adds nothing: only the status counts
+    return resposta.aceita;
+}
+
+// One run at a time: a run takes the batch, sends it with the queue's lock released
+// and then drops what was accepted; a second run in between would send it again.
+// No command takes this lock.
+std::mutex TRAVA_DO_ENVIO;
+
+struct Lote {
+    std::vector<std::string> linhas;  // the batch's lines as read
+    nlohmann::json eventos;           // the values of those that hold one
+};
+
+// Under the queue's lock: the batch, or none when there is nothing to send. A batch
+// of which no line holds a JSON value is deleted with the whole file.
+std::optional<Lote> tomar_lote() {
+    std::lock_guard trava(TRAVA_DA_FILA);
+    const std::filesystem::path arquivo = arquivo_da_fila();
+    const std::optional<std::string> texto = ler_texto_utf8(arquivo);
+    if (!texto) return std::nullopt;
+    std::vector<std::string> linhas = linhas_nao_vazias(*texto);
+    if (linhas.empty()) return std::nullopt;
+    linhas.resize(std::min(linhas.size(), MAXIMO_POR_ENVIO));
+    Lote lote{std::move(linhas), nlohmann::json::array()};
+    for (const std::string& linha : lote.linhas)
+        if (auto v = valor_da_linha(linha)) lote.eventos.push_back(std::move(*v));
+    if (lote.eventos.empty()) {
+        std::error_code ignorado;
+        std::filesystem::remove(arquivo, ignorado);
+        return std::nullopt;
+    }
+    return lote;
+}
+
+// Under the queue's lock, after the service accepted the batch: the queue may have
+// changed while the request ran (appends, the oldest lines dropped at 100, the whole
+// queue deleted), so only the batch's lines still at its front leave it.
+void retirar_aceitos(const std::vector<std::string>& lote) {
+    std::lock_guard trava(TRAVA_DA_FILA);
+    const std::filesystem::path arquivo = arquivo_da_fila();
+    const std::optional<std::string> texto = ler_texto_utf8(arquivo);
+    if (!texto) return;
+    const std::vector<std::string> linhas = linhas_nao_vazias(*texto);
+    if (linhas.empty()) return;
+    auto proxima = std::find(lote.begin(), lote.end(), linhas.front());
+    size_t saem = 0;
+    while (saem < linhas.size() && proxima != lote.end() && linhas[saem] == *proxima) {
+        ++saem;
+        ++proxima;
+    }
+    if (saem == 0) return;
+    std::error_code ignorado;
+    if (saem == linhas.size()) std::filesystem::remove(arquivo, ignorado);
+    else gravar_no_lugar(arquivo, juntar_linhas(linhas, saem));
+}
+
+// The one upload thread: a trigger while it runs asks for one more run (with the
+// newest copies of the identity) instead of starting a thread of its own.
+struct Envios {
+    std::mutex trava;
+    std::condition_variable terminou;
+    bool em_curso = false;
+    bool de_novo = false;
+    std::string id;
+    std::optional<std::string> apelido;
+};
+Envios& envios() {
+    static Envios e;
+    return e;
+}
+
+void rodar_envios() {
+    Envios& e = envios();
+    for (;;) {
+        std::string id;
+        std::optional<std::string> apelido;
+        {
+            std::lock_guard trava(e.trava);
+            id = e.id;
+            apelido = e.apelido;
+            e.de_novo = false;
+        }
+        enviar_eventos(id, apelido);
+        std::lock_guard trava(e.trava);
+        if (!e.de_novo) {
+            e.em_curso = false;
+            e.terminou.notify_all();
+            return;
+        }
+    }
 }
 }  // namespace
 
@@ -216,14 +354,29 @@ Instalacao preparar_ranking(std::ostream& erros) {
 
 void iniciar_envio(const Instalacao& instalacao) {
     if (!instalacao.ranking) return;
+    Envios& e = envios();
+    {
+        std::lock_guard trava(e.trava);
+        e.id = instalacao.id;
+        e.apelido = instalacao.apelido;
+        if (e.em_curso) {
+            e.de_novo = true;
+            return;
+        }
+        e.em_curso = true;
+    }
     try {
-        std::thread(
-            [id = instalacao.id, apelido = instalacao.apelido] { enviar_eventos(id, apelido); })
-            .detach();
-    } catch (const std::system_error& e) {
-        std::fprintf(stderr, "failed to spawn thread: %s\n", e.what());
+        std::thread(rodar_envios).detach();
+    } catch (const std::system_error& erro) {
+        std::fprintf(stderr, "failed to spawn thread: %s\n", erro.what());
         std::abort();
     }
+}
+
+bool esperar_envios(std::chrono::milliseconds prazo) {
+    Envios& e = envios();
+    std::unique_lock trava(e.trava);
+    return e.terminou.wait_for(trava, prazo, [&] { return !e.em_curso; });
 }
 
 std::string endereco_servidor() {
@@ -234,24 +387,12 @@ std::string endereco_servidor() {
 
 void enviar_eventos(const std::string& id, const std::optional<std::string>& apelido,
                     const Prazos& prazos) {
-    std::lock_guard trava(TRAVA_DA_FILA);
-    const std::filesystem::path arquivo = arquivo_da_fila();
-    const std::optional<std::string> texto = ler_texto_utf8(arquivo);
-    if (!texto) return;
-    const std::vector<std::string> linhas = linhas_nao_vazias(*texto);
-    if (linhas.empty()) return;
-    const size_t lote = std::min(linhas.size(), MAXIMO_POR_ENVIO);
-    nlohmann::json eventos = nlohmann::json::array();
-    for (size_t i = 0; i < lote; ++i)
-        if (auto v = valor_da_linha(linhas[i])) eventos.push_back(std::move(*v));
-    std::error_code ignorado;
-    if (eventos.empty()) {
-        std::filesystem::remove(arquivo, ignorado);
-        return;
-    }
+    std::lock_guard um_por_vez(TRAVA_DO_ENVIO);
+    const std::optional<Lote> lote = tomar_lote();
+    if (!lote) return;
     nlohmann::json corpo = nlohmann::json::object();
     corpo["apelido"] = apelido ? nlohmann::json(*apelido) : nlohmann::json(nullptr);
-    corpo["eventos"] = std::move(eventos);
+    corpo["eventos"] = lote->eventos;
     corpo["instalacao"] = id;
     corpo["so"] = SISTEMA;
     corpo["versao"] = QV_VERSAO;
@@ -262,8 +403,6 @@ void enviar_eventos(const std::string& id, const std::optional<std::string>& ape
     const bool aceito =
         postar(std::get<ClienteHttp>(cliente).get(), endereco,
                corpo.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
-    cliente = std::string();  // the handle goes before the lock does
-    if (!aceito) return;
-    if (lote == linhas.size()) std::filesystem::remove(arquivo, ignorado);
-    else gravar_no_lugar(arquivo, juntar_linhas(linhas, lote));
+    cliente = std::string();
+    if (aceito) retirar_aceitos(lote->linhas);
 }

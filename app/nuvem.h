@@ -18,8 +18,9 @@
 struct App;
 struct Career;
 
-// The one lock over the queue file: whoever reads, writes or deletes it holds it, an
-// upload for its whole run (request included). Taken after `Instalado` when both are held.
+// The one lock over the queue file: whoever reads, writes or deletes it holds it, for
+// the file work only: an upload releases it across its request, so no command ever
+// waits on the network. Taken after `Instalado` when both are held.
 extern std::mutex TRAVA_DA_FILA;
 
 // Queues one event when the ranking is on and starts an upload once it is written.
@@ -69,15 +70,19 @@ void apagar_fila();
 // left queued by earlier runs and starts the first upload. Returns the identity.
 Instalacao preparar_ranking(std::ostream& erros);
 
-// Starts one upload on a detached thread when the ranking is on; returns at once.
+// Starts an upload when the ranking is on and returns at once. At most one upload
+// thread exists: a trigger while it runs makes it run once more when it ends.
 void iniciar_envio(const Instalacao& instalacao);
+// Waits (at most `prazo`) until no upload thread runs; true when none does.
+bool esperar_envios(std::chrono::milliseconds prazo);
 
 // The HTTP time-outs; the game uses the defaults.
 struct Prazos {
     std::chrono::milliseconds total{15000};
     std::chrono::milliseconds conexao{8000};
 };
-// One upload run: at most 20 events in one POST; accepted ones leave the queue.
+// One upload run: at most 20 events in one POST; accepted ones leave the queue. Runs
+// take turns; the queue's lock is held only to take the batch and to drop it.
 void enviar_eventos(const std::string& id, const std::optional<std::string>& apelido,
                     const Prazos& prazos = {});
 // The service's base address: `QUINTAVERA_API` when set, valid and not empty, else the

@@ -52,11 +52,21 @@ const char* const SCRIPT_DA_PONTE = R"JS(
   if (!canal) return;
   function invoke(cmd, args) {
     var chamada = args === undefined ? { cmd: cmd } : { cmd: cmd, args: args };
-    return Promise.resolve(canal.postMessage(JSON.stringify(chamada))).then(function (texto) {
-      var envelope = JSON.parse(texto);
-      if (envelope.ok) return envelope.valor;
-      throw envelope.erro;
-    });
+    var texto;
+    // Arguments that JSON can't carry (a cycle, a BigInt) fail like any other call:
+    // a rejected promise with a text, never a synchronous throw.
+    try {
+      texto = JSON.stringify(chamada);
+    } catch (erro) {
+      return Promise.reject("argumentos que não cabem em JSON para o comando `" + cmd + "`: " +
+        (erro && erro.message ? erro.message : String(erro)));
+    }
+    return new Promise(function (resolver) { resolver(canal.postMessage(texto)); }).then(responder);
+  }
+  function responder(texto) {
+    var envelope = JSON.parse(texto);
+    if (envelope.ok) return envelope.valor;
+    throw envelope.erro;
   }
   Object.defineProperty(window, "ponte", {
     value: Object.freeze({ invoke: invoke }),

@@ -214,6 +214,13 @@ async function desenharSeletorDeCampeonato() {
   lista.value = campeonatoAtual();
 }
 
+// The Tabela tab's loader. The tab's own table comes with the tab; until then showing
+// it keeps its championship list and division row in step with the choice.
+async function carregarTabela() {
+  desenharAbasDeDivisao("#abas-tabela", () => estado.divisaoTabela);
+  await desenharSeletorDeCampeonato();
+}
+
 function escolherCampeonato(c) {
   if (c.tipo === "estadual") {
     estado.estadualTabela = { pais: c.pais, uf: c.uf };

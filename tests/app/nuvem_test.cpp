@@ -38,11 +38,11 @@ std::vector<int> de_ate(int desde, int ate) {
     return v;
 }
 
-// Waits for the runs that the test started on detached threads: the last of them has
-// sent its request once the server saw n requests, and releases the lock when done.
-void esperar_envios(apoio::Servidor& servidor, size_t n) {
+// Waits for the upload thread that the test started: the server saw n requests and
+// no upload runs any more.
+void aguardar_pedidos(apoio::Servidor& servidor, size_t n) {
     ASSERT_TRUE(servidor.esperar(n));
-    std::lock_guard espera(TRAVA_DA_FILA);
+    ASSERT_TRUE(esperar_envios(std::chrono::seconds(20)));
 }
 }  // namespace
 
@@ -132,7 +132,7 @@ TEST(FilaDoRanking, EventosDaCarreira) {
     instalado.instalacao = {"id", "Zé", true, 0};
 
     evento_carreira_iniciada(instalado, {18446744073709551615ull, "Técnico", "Clube \"A\"", "BRA", 2, 2026});
-    esperar_envios(servidor, 1);
+    aguardar_pedidos(servidor, 1);
 
     App app;
     std::optional<Career>& carreira = app.carreira;
@@ -149,7 +149,7 @@ TEST(FilaDoRanking, EventosDaCarreira) {
     evento_temporada_encerrada(app, instalado, antes, tecnico);  // same season
     carreira->temporada = 2025;  // a different number, not a greater one
     evento_temporada_encerrada(app, instalado, antes, tecnico);
-    esperar_envios(servidor, 2);
+    aguardar_pedidos(servidor, 2);
 
     const std::vector<std::string> linhas = linhas_nao_vazias(*amb.ler(amb.fila()));
     ASSERT_EQ(linhas.size(), 2u);
@@ -196,7 +196,7 @@ TEST(FilaDoRanking, PartidaComRankingLigadoEnvia) {
     std::ostringstream erros;
     const Instalacao i = preparar_ranking(erros);  // no identity yet: a new one, ranking on
     EXPECT_EQ(erros.str(), "ranking: 3 evento(s) esperando de sessoes anteriores\n");
-    esperar_envios(servidor, 1);
+    aguardar_pedidos(servidor, 1);
     const Json corpo = Json::parse(servidor.pedidos().at(0).corpo);
     EXPECT_EQ(corpo.at("instalacao"), i.id);
     EXPECT_EQ(numeros_enviados(servidor.pedidos().at(0)), de_ate(0, 3));
@@ -349,7 +349,7 @@ TEST(EnvioDoRanking, NadaEnviadoDuasVezesNemPerdido) {
     EXPECT_EQ(vistos, std::multiset<int>(todos.begin(), todos.end()));
 }
 
-TEST(EnvioDoRanking, DesligarDuranteUmEnvioApagaDepoisDele) {
+TEST(EnvioDoRanking, DesligarDuranteUmEnvioNaoEspera) {
     apoio::Ambiente amb;
     apoio::Servidor servidor;
     servidor.segurar();
@@ -359,17 +359,14 @@ TEST(EnvioDoRanking, DesligarDuranteUmEnvioApagaDepoisDele) {
     instalado.instalacao = {"i", std::nullopt, true, 0};
 
     iniciar_envio(instalado.instalacao);
-    ASSERT_TRUE(servidor.esperar(1));  // the run holds the queue's lock across its request
-    std::thread desligar([&] { definir_ranking(instalado, false); });
-    // Once the command holds `Instalado` it may only wait for the queue's lock.
-    while (instalado.trava.try_lock()) {
-        instalado.trava.unlock();
-        std::this_thread::yield();
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(amb.ler(amb.fila()), eventos(0, 25));
-    servidor.soltar();  // accepted: the run rewrites 5 lines, then the command deletes them
-    desligar.join();
+    ASSERT_TRUE(servidor.esperar(1));  // the request hangs in the service
+    // The command neither waits for the request nor lets the run bring the queue back.
+    const auto antes = std::chrono::steady_clock::now();
+    definir_ranking(instalado, false);
+    EXPECT_LT(std::chrono::steady_clock::now() - antes, std::chrono::seconds(2));
+    EXPECT_FALSE(amb.ler(amb.fila()));
+    servidor.soltar();  // accepted after the queue was deleted
+    ASSERT_TRUE(esperar_envios(std::chrono::seconds(20)));
     EXPECT_FALSE(amb.ler(amb.fila()));
     EXPECT_FALSE(instalado.instalacao.ranking);
 }
@@ -382,10 +379,10 @@ TEST(EnvioDoRanking, ComandosIniciamEnvio) {
     instalado.instalacao = {"i", std::nullopt, true, 0};
     amb.escrever(amb.fila(), eventos(0, 1));
     definir_ranking(instalado, true);  // already on: an upload all the same
-    esperar_envios(servidor, 1);
+    aguardar_pedidos(servidor, 1);
     amb.escrever(amb.fila(), eventos(1, 2));
     definir_apelido(instalado, "  Zé\tDa ");
-    esperar_envios(servidor, 2);
+    aguardar_pedidos(servidor, 2);
     const auto pedidos = servidor.pedidos();
     EXPECT_EQ(Json::parse(pedidos[0].corpo).at("apelido"), nullptr);
     EXPECT_EQ(Json::parse(pedidos[1].corpo).at("apelido"), "ZéDa");

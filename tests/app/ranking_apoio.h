@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -84,6 +85,14 @@ struct Pedido {
     std::string caminho;
     std::string corpo;
     httplib::Headers cabecalhos;
+    int status = 0;  // what the server answered
+};
+
+// How the stand-in answers one request.
+struct Resposta {
+    int status = 200;
+    std::chrono::milliseconds antes{0};  // waits this long before answering
+    enum class Corpo { inteiro, cortado, lento } corpo = Corpo::inteiro;
 };
 
 // A self-signed certificate for 127.0.0.1 made now: trusted by nobody.
@@ -110,8 +119,10 @@ struct Certificado {
     }
 };
 
-// The ranking service's stand-in: records every request and answers `status`. With
-// `segurar` set, each request waits in the handler until `soltar()`.
+// The ranking service's stand-in: records every request and answers `status` (or what
+// `responder` says for the n-th request). With `segurar` set, each request waits in the
+// handler until `soltar()`. A cut body closes the connection after a few bytes of the
+// announced length; a slow one stalls after them for 3 s.
 class Servidor {
 public:
     explicit Servidor(int status = 200, bool tls = false) : status_(status) {
@@ -123,10 +134,25 @@ public:
         }
         servidor_->Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
             std::unique_lock trava(mutex_);
-            pedidos_.push_back({req.method, req.path, req.body, req.headers});
+            const Resposta r = responder_ ? responder_(pedidos_.size()) : Resposta{status_};
+            pedidos_.push_back({req.method, req.path, req.body, req.headers, r.status});
             mudou_.notify_all();
             mudou_.wait(trava, [&] { return !segurar_; });
-            res.status = status_;
+            if (r.antes.count() > 0) mudou_.wait_for(trava, r.antes, [&] { return parando_; });
+            res.status = r.status;
+            if (r.corpo == Resposta::Corpo::inteiro) return;
+            const bool lento = r.corpo == Resposta::Corpo::lento;
+            res.set_content_provider(1000, "application/json",
+                                     [this, lento](size_t, size_t, httplib::DataSink& sink) {
+                                         sink.write("{\"ok\"", 5);
+                                         // Longer than any test's client waits, short enough
+                                         // not to hold the server's few workers for long.
+                                         if (lento) {
+                                             std::unique_lock t(mutex_);
+                                             mudou_.wait_for(t, std::chrono::seconds(3), [&] { return parando_; });
+                                         }
+                                         return false;
+                                     });
         });
         porta_ = servidor_->bind_to_any_port("127.0.0.1");
         laco_ = std::thread([this] { servidor_->listen_after_bind(); });
@@ -134,6 +160,10 @@ public:
         while (!servidor_->is_running()) std::this_thread::yield();
     }
     ~Servidor() {
+        {
+            std::lock_guard trava(mutex_);
+            parando_ = true;
+        }
         soltar();
         servidor_->stop();
         laco_.join();
@@ -162,9 +192,16 @@ public:
         std::lock_guard trava(mutex_);
         return pedidos_;
     }
+    // Set before the first request (or while none runs).
+    void responder(std::function<Resposta(size_t)> f) {
+        std::lock_guard trava(mutex_);
+        responder_ = std::move(f);
+    }
 
 private:
     int status_;
+    std::function<Resposta(size_t)> responder_;
+    bool parando_ = false;
     std::unique_ptr<httplib::Server> servidor_;
     int porta_ = 0;
     std::thread laco_;

@@ -9,12 +9,18 @@ minimum of 1024 x 768, shows the page (its colours on screen, not blank), and
 closing it ends the program with exit code 0.
 """
 import os
+import signal
 import subprocess
 import sys
 import tempfile
 import time
 
-from Xlib import X, Xatom, display, protocol
+from Xlib import X, display, protocol
+from Xlib.ext import xtest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from apoio_janela import (DESTAQUE, FALHA, FUNDO, ambiente, comando, cores, descendentes,  # noqa: E402
+                          iniciar_xvfb, pagina_desenhada, perto, procurar_janela)
 
 EXE = sys.argv[1]
 SAIDA = sys.argv[2] if len(sys.argv) > 2 else "."
@@ -28,48 +34,6 @@ def conferir(condicao, texto):
         falhas.append(texto)
 
 
-def ambiente(pasta, tela):
-    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
-    env["PRANCHETA_BOLA_DADOS"] = os.path.join(pasta, "dados")
-    env["HOME"] = pasta
-    env["XDG_RUNTIME_DIR"] = pasta
-    env["XDG_CACHE_HOME"] = os.path.join(pasta, "cache")
-    env["XDG_DATA_HOME"] = os.path.join(pasta, "data")
-    env["QUINTAVERA_API"] = "http://127.0.0.1:9"  # never reach a real service from a test
-    env["WEBKIT_DISABLE_COMPOSITING_MODE"] = "1"
-    env["LIBGL_ALWAYS_SOFTWARE"] = "1"
-    if tela is not None:
-        env["DISPLAY"] = tela
-    return env
-
-
-def procurar_janela(d, titulo):
-    pilha = [d.screen().root]
-    while pilha:
-        w = pilha.pop()
-        try:
-            if w.get_wm_name() == titulo and w.get_attributes().map_state == X.IsViewable:
-                return w
-            pilha.extend(w.query_tree().children)
-        except Exception:
-            pass
-    return None
-
-
-def cores(janela, largura, altura):
-    img = janela.get_image(0, 0, largura, altura, X.ZPixmap, 0xFFFFFFFF)
-    dados = img.data
-    contagem = {}
-    # sample every 4th pixel of every 4th row (32 bits a pixel, BGRX)
-    for y in range(0, altura, 4):
-        base = y * largura * 4
-        for x in range(0, largura, 4):
-            i = base + x * 4
-            cor = (dados[i + 2], dados[i + 1], dados[i])
-            contagem[cor] = contagem.get(cor, 0) + 1
-    return contagem, dados
-
-
 def salvar_ppm(caminho, dados, largura, altura):
     with open(caminho, "wb") as f:
         f.write(b"P6\n%d %d\n255\n" % (largura, altura))
@@ -79,8 +43,14 @@ def salvar_ppm(caminho, dados, largura, altura):
         f.write(linha)
 
 
-def perto(c, alvo, tol=6):
-    return all(abs(a - b) <= tol for a, b in zip(c, alvo))
+def esperar_pagina(janela, g, segundos):
+    limite = time.time() + segundos
+    visto = False
+    while time.time() < limite and not visto:
+        time.sleep(0.5)
+        contagem, dados = cores(janela, g.width, g.height)
+        visto, numeros = pagina_desenhada(contagem)
+    return visto, contagem, dados, numeros
 
 
 def principal():
@@ -91,19 +61,7 @@ def principal():
         conferir(r.stderr.startswith("falha ao iniciar a janela: "), "sem tela: mensagem %r" % r.stderr.strip())
 
         # 2. Under Xvfb (a free display number chosen by Xvfb itself).
-        leitura, escrita = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(escrita), "-screen", "0", "1280x1024x24",
-                                 "-nolisten", "tcp"], pass_fds=(escrita,),
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(escrita)
-        numero = b""
-        while not numero.endswith(b"\n"):
-            parte = os.read(leitura, 16)
-            if not parte:
-                break
-            numero += parte
-        os.close(leitura)
-        tela = ":" + numero.decode().strip()
+        xvfb, tela = iniciar_xvfb()
         jogo = None
         try:
             d = display.Display(tela)
@@ -127,23 +85,58 @@ def principal():
             conferir(icone is not None and list(icone.value[:2]) == [64, 64], "ícone 64 x 64 da janela")
 
             # The page: dark green background, the start box and the yellow title.
-            fundo, caixa, destaque = (0x0b, 0x26, 0x17), (0x0d, 0x3a, 0x20), (0xff, 0xd2, 0x4a)
-            limite = time.time() + 40
-            visto = False
-            while time.time() < limite and not visto:
-                time.sleep(0.5)
-                contagem, dados = cores(janela, g.width, g.height)
-                total = sum(contagem.values())
-                n_fundo = sum(n for c, n in contagem.items() if perto(c, fundo))
-                n_caixa = sum(n for c, n in contagem.items() if perto(c, caixa))
-                n_destaque = sum(n for c, n in contagem.items() if perto(c, destaque, 30))
-                visto = n_fundo > total * 0.3 and n_caixa > total * 0.01 and n_destaque > 0 and len(contagem) > 3
+            visto, contagem, dados, numeros = esperar_pagina(janela, g, 40)
             # the failure overlay's red would mean the bridge was missing or the page broke
-            n_falha = sum(n for c, n in contagem.items() if perto(c, (0x5a, 0x1f, 0x1f)))
+            n_falha = sum(n for c, n in contagem.items() if perto(c, FALHA))
             conferir(n_falha == 0, "sem a capa de falha na tela")
             salvar_ppm(os.path.join(SAIDA, "janela.ppm"), dados, g.width, g.height)
             conferir(visto, "a página aparece (fundo %d, caixa %d, destaque %d de %d amostras; %d cores)"
-                     % (n_fundo, n_caixa, n_destaque, total, len(contagem)))
+                     % numeros)
+
+            # The application id, as the window's class.
+            classe = janela.get_wm_class()
+            conferir(classe is not None and classe[0] == "com.quintavera.jogo", "classe da janela %r" % (classe,))
+
+            # No context menu: a right click maps no new window (WebKit's menu would).
+            def visiveis():
+                n = 0
+                for w in d.screen().root.query_tree().children:
+                    try:
+                        n += w.get_attributes().map_state == X.IsViewable
+                    except Exception:
+                        pass
+                return n
+            antes = visiveis()
+            cx, cy = janela.translate_coords(d.screen().root, 0, 0).x, janela.translate_coords(d.screen().root, 0, 0).y
+            xtest.fake_input(d, X.MotionNotify, x=-cx + g.width // 2, y=-cy + g.height // 2)
+            xtest.fake_input(d, X.ButtonPress, 3)
+            xtest.fake_input(d, X.ButtonRelease, 3)
+            d.sync()
+            time.sleep(1.0)
+            conferir(visiveis() == antes, "sem menu de contexto no clique direito")
+            d.send_event(d.screen().root, protocol.event.KeyPress(
+                time=X.CurrentTime, root=d.screen().root, window=janela, same_screen=1, child=X.NONE,
+                root_x=0, root_y=0, event_x=0, event_y=0, state=0, detail=d.keysym_to_keycode(0xff1b)))
+            d.sync()
+
+            # The web process dies: a short message, then the page again, the game alive.
+            web = [p for p in descendentes(jogo.pid) if comando(p).startswith("WebKitWebProces")]
+            conferir(len(web) == 1, "um processo web (%s)" % web)
+            if web:
+                os.kill(web[0], signal.SIGKILL)
+                aviso = False
+                limite = time.time() + 10
+                while time.time() < limite and not aviso:
+                    contagem, _ = cores(janela, g.width, g.height)
+                    total = sum(contagem.values())
+                    fundo = sum(n for c, n in contagem.items() if perto(c, FUNDO))
+                    texto = sum(n for c, n in contagem.items() if perto(c, DESTAQUE, 60))
+                    aviso = fundo > total * 0.9 and texto > 0 and not pagina_desenhada(contagem)[0]
+                    time.sleep(0.05)
+                conferir(aviso, "o aviso de página recarregada aparece")
+                visto, _, _, numeros = esperar_pagina(janela, g, 30)
+                conferir(visto and jogo.poll() is None, "a página volta depois da queda (%d, %d, %d de %d; %d cores)"
+                         % numeros)
 
             # 3. Closing the window, as the title bar's close button does.
             apagar = d.intern_atom("WM_DELETE_WINDOW")

@@ -44,9 +44,11 @@ after(async () => {
   if (pasta) rmSync(pasta, { recursive: true, force: true });
 });
 
-async function abrir({ ponte = true } = {}) {
+// The page with the window's bridge, with none, or with the test's fake one.
+async function abrir({ ponte = true, falsa = false } = {}) {
   const pagina = await contexto.newPage();
   if (ponte) await pagina.addInitScript({ content: scriptDaPonte });
+  if (falsa) await pagina.addInitScript({ content: PONTE_FALSA });
   await pagina.goto(base + "/index.html");
   return pagina;
 }
@@ -202,9 +204,7 @@ const PONTE_FALSA = `
   } };`;
 
 test("lista de campeonatos só é refeita quando muda, e marca o atual", async () => {
-  const p = await contexto.newPage();
-  await p.addInitScript({ content: PONTE_FALSA });
-  await p.goto(base + "/index.html");
+  const p = await abrir({ ponte: false, falsa: true });
   const r = await p.evaluate(async () => {
     document.body.append(el("select", { id: "tab-campeonato" }));
     estado.painel = { pais: "BR" };
@@ -238,9 +238,7 @@ test("lista de campeonatos só é refeita quando muda, e marca o atual", async (
 });
 
 test("filtro de país do mercado troca as divisões e volta a \"Todas as divisões\"", async () => {
-  const p = await contexto.newPage();
-  await p.addInitScript({ content: PONTE_FALSA });
-  await p.goto(base + "/index.html");
+  const p = await abrir({ ponte: false, falsa: true });
   const r = await p.evaluate(async () => {
     document.body.append(el("select", { id: "f-pais" }), el("select", { id: "f-divisao" }));
     estado.painel = { pais: "BR" };
@@ -264,5 +262,89 @@ test("filtro de país do mercado troca as divisões e volta a \"Todas as divisõ
   assert.deepEqual(r.antes.divisoes, ["Todas as divisões", "Série A", "Série B"]);
   assert.deepEqual(r.depois, ["Todas as divisões", "Primera"]);
   assert.equal(r.valor, "");
+  await p.close();
+});
+
+// Every name that the script calls is defined by the script or by the browser: a call of
+// a function that does not exist yet only fails when its path runs, maybe in a career.
+test("o script não chama função que não existe", async () => {
+  const { readFileSync } = await import("node:fs");
+  const fonte = readFileSync(new URL("../../ui/app.js", import.meta.url), "utf8")
+    .replace(/\/\*[\s\S]*?\*\//g, " ")
+    .replace(/`(?:\\[\s\S]|[^\\`])*`|"(?:\\.|[^\\"\n])*"|'(?:\\.|[^\\'\n])*'/g, '""')
+    .replace(/\/\/[^\n]*/g, " ")
+    .replace(/\/(?:\\.|[^\\/\n])+\/[gimsuy]*/g, '""');
+  const palavras = new Set(["if", "for", "while", "switch", "catch", "function", "return", "typeof", "await",
+    "new", "super", "with", "async", "of", "in", "else", "do", "void", "delete", "throw"]);
+  const declarados = new Set();
+  const juntar = (lista) => lista.split(/[,\s{}[\]=.]+/).filter(Boolean).forEach((n) => declarados.add(n));
+  for (const m of fonte.matchAll(/\bfunction\s*([\w$]*)\s*\(([^)]*)\)/g)) { declarados.add(m[1]); juntar(m[2]); }
+  for (const m of fonte.matchAll(/\b(?:const|let|var)\s+([\w$]+)/g)) declarados.add(m[1]);
+  for (const m of fonte.matchAll(/\(([^()]*)\)\s*=>/g)) juntar(m[1]);
+  for (const m of fonte.matchAll(/([\w$]+)\s*=>/g)) declarados.add(m[1]);
+  const chamados = new Set();
+  for (const m of fonte.matchAll(/(?<![\w$.])([A-Za-z_$][\w$]*)\s*\(/g)) {
+    if (!palavras.has(m[1]) && !declarados.has(m[1])) chamados.add(m[1]);
+  }
+  const p = await abrir();
+  const faltam = await p.evaluate((nomes) => nomes.filter((n) => typeof globalThis[n] === "undefined"), [...chamados]);
+  assert.deepEqual(faltam, []);
+  await p.close();
+});
+
+test("escolher um campeonato, liga ou estadual, recarrega a tabela sem falha", async () => {
+  const p = await abrir({ ponte: false, falsa: true });
+  const r = await p.evaluate(async () => {
+    document.body.append(el("select", { id: "tab-campeonato" }), el("div", { id: "abas-tabela" }));
+    estado.painel = { pais: "BR" };
+    nomesDivisaoAtuais = [{ nivel: 1, nome: "Série A" }, { nivel: 2, nome: "Série B" }];
+    window.__respostas.campeonatos = [
+      { tipo: "liga", pais: "BR", pais_nome: "Brasil", divisao: 1, nome: "Série A", seu: true },
+      { tipo: "liga", pais: "BR", pais_nome: "Brasil", divisao: 2, nome: "Série B", seu: false },
+      { tipo: "estadual", pais: "BR", uf: "SP", nome: "Paulista", seu: false },
+    ];
+    await desenharSeletorDeCampeonato();
+    const lista = document.querySelector("#tab-campeonato");
+    const escolher = async (valor) => {
+      lista.value = valor;
+      lista.dispatchEvent(new Event("change"));
+      await new Promise((r) => setTimeout(r, 50));
+      return { valor: lista.value, ativa: document.querySelector("#abas-tabela .ativa")?.dataset.div ?? null,
+        estadual: estado.estadualTabela, pais: estado.paisTabela, divisao: estado.divisaoTabela };
+    };
+    return [await escolher("l:BR:2"), await escolher("e:BR:SP")];
+  });
+  assert.deepEqual(r[0], { valor: "l:BR:2", ativa: "2", estadual: null, pais: null, divisao: 2 });
+  assert.deepEqual(r[1], { valor: "e:BR:SP", ativa: "2", estadual: { pais: "BR", uf: "SP" }, pais: null, divisao: 2 });
+  assert.equal(await p.locator(".falha").count(), 0);
+  await p.close();
+});
+
+test("argumentos que JSON não leva: promessa rejeitada com texto, sem exceção síncrona", async () => {
+  const p = await abrir();
+  const r = await p.evaluate(async () => {
+    const ciclo = {};
+    ciclo.eu = ciclo;
+    const resultados = [];
+    for (const args of [ciclo, { id: 10n }]) {
+      let promessa;
+      try {
+        promessa = window.ponte.invoke("ficha", args);
+      } catch (e) {
+        resultados.push("lançou: " + e);
+        continue;
+      }
+      resultados.push(await promessa.then(() => "resolveu", (e) => e));
+    }
+    const viaChamar = await chamar("ficha", { id: 1n }).then(() => "resolveu", (e) => e);
+    return { resultados, viaChamar, status: document.querySelector("#status").textContent };
+  });
+  for (const e of r.resultados) {
+    assert.equal(typeof e, "string");
+    assert.ok(e.startsWith("argumentos que não cabem em JSON para o comando `ficha`: "), e);
+  }
+  assert.equal(r.status, "Erro: " + r.viaChamar);
+  await p.waitForTimeout(100);
+  assert.equal(await p.locator(".falha").count(), 0);
   await p.close();
 });

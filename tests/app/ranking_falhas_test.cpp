@@ -1,0 +1,309 @@
+// The ranking client against damaged files and misbehaving services: nothing crashes,
+// hangs or throws, no command waits on the network, and no accepted event goes twice.
+#include "app/instalacao.h"
+#include "app/nuvem.h"
+#include "tests/app/ranking_apoio.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <random>
+#include <set>
+#include <sstream>
+
+using Json = nlohmann::json;
+using namespace std::chrono_literals;
+
+namespace {
+std::string aninhado(size_t niveis) { return std::string(niveis, '[') + std::string(niveis, ']'); }
+
+std::vector<Json> enviados(const apoio::Pedido& p) { return Json::parse(p.corpo).at("eventos"); }
+
+// Runs `f` and fails when it takes more than 10 s (a FIFO that blocks an open). The
+// FIFO is then opened from the other side so that the stuck call ends.
+void sem_travar(const std::filesystem::path& fifo, const std::function<void()>& f) {
+    std::atomic<bool> feito{false};
+    std::thread t([&] {
+        f();
+        feito = true;
+    });
+    const auto limite = std::chrono::steady_clock::now() + 10s;
+    while (!feito && std::chrono::steady_clock::now() < limite) std::this_thread::sleep_for(10ms);
+    if (!feito) {
+        ADD_FAILURE() << "travou em " << fifo;
+        for (int modo : {O_WRONLY, O_RDONLY}) {
+            const int fd = ::open(fifo.c_str(), modo | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        }
+    }
+    t.join();
+}
+
+double ms(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+}  // namespace
+
+TEST(FilaDoRanking, LinhaFundaDemaisNaoTemValor) {
+    apoio::Ambiente amb;
+    apoio::Servidor servidor;
+    setenv("QUINTAVERA_API", servidor.base().c_str(), 1);
+    // 127 levels are what the codec reads; one more is refused, 100,000 crashed the writer.
+    const std::string linhas = "{\"n\":0}\n" + aninhado(127) + "\n" + aninhado(128) + "\n" +
+                               "[\"" + std::string(200, '[') + "\"]\n" + aninhado(100000) + "\n{\"n\":1}\n";
+    amb.escrever(amb.fila(), linhas);
+    std::ostringstream erros;
+    amb.escrever(amb.instalacao(), R"({"id":"x","ranking":false,"criada_em":1})");
+    preparar_ranking(erros);
+    EXPECT_EQ(erros.str(), aviso_de_eventos_pendentes(6));
+    enviar_eventos("i", std::nullopt);
+    ASSERT_EQ(servidor.pedidos().size(), 1u);
+    const std::vector<Json> v = enviados(servidor.pedidos()[0]);
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[0], Json::parse("{\"n\":0}"));
+    EXPECT_EQ(v[1].dump(), aninhado(127));
+    EXPECT_EQ(v[2], Json::array({"[" + std::string(199, '[')}));  // brackets inside a text don't nest
+    EXPECT_EQ(v[3], Json::parse("{\"n\":1}"));
+    EXPECT_FALSE(amb.ler(amb.fila())) << "the deep lines leave with the accepted batch";
+}
+
+TEST(FilaDoRanking, SoArquivosComuns) {
+    enum Coisa { pasta, fifo };
+    struct Caso {
+        const char* nome;
+        bool da_instalacao;  // else the queue
+        Coisa coisa;
+    };
+    const Caso casos[] = {
+        {"pasta no lugar de instalacao.json", true, pasta},
+        {"FIFO no lugar de instalacao.json", true, fifo},
+        {"pasta no lugar de eventos.jsonl", false, pasta},
+        {"FIFO no lugar de eventos.jsonl", false, fifo},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        apoio::Ambiente amb;
+        apoio::Servidor servidor;
+        setenv("QUINTAVERA_API", servidor.base().c_str(), 1);
+        std::filesystem::create_directories(amb.pasta());
+        const std::filesystem::path alvo = c.da_instalacao ? amb.instalacao() : amb.fila();
+        if (c.coisa == pasta) std::filesystem::create_directories(alvo / "dentro");
+        else ASSERT_EQ(::mkfifo(alvo.c_str(), 0644), 0);
+        if (!c.da_instalacao) amb.escrever(amb.instalacao(), R"({"id":"x","criada_em":1})");
+
+        Instalacao i;
+        std::ostringstream erros;
+        sem_travar(alvo, [&] { i = preparar_ranking(erros); });
+        EXPECT_EQ(erros.str(), "") << "an unreadable queue counts as empty";
+        EXPECT_FALSE(i.id.empty());
+        EXPECT_TRUE(i.ranking);
+        if (c.da_instalacao) {
+            // A new identity; written when the file's place could take it.
+            if (c.coisa == fifo) EXPECT_EQ(instalacao_de_texto(*amb.ler(alvo)), i);
+            else EXPECT_TRUE(std::filesystem::is_directory(alvo));
+        } else {
+            EXPECT_EQ(i.id, "x");
+            sem_travar(alvo, [&] { EXPECT_FALSE(anexar_a_fila("{}")); });
+            sem_travar(alvo, [&] { enviar_eventos("x", std::nullopt); });
+            EXPECT_TRUE(servidor.pedidos().empty());
+        }
+        ASSERT_TRUE(esperar_envios(20s));
+    }
+}
+
+TEST(Instalacao, GravadaPorInteiroNuncaNoLugar) {
+    apoio::Ambiente amb;
+    amb.escrever(amb.instalacao(), R"({"id":"velha","ranking":false,"criada_em":1})");
+    // A hard link keeps the old file's bytes: a write in place would change them too.
+    const std::filesystem::path vinculo = amb.pasta() / "vinculo";
+    std::filesystem::create_hard_link(amb.instalacao(), vinculo);
+    // A stale temporary (even a folder) from an interrupted write doesn't stop the next.
+    std::filesystem::create_directories(amb.pasta() / "instalacao.json.tmp" / "x");
+    const Instalacao nova{"nova", "Zé", false, 2};
+    gravar_instalacao(nova);
+    EXPECT_EQ(instalacao_de_texto(*amb.ler(amb.instalacao())), nova);
+    EXPECT_EQ(amb.ler(vinculo), R"({"id":"velha","ranking":false,"criada_em":1})");
+    EXPECT_FALSE(std::filesystem::exists(amb.pasta() / "instalacao.json.tmp"));
+}
+
+TEST(EnvioDoRanking, StatusDoisXXBastaCorpoNaoImporta) {
+    using C = apoio::Resposta::Corpo;
+    struct Caso {
+        const char* nome;
+        apoio::Resposta resposta;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"200 de corpo cortado", {200, 0ms, C::cortado}, true},
+        {"204 de corpo lento", {204, 0ms, C::lento}, true},
+        {"299 de corpo lento", {299, 0ms, C::lento}, true},
+        {"500 de corpo cortado", {500, 0ms, C::cortado}, false},
+        {"503 de corpo lento", {503, 0ms, C::lento}, false},
+    };
+    const Prazos prazos{2000ms, 2000ms};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        apoio::Ambiente amb;
+        apoio::Servidor servidor;
+        servidor.responder([&](size_t) { return c.resposta; });
+        setenv("QUINTAVERA_API", servidor.base().c_str(), 1);
+        amb.escrever(amb.fila(), "{\"n\":0}\n{\"n\":1}\n");
+        const auto antes = std::chrono::steady_clock::now();
+        enviar_eventos("i", std::nullopt, prazos);
+        if (c.aceito) {
+            EXPECT_LT(std::chrono::steady_clock::now() - antes, 1500ms) << "the body is never waited for";
+            EXPECT_FALSE(amb.ler(amb.fila()));
+        } else {
+            EXPECT_EQ(amb.ler(amb.fila()), "{\"n\":0}\n{\"n\":1}\n");
+        }
+        EXPECT_EQ(servidor.pedidos().size(), 1u);
+    }
+}
+
+TEST(EnvioDoRanking, ServicoParadoNaoPrendeComandosNemEmpilhaEnvios) {
+    apoio::Ambiente amb;
+    apoio::Servidor servidor;
+    servidor.segurar();
+    setenv("QUINTAVERA_API", servidor.base().c_str(), 1);
+    amb.escrever(amb.fila(), "{\"n\":0}\n");
+    Instalado instalado;
+    instalado.instalacao = {"i", std::nullopt, true, 0};
+    iniciar_envio(instalado.instalacao);
+    ASSERT_TRUE(servidor.esperar(1));
+
+    // Every command that touches the identity or the queue answers while the request hangs.
+    std::vector<double> tempos;
+    for (int k = 0; k < 10; ++k) {
+        const auto t0 = std::chrono::steady_clock::now();
+        definir_ranking(instalado, true);
+        definir_apelido(instalado, "Zé");
+        evento_carreira_iniciada(instalado, {static_cast<uint64_t>(k), "T", "C", "BRA", 1, 2026});
+        contar_eventos_pendentes();
+        tempos.push_back(ms(std::chrono::steady_clock::now() - t0));
+    }
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(servidor.pedidos().size(), 1u) << "one upload in flight, whatever the triggers";
+    EXPECT_LT(*std::max_element(tempos.begin(), tempos.end()), 1000.0);
+    EXPECT_EQ(contar_eventos_pendentes(), 11u);
+
+    servidor.soltar();  // the first batch accepted; the triggers meanwhile make one more run
+    ASSERT_TRUE(esperar_envios(20s));
+    const auto pedidos = servidor.pedidos();
+    ASSERT_EQ(pedidos.size(), 2u);
+    EXPECT_EQ(enviados(pedidos[0]).size(), 1u);
+    EXPECT_EQ(enviados(pedidos[1]).size(), 10u);
+    EXPECT_FALSE(amb.ler(amb.fila()));
+}
+
+// 100 events appended from two threads while the service misbehaves at random (errors,
+// answers late or past the time-out, bodies cut or stalled after a 2xx), then behaves.
+// Every event reaches a 2xx exactly once, and the commands never wait on the network.
+TEST(EnvioDoRanking, SoakContraServicoInstavel) {
+    using C = apoio::Resposta::Corpo;
+    apoio::Ambiente amb;
+    apoio::Servidor servidor;
+    std::atomic<bool> instavel{true};
+    std::mt19937 sorte(20260517);
+    std::mutex trava_da_sorte;
+    servidor.responder([&](size_t) -> apoio::Resposta {
+        if (!instavel) return {200};
+        std::lock_guard t(trava_da_sorte);
+        switch (sorte() % 7) {
+            case 0: return {500};
+            case 1: return {503, 300ms};
+            case 2: return {200, 0ms, C::cortado};
+            case 3: return {201, 0ms, C::lento};
+            case 4: return {404, 0ms, C::lento};
+            case 5: return {200, 100ms};
+            default: return {502, 2500ms};  // past the client's time-out: not accepted either way
+        }
+    });
+    setenv("QUINTAVERA_API", servidor.base().c_str(), 1);
+    Instalado instalado;
+    instalado.instalacao = {"i", std::nullopt, true, 0};
+    // The game's threads use the default time-outs; a run here uses short ones so that
+    // the soak ends soon. Its own thread plays the upload, taking turns with the triggers'.
+    std::atomic<bool> fim{false};
+    std::thread envios([&] {
+        while (!fim) enviar_eventos("i", std::nullopt, Prazos{1500ms, 1500ms});
+    });
+
+    std::vector<double> tempos;
+    std::mutex trava_dos_tempos;
+    auto medir = [&](const std::function<void()>& f) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        const double d = ms(std::chrono::steady_clock::now() - t0);
+        std::lock_guard t(trava_dos_tempos);
+        tempos.push_back(d);
+    };
+    std::atomic<bool> sondando{true};
+    std::thread sonda([&] {
+        while (sondando) {
+            medir([&] { definir_ranking(instalado, true); });
+            medir([&] { contar_eventos_pendentes(); });
+            std::this_thread::sleep_for(20ms);
+        }
+    });
+    auto anexar = [&](int desde) {
+        for (int i = desde; i < desde + 50; ++i) {
+            medir([&] {
+                std::lock_guard t(instalado.trava);
+                registrar_evento(instalado.instalacao, "teste", Json{{"n", i}});
+            });
+            std::this_thread::sleep_for(30ms);
+        }
+    };
+    std::thread a(anexar, 0), b(anexar, 50);
+    a.join();
+    b.join();
+    std::this_thread::sleep_for(1s);
+    instavel = false;
+    for (int k = 0; k < 200 && contar_eventos_pendentes() > 0; ++k) std::this_thread::sleep_for(50ms);
+    sondando = false;
+    sonda.join();
+    fim = true;
+    envios.join();
+    ASSERT_TRUE(esperar_envios(30s));
+
+    EXPECT_EQ(contar_eventos_pendentes(), 0u);
+    std::multiset<int> aceitos;
+    size_t recusados = 0;
+    for (const apoio::Pedido& p : servidor.pedidos()) {
+        if (p.status < 200 || p.status > 299) {
+            ++recusados;
+            continue;
+        }
+        for (const Json& e : enviados(p)) aceitos.insert(e.at("dados").at("n").get<int>());
+    }
+    std::multiset<int> todos;
+    for (int i = 0; i < 100; ++i) todos.insert(i);
+    EXPECT_EQ(aceitos, todos) << "each event accepted once: none lost, none sent again after a 2xx";
+    EXPECT_GT(recusados, 0u);
+    // The bound of the lock design: a command never waits for a request (those held here
+    // last up to 2.5 s). The median is the 50 ms asked; the worst case leaves room for a
+    // loaded machine's disk.
+    std::sort(tempos.begin(), tempos.end());
+    ASSERT_FALSE(tempos.empty());
+    EXPECT_LT(tempos[tempos.size() / 2], 50.0);
+    EXPECT_LT(tempos.back(), 1000.0);
+
+    // And switching the ranking off, with a request hanging: at once, and for good.
+    registrar_evento(instalado.instalacao, "teste", Json{{"n", 100}});
+    servidor.segurar();
+    std::thread pendurado([] { enviar_eventos("i", std::nullopt); });
+    ASSERT_TRUE(servidor.esperar(servidor.pedidos().size() + 1));
+    const auto t0 = std::chrono::steady_clock::now();
+    definir_ranking(instalado, false);
+    EXPECT_LT(ms(std::chrono::steady_clock::now() - t0), 1000.0);
+    servidor.soltar();
+    pendurado.join();
+    ASSERT_TRUE(esperar_envios(30s));
+    EXPECT_FALSE(amb.ler(amb.fila()));
+}
