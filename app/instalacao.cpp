@@ -69,7 +69,7 @@ void gravar_instalacao(const Instalacao& instalacao) {
     if (!criar_pasta(pasta)) return;
     // Atomic, as the save: a half-written file would read as no identity at all and
     // bring the ranking back on for a user who switched it off.
-    gravar_atomico(pasta / "instalacao.json", texto_do_arquivo(instalacao));
+    (void)gravar_atomico(pasta / "instalacao.json", texto_do_arquivo(instalacao));
 }
 
 Instalacao ler_instalacao() {

@@ -213,7 +213,7 @@ void retirar_aceitos(const std::vector<std::string>& lote) {
     if (saem == 0) return;
     std::error_code ignorado;
     if (saem == linhas.size()) std::filesystem::remove(arquivo, ignorado);
-    else gravar_no_lugar(arquivo, juntar_linhas(linhas, saem));
+    else (void)gravar_no_lugar(arquivo, juntar_linhas(linhas, saem));
 }
 
 // The one upload thread: a trigger while it runs asks for one more run (with the
@@ -287,7 +287,7 @@ bool anexar_a_fila(const std::string& linha) {
     std::vector<std::string> linhas = linhas_nao_vazias(ler_texto_utf8(arquivo).value_or(""));
     linhas.push_back(linha);
     const size_t desde = linhas.size() > MAXIMO_NA_FILA ? linhas.size() - MAXIMO_NA_FILA : 0;
-    return gravar_no_lugar(arquivo, juntar_linhas(linhas, desde));
+    return gravar_no_lugar(arquivo, juntar_linhas(linhas, desde)) == 0;
 }
 
 void registrar_evento(const Instalacao& instalacao, std::string_view tipo, nlohmann::json dados) {

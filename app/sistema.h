@@ -9,19 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "career/world/pasta.h"  // gravar_no_lugar, gravar_atomico
+
 // The whole file as text; none when it is missing, isn't a regular file (a folder, a
 // FIFO, a device), can't be read or isn't valid UTF-8. Never blocks on a FIFO and
 // never throws.
 std::optional<std::string> ler_texto_utf8(const std::filesystem::path& caminho);
-
-// Creates the file or empties it, and writes the text (no temporary file). True only
-// when every byte reached a regular file.
-bool gravar_no_lugar(const std::filesystem::path& caminho, std::string_view texto);
-
-// Replaces the file whole: the text goes to "<file>.tmp", is flushed to disk and renamed
-// over the file, so a crash leaves the old file or the new one, never half of one.
-// True when the new file is in place; on failure the temporary file is removed.
-bool gravar_atomico(const std::filesystem::path& caminho, std::string_view texto);
 
 // Creates the folder with every missing folder above it; false when it can't.
 bool criar_pasta(const std::filesystem::path& pasta);

@@ -37,23 +37,6 @@ std::string contagem(uint64_t n, std::string_view um, std::string_view varios) {
     return std::to_string(n) + " " + std::string(n == 1 ? um : varios);
 }
 
-std::string erro_do_sistema() { return texto_de_erro_do_sistema(errno); }
-
-// Writes all of a buffer, retrying interrupted and partial writes.
-bool escrever_tudo(int fd, const std::string& dados) {
-    const char* p = dados.data();
-    size_t falta = dados.size();
-    while (falta > 0) {
-        const ssize_t n = ::write(fd, p, falta);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        falta -= static_cast<size_t>(n);
-    }
-    return true;
-}
 
 // ---------------------------------------------------------------- finite floats
 
@@ -473,29 +456,8 @@ std::optional<std::string> salvar_carreira(const Career& career) {
     std::error_code ec;
     std::filesystem::create_directories(pasta, ec);
     if (ec) return texto_de_erro_do_sistema(ec.value());
-    const std::string dados = escrever_carreira(career);
-    const std::filesystem::path tmp = pasta / "save.json.tmp";
-    const std::filesystem::path destino = pasta / "save.json";
-
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return erro_do_sistema();
-    // The new bytes reach the disk before they replace the old save. A write that
-    // fails (a full disk) takes its partial file away.
-    const bool escrito = escrever_tudo(fd, dados) && ::fsync(fd) == 0;
-    std::string falha = escrito ? std::string() : erro_do_sistema();
-    if (::close(fd) != 0 && escrito) falha = erro_do_sistema();
-    if (!falha.empty()) {
-        ::unlink(tmp.c_str());
-        return falha;
-    }
-    if (::rename(tmp.c_str(), destino.c_str()) != 0) return erro_do_sistema();
-    // And the rename itself reaches the disk.
-    const int dir = ::open(pasta.empty() ? "." : pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return erro_do_sistema();
-    const bool ok = ::fsync(dir) == 0 || errno == EINVAL;
-    const std::string texto = ok ? std::string() : erro_do_sistema();
-    ::close(dir);
-    if (!ok) return texto;
+    if (const int erro = gravar_atomico(pasta / "save.json", escrever_carreira(career)))
+        return texto_de_erro_do_sistema(erro);
     return std::nullopt;
 }
 
@@ -512,36 +474,8 @@ std::variant<Career, std::string> ler_carreira(std::string_view texto) {
 
 std::variant<Career, std::string> ler_save() {
     const std::filesystem::path caminho = pasta_de_dados() / "save.json";
-    // Not blocking on the open, so that a FIFO in the save's place cannot hang the
-    // load; only a regular file is read.
-    const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return erro_do_sistema();
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const std::string texto = erro_do_sistema();
-        ::close(fd);
-        return texto;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        if (S_ISDIR(st.st_mode)) return texto_de_erro_do_sistema(EISDIR);
-        return "save.json não é um arquivo comum";
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::string dados;
-    if (st.st_size > 0) dados.reserve(static_cast<size_t>(st.st_size));
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const std::string texto = erro_do_sistema();
-            ::close(fd);
-            return texto;
-        }
-        if (n == 0) break;
-        dados.append(buf, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return ler_carreira(dados);
+    ArquivoLido lido = ler_arquivo_comum(caminho);
+    if (lido.erro == NAO_E_ARQUIVO_COMUM) return "save.json não é um arquivo comum";
+    if (lido.erro != 0) return texto_de_erro_do_sistema(lido.erro);
+    return ler_carreira(lido.dados);
 }

@@ -3,8 +3,30 @@
 // installation identity and the ranking queue. Resolved afresh at every call.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 std::filesystem::path pasta_de_dados();
 
 // The operating system's description of an errno value followed by " (os error N)".
 std::string texto_de_erro_do_sistema(int codigo);
+
+// Files of the data folder. Only regular files are read or written: a FIFO in a file's
+// place never blocks the open, and nothing here throws. Failures are errno values.
+
+// Marks a path that exists but is neither a regular file nor a folder (a FIFO, a device).
+inline constexpr int NAO_E_ARQUIVO_COMUM = -1;
+
+struct ArquivoLido {
+    std::string dados;
+    int erro = 0;  // 0, an errno value (EISDIR for a folder) or NAO_E_ARQUIVO_COMUM
+};
+ArquivoLido ler_arquivo_comum(const std::filesystem::path& caminho);
+
+// Creates the file or empties it and writes the text, in place; 0 or an errno value.
+int gravar_no_lugar(const std::filesystem::path& caminho, std::string_view texto);
+
+// Replaces the file whole: the text goes to "<file>.tmp", reaches the disk and is renamed
+// over the file, and the rename reaches the disk too, so a crash leaves the old file or
+// the new one, never half of one. A stale temporary of any kind is cleared first; a write
+// that fails (a full disk) takes its partial temporary away. 0 or an errno value.
+int gravar_atomico(const std::filesystem::path& caminho, std::string_view texto);

@@ -207,14 +207,25 @@ TEST(Save, SalvarDuasVezesDaOsMesmosBytesSemTemporario) {
 TEST(Save, FalhaAoGravarDeixaOSaveAntigo) {
     PastaTemporaria pasta;
     Career c = carreira_de_save();
+    // A stale temporary of another kind (a folder, a FIFO) is cleared, not a reason to fail.
+    std::filesystem::create_directories(pasta.dados() / "save.json.tmp" / "dentro");
+    ASSERT_EQ(salvar_carreira(c), std::nullopt);
+    EXPECT_EQ(ler_arquivo(pasta.dados() / "save.json"), escrever_carreira(c));
+    EXPECT_FALSE(std::filesystem::exists(pasta.dados() / "save.json.tmp"));
+    ASSERT_EQ(::mkfifo((pasta.dados() / "save.json.tmp").c_str(), 0600), 0);
+    ASSERT_EQ(salvar_carreira(c), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(pasta.dados() / "save.json.tmp"));
+    // The save's own name taken by a folder: the rename fails and says why.
+    std::filesystem::remove(pasta.dados() / "save.json");
+    std::filesystem::create_directories(pasta.dados() / "save.json" / "dentro");
+    EXPECT_EQ(salvar_carreira(c), "Is a directory (os error 21)");
+    EXPECT_TRUE(std::filesystem::is_directory(pasta.dados() / "save.json" / "dentro"));
+    std::filesystem::remove_all(pasta.dados() / "save.json");
+    std::filesystem::remove(pasta.dados() / "save.json.tmp");
+    c.tecnico = "Velho";
     ASSERT_EQ(salvar_carreira(c), std::nullopt);
     const std::string antigo = ler_arquivo(pasta.dados() / "save.json");
     c.tecnico = "Outro";
-    // The temporary file's name taken by a folder.
-    std::filesystem::create_directory(pasta.dados() / "save.json.tmp");
-    EXPECT_EQ(salvar_carreira(c), "Is a directory (os error 21)");
-    EXPECT_EQ(ler_arquivo(pasta.dados() / "save.json"), antigo);
-    std::filesystem::remove(pasta.dados() / "save.json.tmp");
     // A file-size limit stands in for a full disk: the write stops part-way, and its
     // partial temporary file is taken away.
     {
