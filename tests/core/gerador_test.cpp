@@ -38,6 +38,7 @@ TEST(Gerador, NormalFinitaComUZero) {
 TEST(Gerador, Fnv1a) {
     EXPECT_EQ(fnv1a(""), 0xcbf29ce484222325ull);
     EXPECT_EQ(fnv1a("a"), 0xaf63dc4c8601ec8cull);
+    EXPECT_EQ(fnv1a("foobar"), 0x85944171f73967e8ull);
 }
 
 TEST(Numeros, TruncaSaturaENaNDaZero) {
@@ -57,4 +58,6 @@ TEST(Numeros, PotenciaInteira) {
     EXPECT_EQ(potencia_inteira(2.0f, 10), 1024.0f);
     EXPECT_EQ(potencia_inteira(2.0f, -2), 0.25f);
     EXPECT_EQ(potencia_inteira(1.13f, 3), (1.13f * 1.13f) * 1.13f);
+    // By squaring, 1.13^30 is 0x1.38ed52p+5; the correctly rounded power is 0x1.38ed5ap+5.
+    EXPECT_EQ(potencia_inteira(1.13f, 30), 0x1.38ed52p+5f);
 }
