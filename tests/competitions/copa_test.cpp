@@ -139,14 +139,14 @@ TEST(Copa, AvancoSemEfeitoEReputacaoQueFalta) {
 
 TEST(Copa, SorteioComReputacoesIguaisEImpar) {
     std::vector<Entrante> dois = {{10, 60}, {11, 60}};
+    // The first drawn hosts: known draws for seeds 0 to 5 (only seed 4 swaps the pair).
+    const uint64_t primeiro[] = {10, 10, 10, 10, 11, 10};
     for (uint64_t s = 0; s < 6; ++s) {
         Gerador g = Gerador::novo(s);
-        Gerador copia = g;
-        const uint64_t j = trunca<uint64_t>(2.0f * copia.uniforme()) % 2;
-        const uint64_t primeiro = j == 0 ? 11 : 10;
         const auto jogos = sortear_confrontos(dois, g);
         ASSERT_EQ(jogos.size(), 1u);
-        EXPECT_EQ(jogos[0].mandante, primeiro);  // the first drawn hosts
+        EXPECT_EQ(jogos[0].mandante, primeiro[s]) << s;
+        EXPECT_EQ(jogos[0].visitante, 21 - primeiro[s]) << s;
     }
     Gerador g = Gerador::novo(1);
     EXPECT_EQ(sortear_confrontos({{1, 50}, {2, 40}, {3, 30}}, g).size(), 1u);

@@ -62,16 +62,11 @@ TEST(Torneio, SorteioEmPotes) {
     EXPECT_EQ(t->datas.size(), 9u);
     EXPECT_EQ(sortear_torneio("LIB", "Libertadores", 2026, inscritos, {}, 4, true, t->datas, 7), t);
 
-    // Without countries, each pot's shuffled order fills groups A, B, C, D in turn.
-    Gerador g = Gerador::novo(7);
-    for (uint64_t pote = 0; pote < 4; ++pote) {
-        std::vector<uint64_t> ordem = {100 + 4 * pote, 101 + 4 * pote, 102 + 4 * pote, 103 + 4 * pote};
-        for (uint64_t i = 4; i >= 2; --i) {
-            const uint64_t j = trunca<uint64_t>(static_cast<float>(i) * g.uniforme()) % i;
-            std::swap(ordem[i - 1], ordem[j]);
-        }
-        for (size_t k = 0; k < 4; ++k) EXPECT_EQ(membros(*t, k)[pote], ordem[k]);
-    }
+    // Without countries, each pot's shuffled order fills groups A, B, C, D in turn
+    // (known draws for seed 7).
+    const std::vector<uint64_t> esperados[] = {
+        {103, 106, 108, 113}, {100, 105, 110, 114}, {101, 107, 109, 115}, {102, 104, 111, 112}};
+    for (size_t k = 0; k < 4; ++k) EXPECT_EQ(membros(*t, k), esperados[k]) << k;
 }
 
 TEST(Torneio, FormatosInvalidosEIdaSo) {
