@@ -1,51 +1,55 @@
 // Every test runs with a data folder of its own: a fresh temporary folder named by
 // PRANCHETA_BOLA_DADOS, with HOME and XDG_DATA_HOME pointed inside it too, so that a test
-// that clears the first variable still never reaches the user's real folder. The
-// variables are put back and the folder removed when the test ends.
+// that clears the first variable still never reaches the user's real folder. Between
+// tests (and for any thread a test leaves behind) the variables name a temporary folder
+// of the whole run, removed at its end.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "career/world/pacote.h"
 #include "career/world/pasta.h"
 
 namespace {
 
-constexpr const char* VARIAVEIS[] = {"PRANCHETA_BOLA_DADOS", "APPDATA", "XDG_DATA_HOME", "HOME"};
+std::filesystem::path pasta_temporaria(const std::filesystem::path& dentro_de, const char* prefixo) {
+    std::string modelo = (dentro_de / (std::string(prefixo) + "XXXXXX")).string();
+    if (::mkdtemp(modelo.data()) == nullptr) std::abort();
+    return modelo;
+}
+
+void apontar_para(const std::filesystem::path& raiz) {
+    ::setenv("PRANCHETA_BOLA_DADOS", (raiz / "dados").c_str(), 1);
+    ::unsetenv("APPDATA");
+    ::setenv("XDG_DATA_HOME", (raiz / "xdg").c_str(), 1);
+    ::setenv("HOME", (raiz / "casa").c_str(), 1);
+}
 
 class PastaDeCadaTeste : public testing::EmptyTestEventListener {
 public:
-    void OnTestStart(const testing::TestInfo&) override {
-        antes_.clear();
-        for (const char* v : VARIAVEIS) {
-            const char* atual = std::getenv(v);
-            antes_.push_back(atual ? std::optional<std::string>(atual) : std::nullopt);
-        }
-        std::string modelo = (std::filesystem::temp_directory_path() / "qv-teste-XXXXXX").string();
-        if (::mkdtemp(modelo.data()) == nullptr) std::abort();
-        raiz_ = modelo;
-        ::setenv("PRANCHETA_BOLA_DADOS", (raiz_ / "dados").c_str(), 1);
-        ::unsetenv("APPDATA");
-        ::setenv("XDG_DATA_HOME", (raiz_ / "xdg").c_str(), 1);
-        ::setenv("HOME", (raiz_ / "casa").c_str(), 1);
+    void OnTestProgramStart(const testing::UnitTest&) override {
+        execucao_ = pasta_temporaria(std::filesystem::temp_directory_path(), "qv-testes-");
+        apontar_para(execucao_);
     }
-
+    void OnTestStart(const testing::TestInfo&) override {
+        teste_ = pasta_temporaria(execucao_, "qv-teste-");
+        apontar_para(teste_);
+    }
     void OnTestEnd(const testing::TestInfo&) override {
-        for (size_t i = 0; i < antes_.size(); ++i) {
-            if (antes_[i]) ::setenv(VARIAVEIS[i], antes_[i]->c_str(), 1);
-            else ::unsetenv(VARIAVEIS[i]);
-        }
+        apontar_para(execucao_);
         std::error_code ignorado;
-        std::filesystem::remove_all(raiz_, ignorado);
+        std::filesystem::remove_all(teste_, ignorado);
+    }
+    void OnTestProgramEnd(const testing::UnitTest&) override {
+        std::error_code ignorado;
+        std::filesystem::remove_all(execucao_, ignorado);
     }
 
 private:
-    std::vector<std::optional<std::string>> antes_;
-    std::filesystem::path raiz_;
+    std::filesystem::path execucao_;
+    std::filesystem::path teste_;
 };
 
 const bool registrada = [] {
