@@ -107,7 +107,7 @@ TEST(Penaltis, NuncaEmpataEMesmaSementeMesmaDisputa) {
 }
 
 TEST(Penaltis, ChanceNosLimites) {
-    EXPECT_EQ(chance_de_penalti(80.0f, 70.0f), 0.66f + 80.0f / 400.0f - 70.0f / 700.0f);
+    EXPECT_EQ(chance_de_penalti(80.0f, 70.0f), 0x1.851eb8p-1f);  // 0.66 + 0.2 − 0.1 in 32-bit floats
     EXPECT_NEAR(chance_de_penalti(80.0f, 70.0f), 0.76f, 1e-6f);
     EXPECT_NEAR(chance_de_penalti(99.0f, 10.0f), 0.893f, 1e-3f);
     EXPECT_LT(chance_de_penalti(99.0f, 10.0f), 0.9f);
