@@ -20,6 +20,10 @@ TEST(Gerador, UniformeNuncaChegaAUm) {
     const float maior = static_cast<float>(0xffffffffffffffffull >> 40) * 5.9604645e-8f;
     EXPECT_EQ(maior, 1.0f - std::ldexp(1.0f, -24));
     EXPECT_LT(maior, 1.0f);
+    // A state whose next word starts with 24 ones (s1 = 0: the word is t ^ t >> 17 for
+    // t = s0 ^ s0 << 23) draws exactly that largest value.
+    Gerador topo{0xffff800000000000ull, 0};
+    EXPECT_EQ(topo.uniforme(), 1.0f - std::ldexp(1.0f, -24));
     for (int i = 0; i < 1000; ++i) {
         const float u = g.uniforme();
         EXPECT_GE(u, 0.0f);
