@@ -38,10 +38,8 @@ TEST(Patrocinio, FatoresNaOrdemEscrita) {
     v.push_back(clube("ESP", 7, 0, 3));  // alone in its division: factor 1
     v.push_back(clube("BRA", 0, 0));
     calcular_patrocinios(v);
-    const float rep50 = 50.0f / 100.0f * 1.05f + 0.45f;
-    EXPECT_EQ(v[0].patrocinio, static_cast<int64_t>(rep50 * 4500000.0f));  // about 4,387,500
-    EXPECT_NEAR(static_cast<double>(v[0].patrocinio), 4387500.0, 1.0);
-    EXPECT_EQ(v[1].patrocinio, static_cast<int64_t>(rep50 * 4500000.0f * 1.2f));
+    EXPECT_EQ(v[0].patrocinio, 4'387'500);  // 0.975 × 4,500,000
+    EXPECT_EQ(v[1].patrocinio, 5'265'000);  // × 1.2 for the champion
     EXPECT_EQ(v[2].patrocinio, 600000);  // base 400,000 past division 4
     EXPECT_EQ(v[3].patrocinio, 180000);
     EXPECT_EQ(v[4].patrocinio, 180000);

@@ -266,3 +266,97 @@ TEST(Continental, FinalDepoisDaUltimaRodadaFicaSemCampeao) {
     }
     EXPECT_TRUE(continentais(Career{}).empty());
 }
+
+TEST(Continental, SementeDoSorteioEOrdemDosInscritos) {
+    // The draw's seed mixes the code's letters into the season's seed (known values for
+    // 0x1234: "LIB", letters 215; "UEL", 230). Entrants are seeded by reputation, equal
+    // reputations by the lower club index, whatever order they come in.
+    std::vector<InscritoContinental> inscritos;
+    std::vector<uint64_t> ordem;
+    std::vector<std::string> paises;
+    for (uint64_t k = 0; k < 16; ++k) {
+        const uint64_t clube = 40 - 2 * k;  // listed worst first, highest index first
+        const auto reputacao = static_cast<uint8_t>(k < 2 ? 90 : 60 + k);
+        inscritos.push_back({k % 3 == 0 ? "BRA" : "ARG", clube, reputacao});
+    }
+    // 90, 90 (clubs 38 and 40, lower index first), then 75 down to 62.
+    for (uint64_t k : {1u, 0u}) {
+        ordem.push_back(inscritos[k].clube);
+        paises.push_back(inscritos[k].pais);
+    }
+    for (uint64_t k = 15; k >= 2; --k) {
+        ordem.push_back(inscritos[k].clube);
+        paises.push_back(inscritos[k].pais);
+    }
+    const auto lib = montar_continental("LIB", 2026, inscritos, 0x1234);
+    ASSERT_TRUE(lib);
+    EXPECT_EQ(*lib, *sortear_torneio("LIB", "Libertadores", 2026, ordem, paises, 4, true, datas_continentais(3),
+                                     0x786c920b547bf8eaull));
+    auto uel = *sortear_torneio("UEL", "Liga Europa", 2026, ordem, paises, 4, true, datas_continentais(4),
+                                0x1f077a3ec4a26345ull);
+    uel.recriar_eliminatorias(8);
+    EXPECT_EQ(montar_continental("UEL", 2026, inscritos, 0x1234), uel);
+}
+
+TEST(Continental, LinhaDeSituacaoDoUsuario) {
+    // Two groups of four (the club listed earlier wins every match) and a knockout of three
+    // phases; each case sets the knockout ties and the user's club.
+    Career base = carreira_de_teste(10);
+    Torneio t;
+    t.codigo = "LIB";
+    t.nome = "Libertadores";
+    t.temporada = 2026;
+    for (uint64_t g = 0; g < 2; ++g) {
+        Liga liga = montar_liga("LIB", 0, {4 * g, 4 * g + 1, 4 * g + 2, 4 * g + 3}, 1, false);
+        const auto& ordem = liga.clubes;
+        for (auto& rodada : liga.rodadas) {
+            for (Partida& p : rodada) {
+                const bool mandante_antes = std::find(ordem.begin(), ordem.end(), p.mandante) <
+                                            std::find(ordem.begin(), ordem.end(), p.visitante);
+                p.placar = mandante_antes ? Placar{1, 0} : Placar{0, 1};
+            }
+        }
+        t.grupos.push_back({g == 0 ? "A" : "B", std::move(liga)});
+    }
+    const Fase vazias[] = {{"Quartas de final", {}}, {"Semifinais", {}}, {"Final", {}}};
+    t.eliminatorias.assign(std::begin(vazias), std::end(vazias));
+    auto jogo = [](uint64_t m, uint64_t v, std::optional<Placar> placar = std::nullopt,
+                   std::optional<Placar> penaltis = std::nullopt) { return JogoCopa{m, v, placar, penaltis}; };
+
+    struct Caso {
+        uint64_t clube;
+        std::vector<std::vector<JogoCopa>> fases;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {9, {}, "Seu clube não está na Libertadores desta temporada."},
+        {5, {}, "Grupo B — 2º lugar."},
+        {3, {}, "Grupo A — 4º lugar."},
+        // Drawn but not played; the club may come from outside the groups (club 8).
+        {5, {{jogo(0, 5), jogo(8, 1)}}, "Disputa as quartas de final."},
+        {8, {{jogo(0, 5), jogo(8, 1)}}, "Disputa as quartas de final."},
+        {5, {{jogo(0, 5, Placar{2, 1})}}, "Eliminado nas quartas de final."},
+        {5, {{jogo(0, 5, Placar{1, 1}, Placar{4, 3})}}, "Eliminado nas quartas de final."},
+        {5, {{jogo(0, 5, Placar{1, 1}, Placar{3, 4})}}, "Classificado — aguardando a próxima fase."},
+        // A third-placed club keeps its group line though others play the knockout.
+        {2, {{jogo(0, 5, Placar{1, 1}, Placar{3, 4})}}, "Grupo A — 3º lugar."},
+        // Its last tie names the phase: the next one once it is drawn.
+        {5, {{jogo(0, 5, Placar{0, 1})}, {jogo(5, 4)}}, "Disputa as semifinais."},
+        {5, {{jogo(0, 5, Placar{0, 1})}, {jogo(5, 4, Placar{0, 0}, Placar{5, 4})}, {jogo(1, 5)}},
+         "Disputa as final."},
+        {5, {{jogo(0, 5, Placar{0, 1})}, {jogo(5, 4, Placar{3, 0})}, {jogo(1, 5, Placar{2, 0})}},
+         "Eliminado nas final."},
+        {5, {{jogo(0, 5, Placar{0, 1})}, {jogo(5, 4, Placar{3, 0})}, {jogo(1, 5, Placar{0, 2})}},
+         "CAMPEÃO DA LIBERTADORES!"},
+    };
+    for (const Caso& caso : casos) {
+        Career c = base;
+        c.clube = caso.clube;
+        Torneio torneio = t;
+        for (size_t f = 0; f < caso.fases.size(); ++f) torneio.eliminatorias[f].jogos = caso.fases[f];
+        c.continentais = {torneio};
+        const auto vs = continentais(c);
+        ASSERT_EQ(vs.size(), 1u);
+        EXPECT_EQ(vs[0].seu_status, caso.esperado) << caso.clube;
+    }
+}

@@ -210,3 +210,33 @@ TEST(CopaTemporada, DatasEPremiosDasFases) {
     c.ligas.clear();
     EXPECT_EQ(copa_do_usuario(c)->fases[0].quando, (DataCalendario{1970, 1, 1, 4}));
 }
+
+TEST(CopaTemporada, SorteioDaFaseSeguinteComSementeConhecida) {
+    // Each later draw uses the key season × 256 + phase; known seeds for 0x5151 and 2026.
+    struct Caso {
+        const char* pais;
+        uint64_t depois_da_primeira, depois_da_segunda;
+    };
+    const Caso casos[] = {
+        {"BRA", 0xecadbb9d2d18346cull, 0x153be8d1d2307b64ull},
+        {"ESP", 0x7646ebf791881f1full, 0x43ae4e846158ff04ull},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.pais);
+        Career c = mundo_da_copa(caso.pais);
+        c.copas = copas_de(c, caso.pais);
+        c.clube = 46;  // out of the cup
+        std::vector<uint8_t> reputacoes;
+        for (const Clube& clube : c.clubes) reputacoes.push_back(clube.reputacao);
+        std::vector<std::string> noticias;
+        const uint64_t sementes[] = {caso.depois_da_primeira, caso.depois_da_segunda};
+        const uint64_t rodadas[] = {3, 8};
+        for (uint64_t f = 0; f < 2; ++f) {
+            jogar(c, f, Placar{0, 0});
+            Copa esperada = c.copas[0];
+            esperada.avancar_fase(f, reputacoes, sementes[f]);
+            resultados_da_copa(c, 0, rodadas[f], noticias);
+            EXPECT_EQ(c.copas[0].fases[f + 1].jogos, esperada.fases[f + 1].jogos) << f;
+        }
+    }
+}

@@ -139,14 +139,14 @@ TEST(Copa, AvancoSemEfeitoEReputacaoQueFalta) {
 
 TEST(Copa, SorteioComReputacoesIguaisEImpar) {
     std::vector<Entrante> dois = {{10, 60}, {11, 60}};
+    // The first drawn hosts: known draws for seeds 0 to 5 (only seed 4 swaps the pair).
+    const uint64_t primeiro[] = {10, 10, 10, 10, 11, 10};
     for (uint64_t s = 0; s < 6; ++s) {
         Gerador g = Gerador::novo(s);
-        Gerador copia = g;
-        const uint64_t j = trunca<uint64_t>(2.0f * copia.uniforme()) % 2;
-        const uint64_t primeiro = j == 0 ? 11 : 10;
         const auto jogos = sortear_confrontos(dois, g);
         ASSERT_EQ(jogos.size(), 1u);
-        EXPECT_EQ(jogos[0].mandante, primeiro);  // the first drawn hosts
+        EXPECT_EQ(jogos[0].mandante, primeiro[s]) << s;
+        EXPECT_EQ(jogos[0].visitante, 21 - primeiro[s]) << s;
     }
     Gerador g = Gerador::novo(1);
     EXPECT_EQ(sortear_confrontos({{1, 50}, {2, 40}, {3, 30}}, g).size(), 1u);
@@ -155,8 +155,21 @@ TEST(Copa, SorteioComReputacoesIguaisEImpar) {
 
 TEST(Copa, SementePorPais) {
     const uint64_t seed = 0xabcdefull;
-    EXPECT_EQ(semente_da_copa(seed, 2026, "BRA"), semente_de(seed, 2026, 0xC07A));
-    EXPECT_EQ(semente_da_copa(seed, 2026, "ESP"), semente_de(semente_de(seed, 2026, 0xC07A), fnv1a("ESP"), 0));
+    // Known seeds: the building's key (the season) and a later draw's (season × 256 + phase);
+    // "BRA" takes the salted seed as it is, any other code (the empty one too) mixes in its hash.
+    struct Caso {
+        uint64_t chave;
+        const char* pais;
+        uint64_t semente;
+    };
+    const Caso casos[] = {
+        {2026, "BRA", 0x055bb6bd66e6eefdull},
+        {2026, "ESP", 0xabe43a971ca48b23ull},
+        {2026 * 256 + 3, "BRA", 0x34364820958edaebull},
+        {2026 * 256 + 3, "ENG", 0x4c0a8c20a29dca43ull},
+        {2026, "", 0x9f3762fab9a9f31dull},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(semente_da_copa(seed, c.chave, c.pais), c.semente) << c.chave << c.pais;
     EXPECT_NE(semente_da_copa(seed, 2026, "ESP"), semente_da_copa(seed, 2026, "BRA"));
     const auto e = entrantes(40);
     const auto bra = montar_copa("BRA", 2026, e, semente_da_copa(seed, 2026, "BRA"));

@@ -71,7 +71,8 @@ TEST(Estadual, SementesPorEstadoETemporada) {
     ASSERT_EQ(a.size(), 2u);  // MG has too few clubs
     EXPECT_EQ(a[0].uf, "RJ");
     EXPECT_EQ(a[1].uf, "SP");
-    const uint64_t semente_rj = semente_de(c.seed, fnv1a("RJ") + 2026ull * 1000ull, 0xE57A);
+    // Key FNV-1a("RJ") + 2026 × 1000, salt 0xE57A, for the seed 0x1234abcd.
+    const uint64_t semente_rj = 0x77adf569416e1b90ull;
     EXPECT_EQ(a[0], *montar_estadual("BRA", "RJ", 2026, estado(6, 3), semente_rj));
     EXPECT_EQ(montar_estaduais(grupos, c), a);
     c.temporada = 2027;

@@ -68,14 +68,9 @@ TEST(Liga, CalendarioDuploTurnoParaVariosTamanhosESementes) {
 TEST(Liga, ExemploTrabalhadoDeQuatroClubes) {
     const std::vector<uint64_t> clubes = {10, 11, 12, 13};
     const uint64_t semente = 77;
-    // The shuffle as the rules write it: i from n-1 down to 1, j = trunc((i+1)·u) mod (i+1).
-    std::vector<uint64_t> w = clubes;
-    Gerador g = Gerador::novo(semente);
-    for (uint64_t i = 3; i >= 1; --i) {
-        const uint64_t j = trunca<uint64_t>(static_cast<float>(i + 1) * g.uniforme()) % (i + 1);
-        std::swap(w[i], w[j]);
-    }
-    const uint64_t A = w[0], B = w[1], C = w[2], D = w[3];
+    // The shuffle (i from n-1 down to 1, j = trunc((i+1)·u) mod (i+1)) of seed 77 gives
+    // the known order 10, 13, 12, 11.
+    const uint64_t A = 10, B = 13, C = 12, D = 11;
     const std::vector<std::vector<std::pair<uint64_t, uint64_t>>> esperado = {
         {{D, A}, {B, C}}, {{B, D}, {C, A}}, {{D, C}, {A, B}},
         {{A, D}, {C, B}}, {{D, B}, {A, C}}, {{C, D}, {B, A}},

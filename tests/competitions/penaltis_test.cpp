@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <vector>
 
 #include "career/club/escalacao.h"
@@ -106,7 +107,7 @@ TEST(Penaltis, NuncaEmpataEMesmaSementeMesmaDisputa) {
 }
 
 TEST(Penaltis, ChanceNosLimites) {
-    EXPECT_EQ(chance_de_penalti(80.0f, 70.0f), 0.66f + 80.0f / 400.0f - 70.0f / 700.0f);
+    EXPECT_EQ(chance_de_penalti(80.0f, 70.0f), 0x1.851eb8p-1f);  // 0.66 + 0.2 − 0.1 in 32-bit floats
     EXPECT_NEAR(chance_de_penalti(80.0f, 70.0f), 0.76f, 1e-6f);
     EXPECT_NEAR(chance_de_penalti(99.0f, 10.0f), 0.893f, 1e-3f);
     EXPECT_LT(chance_de_penalti(99.0f, 10.0f), 0.9f);
@@ -128,6 +129,20 @@ TEST(Penaltis, ChanceDoClubeComOsOnzeDoMomento) {
     // An empty squad has no taker and no keeper: 60 each.
     EXPECT_EQ(chance_de_penalti_do_clube(clubes, 2, 1, AGORA), chance_de_penalti(60.0f, 80.0f));
     EXPECT_EQ(chance_de_penalti_do_clube(clubes, 0, 2, AGORA), chance_de_penalti(68.0f, 60.0f));
+    // The goalkeeper never takes one of the five, however well he shoots: with the saved
+    // eleven and with the automatic pick.
+    for (bool salvo : {true, false}) {
+        std::vector<Clube> com_goleiro_artilheiro = clubes;
+        com_goleiro_artilheiro[0].elenco[0].atributos.fin = 99.0f;
+        if (!salvo) com_goleiro_artilheiro[0].titulares.clear();
+        const std::vector<uint64_t> onze = titulares_de(com_goleiro_artilheiro[0], AGORA);
+        ASSERT_FALSE(onze.empty());
+        ASSERT_EQ(com_goleiro_artilheiro[0].elenco[onze[0]].posicao, Posicao::Goleiro);
+        EXPECT_EQ(std::set<uint64_t>(onze.begin(), onze.end()), std::set<uint64_t>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        // Still the outfield 66 to 70, not 99 with the best four of them.
+        EXPECT_EQ(chance_de_penalti_do_clube(com_goleiro_artilheiro, 0, 1, AGORA), chance_de_penalti(68.0f, 80.0f))
+            << salvo;
+    }
 
     // An injured forward (fin 70) and an injured keeper in the saved elevens: the automatic
     // pick plays, with the spare forward (50) and the second keeper (40).

@@ -62,16 +62,11 @@ TEST(Torneio, SorteioEmPotes) {
     EXPECT_EQ(t->datas.size(), 9u);
     EXPECT_EQ(sortear_torneio("LIB", "Libertadores", 2026, inscritos, {}, 4, true, t->datas, 7), t);
 
-    // Without countries, each pot's shuffled order fills groups A, B, C, D in turn.
-    Gerador g = Gerador::novo(7);
-    for (uint64_t pote = 0; pote < 4; ++pote) {
-        std::vector<uint64_t> ordem = {100 + 4 * pote, 101 + 4 * pote, 102 + 4 * pote, 103 + 4 * pote};
-        for (uint64_t i = 4; i >= 2; --i) {
-            const uint64_t j = trunca<uint64_t>(static_cast<float>(i) * g.uniforme()) % i;
-            std::swap(ordem[i - 1], ordem[j]);
-        }
-        for (size_t k = 0; k < 4; ++k) EXPECT_EQ(membros(*t, k)[pote], ordem[k]);
-    }
+    // Without countries, each pot's shuffled order fills groups A, B, C, D in turn
+    // (known draws for seed 7).
+    const std::vector<uint64_t> esperados[] = {
+        {103, 106, 108, 113}, {100, 105, 110, 114}, {101, 107, 109, 115}, {102, 104, 111, 112}};
+    for (size_t k = 0; k < 4; ++k) EXPECT_EQ(membros(*t, k), esperados[k]) << k;
 }
 
 TEST(Torneio, FormatosInvalidosEIdaSo) {
@@ -125,6 +120,62 @@ TEST(Torneio, ProtecaoDePais) {
         int grupos_com_dois = 0;
         for (size_t g = 0; g < 2; ++g) grupos_com_dois += (membros(*t, g)[1] == 102);
         EXPECT_EQ(grupos_com_dois, 1);
+    }
+}
+
+TEST(Torneio, ReparoDaProtecaoDePaisClausulaPorClausula) {
+    // Four groups; each case's countries make the placement clash in a way that one clause
+    // of the repair settles (known results; "" and entrants beyond the list have no country).
+    struct Caso {
+        const char* regra;
+        std::vector<std::string> paises;
+        uint64_t semente;
+        std::vector<std::vector<uint64_t>> grupos;  // entrants of A to D, in pot order
+    };
+    const Caso casos[] = {
+        {"the partner's group may not hold the clashing club's country; a partner without country will do",
+         {"X", "X", "Y", "Z", "X", "", "", ""}, 8,
+         {{0, 5, 10, 13}, {3, 4, 11, 12}, {2, 7, 9, 15}, {1, 6, 8, 14}}},
+        {"no exchange that moves the clash onto the partner",
+         {"X", "X", "Y", "Z", "X", "X", "", ""}, 8,
+         {{0, 6, 10, 13}, {3, 5, 11, 12}, {2, 4, 9, 15}, {1, 7, 8, 14}}},
+        {"the first fitting partner in drawn order",
+         {"X", "X", "Y", "Z", "X", "Q", "R", "S"}, 8,
+         {{0, 5, 10, 13}, {3, 4, 11, 12}, {2, 7, 9, 15}, {1, 6, 8, 14}}},
+        {"a further pass after an exchange",
+         {"", "Z", "", "Z", "", "Y", "X", "Z", "Y", "X", "Y", "Z"}, 1,
+         {{0, 4, 11, 14}, {3, 6, 10, 13}, {1, 5, 9, 12}, {2, 7, 8, 15}}},
+    };
+    for (const Caso& c : casos) {
+        const auto t = sortear_torneio("UCL", "Champions", 2026, clubes(16, 0), c.paises, 4, true, {}, c.semente);
+        ASSERT_TRUE(t) << c.regra;
+        for (size_t g = 0; g < 4; ++g) EXPECT_EQ(membros(*t, g), c.grupos[g]) << c.regra << ", group " << g;
+    }
+
+    // No clash possible: an empty country is no country (it neither avoids nor starts a
+    // repair), and sixteen different countries never move anybody: the draw is the one
+    // without countries.
+    const std::vector<std::string> sem_clash[] = {
+        {"", "X", "Y", "Z", "", "", "", ""},
+        {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P"},
+    };
+    for (uint64_t semente = 0; semente < 40; ++semente) {
+        const auto sem_paises = sortear_torneio("UCL", "Champions", 2026, clubes(16, 0), {}, 4, true, {}, semente);
+        for (const auto& paises : sem_clash) {
+            EXPECT_EQ(sortear_torneio("UCL", "Champions", 2026, clubes(16, 0), paises, 4, true, {}, semente), sem_paises)
+                << semente << " " << paises.size();
+        }
+    }
+}
+
+TEST(Torneio, SementesDasLigasDosGrupos) {
+    // Group i's league is seeded with the draw's seed mixed with key i + 1 (known values for 7).
+    const auto t = sortear_torneio("LIB", "Libertadores", 2026, clubes(16), {}, 4, true, {}, 7);
+    ASSERT_TRUE(t);
+    const uint64_t sementes[] = {0xec779c3693f88501ull, 0x9cebe8a6d050dd01ull, 0x28ceb6e1eddad0c2ull,
+                                 0xb4a0472e578069aeull};
+    for (size_t g = 0; g < 4; ++g) {
+        EXPECT_EQ(t->grupos[g].tabela, montar_liga("LIB", 0, membros(*t, g), sementes[g], false)) << g;
     }
 }
 

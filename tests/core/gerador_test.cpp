@@ -20,6 +20,10 @@ TEST(Gerador, UniformeNuncaChegaAUm) {
     const float maior = static_cast<float>(0xffffffffffffffffull >> 40) * 5.9604645e-8f;
     EXPECT_EQ(maior, 1.0f - std::ldexp(1.0f, -24));
     EXPECT_LT(maior, 1.0f);
+    // A state whose next word starts with 24 ones (s1 = 0: the word is t ^ t >> 17 for
+    // t = s0 ^ s0 << 23) draws exactly that largest value.
+    Gerador topo{0xffff800000000000ull, 0};
+    EXPECT_EQ(topo.uniforme(), 1.0f - std::ldexp(1.0f, -24));
     for (int i = 0; i < 1000; ++i) {
         const float u = g.uniforme();
         EXPECT_GE(u, 0.0f);
@@ -38,6 +42,7 @@ TEST(Gerador, NormalFinitaComUZero) {
 TEST(Gerador, Fnv1a) {
     EXPECT_EQ(fnv1a(""), 0xcbf29ce484222325ull);
     EXPECT_EQ(fnv1a("a"), 0xaf63dc4c8601ec8cull);
+    EXPECT_EQ(fnv1a("foobar"), 0x85944171f73967e8ull);
 }
 
 TEST(Numeros, TruncaSaturaENaNDaZero) {
@@ -57,4 +62,6 @@ TEST(Numeros, PotenciaInteira) {
     EXPECT_EQ(potencia_inteira(2.0f, 10), 1024.0f);
     EXPECT_EQ(potencia_inteira(2.0f, -2), 0.25f);
     EXPECT_EQ(potencia_inteira(1.13f, 3), (1.13f * 1.13f) * 1.13f);
+    // By squaring, 1.13^30 is 0x1.38ed52p+5; the correctly rounded power is 0x1.38ed5ap+5.
+    EXPECT_EQ(potencia_inteira(1.13f, 30), 0x1.38ed52p+5f);
 }

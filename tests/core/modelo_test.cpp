@@ -135,13 +135,11 @@ TEST(Formacoes, PorIndice) {
 TEST(Salario, PorHabilidade) {
     EXPECT_EQ(salario_por_habilidade(1), 60000);
     EXPECT_EQ(salario_por_habilidade(51), 60000);
-    EXPECT_NEAR(static_cast<double>(salario_por_habilidade(52)), 65000.0, 1000.0);
-    EXPECT_NEAR(static_cast<double>(salario_por_habilidade(70)), 587000.0, 1000.0);
-    EXPECT_NEAR(static_cast<double>(salario_por_habilidade(99)), 20310000.0, 10000.0);
-    // The power is the integer one: 1.13^30 by repeated squaring, not powf.
-    const float w = 50000.0f * potencia_inteira(1.13f, 30);
-    EXPECT_EQ(salario_por_habilidade(70),
-              trunca<int64_t>(static_cast<float>(trunca<int64_t>(w)) * 0.3f));
+    // Known values: about 65,000, 587,000 and 20,310,000. The power is the integer one;
+    // powf would give 20,310,440 at 99.
+    EXPECT_EQ(salario_por_habilidade(52), 65'017);
+    EXPECT_EQ(salario_por_habilidade(70), 586'738);
+    EXPECT_EQ(salario_por_habilidade(99), 20'310'430);
     for (int h = 1; h < 99; ++h) {
         EXPECT_LE(salario_por_habilidade(static_cast<uint8_t>(h)),
                   salario_por_habilidade(static_cast<uint8_t>(h + 1)));

@@ -72,9 +72,11 @@ TEST(NovoJogo, MundoProntoParaJogar) {
         }
         for (const Jogador& j : clube.base) EXPECT_FALSE(j.nacionalidade.empty());
     }
-    // A new career has no last-season positions: factor 1.
-    const float rep = static_cast<float>(c.clubes[0].reputacao) / 100.0f * 1.05f + 0.45f;
-    EXPECT_EQ(c.clubes[0].patrocinio, static_cast<int64_t>(rep * 15000000.0f));
+    // A new career has no last-season positions: factor 1. Club 0, first division,
+    // reputation 88: (0.88 × 1.05 + 0.45) × 15,000,000.
+    ASSERT_EQ(c.clubes[0].reputacao, 88);
+    ASSERT_EQ(c.clubes[0].divisao, 1);
+    EXPECT_EQ(c.clubes[0].patrocinio, 20'610'000);
 }
 
 TEST(NovoJogo, Paciencia) {

@@ -115,7 +115,8 @@ TEST(MundoFicticio, MesmaSementeMesmoMundo) {
 
 TEST(MundoFicticio, TecnicosNomeadosPelaSementeDoMundo) {
     // The coaches' generator: seed of the world, key the number of clubs, salt 0x7ec0.
-    Gerador g = Gerador::novo(semente_de(SEMENTE_DO_MUNDO, 80, 0x7ec0));
+    const uint64_t semente = 0xd819ba42dd001dbbull;
+    Gerador g = Gerador::novo(semente);
     EXPECT_EQ(mundo()[0].tecnico, sortear_nome(g));
     EXPECT_EQ(mundo()[1].tecnico, sortear_nome(g));
     // Clubs that have a coach keep him and take no draws.
@@ -124,7 +125,7 @@ TEST(MundoFicticio, TecnicosNomeadosPelaSementeDoMundo) {
     clubes[2].tecnico.clear();
     const auto antes = clubes;
     nomear_tecnicos(clubes, SEMENTE_DO_MUNDO);
-    Gerador h = Gerador::novo(semente_de(SEMENTE_DO_MUNDO, 80, 0x7ec0));
+    Gerador h = Gerador::novo(semente);
     EXPECT_EQ(clubes[0].tecnico, sortear_nome(h));
     EXPECT_EQ(clubes[2].tecnico, sortear_nome(h));
     EXPECT_EQ(clubes[1].tecnico, antes[1].tecnico);
