@@ -5,6 +5,8 @@
 #include "bench/lados.h"
 #include "engine/partida.h"
 
+using namespace sim;
+
 namespace {
 void partida_inteira(benchmark::State& estado) {
     const Formation& f = FORMATIONS[static_cast<size_t>(estado.range(0))];

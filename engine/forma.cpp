@@ -7,6 +7,8 @@
 #include "career/core/numeros.h"
 #include "engine/partida.h"
 
+namespace sim {
+
 namespace {
 // Reach times of the 24 lanes to the point (cx, cy); the straight loop vectorises.
 __attribute__((target_clones("avx2", "default"))) void tempos_ate(float cx, float cy, const float* __restrict qx, const float* __restrict qy,
@@ -333,3 +335,5 @@ void Match::support_search(int i, float fx, float fy, float& tx, float& ty, Valo
         ty = fy;
     }
 }
+
+}  // namespace sim

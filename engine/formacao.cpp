@@ -1,5 +1,7 @@
 #include "engine/formacao.h"
 
+namespace sim {
+
 namespace {
 constexpr Papel G = Papel::Goleiro;
 constexpr Papel D = Papel::Defensor;
@@ -54,3 +56,5 @@ Ponto ancora_no_campo(Ancora a, int lado, float width, float o, float k, float d
     y = y < -33.5f ? -33.5f : (y > 33.5f ? 33.5f : y);
     return {x, y};
 }
+
+}  // namespace sim

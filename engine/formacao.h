@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace sim {
+
 enum class Papel : uint8_t { Goleiro = 0, Defensor = 1, Meia = 2, Atacante = 3 };
 
 struct Ancora {
@@ -33,3 +35,5 @@ struct Ponto {
 // with length offset o, width factor k and a shift, clamped to x ±52 and y ±33.5.
 Ponto ancora_no_campo(Ancora a, int lado, float width, float o, float k, float desvio_x = 0.0f,
                       float desvio_y = 0.0f);
+
+}  // namespace sim

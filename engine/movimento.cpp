@@ -5,6 +5,8 @@
 
 #include "engine/partida.h"
 
+namespace sim {
+
 namespace {
 float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 }  // namespace
@@ -237,3 +239,5 @@ void Match::change_possession(int i) {
     target_x[k] = limita(x[k] + 2.0f * dir_of(t), -51.5f, 51.5f);
     target_y[k] = y[k];
 }
+
+}  // namespace sim

@@ -10,6 +10,8 @@
 #include "career/core/gerador.h"
 #include "engine/sim.h"
 
+namespace sim {
+
 struct Match {
     struct Desafio {
         int challenger = 0;
@@ -146,3 +148,5 @@ struct Match {
     MinuteStats minute_stats() const;
     std::array<uint8_t, 22> energy_snapshot() const;
 };
+
+}  // namespace sim

@@ -6,6 +6,8 @@
 
 #include "tests/engine/motor_comum.h"
 
+using namespace sim;
+
 namespace {
 // The support search written the plain way, over every cell of the pitch.
 void celula_de_referencia(const Match& m, int i, float fx, float fy, float& tx, float& ty) {

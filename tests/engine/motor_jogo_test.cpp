@@ -7,6 +7,8 @@
 #include "tests/engine/motor_comum.h"
 #include "tools/rodada_paralela.h"
 
+using namespace sim;
+
 TEST(MotorJogo, DesvioEChuteTorto) {
     const Params p;
     struct Caso {
