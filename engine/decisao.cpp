@@ -13,14 +13,6 @@ namespace {
 float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float GRAUS = 0.017453292f;
 
-enum class Acao : uint8_t { Segurar, Driblar, Chutar, Afastar, Passe, Enfiada };
-
-struct Candidato {
-    float nota = 0.0f;
-    Acao acao = Acao::Segurar;
-    int alvo = -1;
-};
-
 // The opponents of a pass, one per lane (16 lanes, those off the pitch or spare with
 // ativo 0): the smallest margin by which one of them reaches the ball's path before it.
 // Every lane does the scalar arithmetic; the smallest does not depend on the order.
@@ -46,8 +38,8 @@ __attribute__((target_clones("avx2", "default"))) float menor_folga(const Oponen
 }
 }  // namespace
 
-void Match::decide() {
-    ++decisions;
+Match::OpcoesDoPortador Match::opcoes_do_portador() const {
+    OpcoesDoPortador op;
     const int c = carrier;
     const size_t ck = static_cast<size_t>(c);
     const int s = side_of(c);
@@ -91,9 +83,10 @@ void Match::decide() {
         const float v = d * x[static_cast<size_t>(j)];
         return v > S2 + 0.5f && v > 0.0f && v > d * bx;
     };
+    for (int j = 11 * s; j < 11 * s + 11; ++j) op.impedido[static_cast<size_t>(j % 11)] = impedido(j);
     const float v_bola = V(bx, by);
 
-    std::array<Candidato, 32> lista{};
+    auto& lista = op.lista;
     int n = 0;
 
     Oponentes oponentes;
@@ -226,6 +219,26 @@ void Match::decide() {
 
     lista[static_cast<size_t>(n++)] = {params[16] - params[17] * P - params[18] * (clock - carrier_since), Acao::Segurar, -1};
 
+    op.n = n;
+    op.P = P;
+    op.cansaco = cansaco;
+    op.corrida = corrida;
+    op.Tdx = Tdx;
+    op.Tdy = Tdy;
+    return op;
+}
+
+void Match::decide() {
+    ++decisions;
+    const OpcoesDoPortador op = opcoes_do_portador();
+    const auto& lista = op.lista;
+    const int n = op.n;
+    const float P = op.P, cansaco = op.cansaco, corrida = op.corrida;
+    const int c = carrier;
+    const size_t ck = static_cast<size_t>(c);
+    const int s = side_of(c);
+    const float d = dir_of(s);
+    const float cx = x[ck], cy = y[ck];
     float smax = lista[0].nota, smin = lista[0].nota;
     for (int i = 1; i < n; ++i) {
         smax = std::max(smax, lista[static_cast<size_t>(i)].nota);
@@ -239,7 +252,7 @@ void Match::decide() {
         soma += peso[static_cast<size_t>(i)];
     }
     float r = rng.uniforme() * soma;
-    Candidato escolha = lista[static_cast<size_t>(n - 1)];
+    Opcao escolha = lista[static_cast<size_t>(n - 1)];
     for (int i = 0; i < n; ++i) {
         r -= peso[static_cast<size_t>(i)];
         if (!(r > 0.0f)) {
@@ -254,8 +267,8 @@ void Match::decide() {
             target_y[ck] = cy;
             break;
         case Acao::Driblar:
-            target_x[ck] = Tdx;
-            target_y[ck] = Tdy;
+            target_x[ck] = op.Tdx;
+            target_y[ck] = op.Tdy;
             break;
         case Acao::Passe:
         case Acao::Enfiada: {
@@ -273,7 +286,7 @@ void Match::decide() {
                 Tx = limita(x[jk] + vx[jk] * tau, -51.5f, 51.5f);
                 Ty = limita(y[jk] + vy[jk] * tau, -33.0f, 33.0f);
             }
-            const bool fora_de_jogo = impedido(j);
+            const bool fora_de_jogo = op.impedido[static_cast<size_t>(j % 11)];
             const float lx = Tx - cx, ly = Ty - cy;
             const float comprimento = std::sqrt(lx * lx + ly * ly);
             const float L = std::max(enfiada ? 3.0f : 1.0f, comprimento);

@@ -134,6 +134,24 @@ struct Match {
     bool free_ball();  // true when a goal ended the step
     bool contest();
     void change_possession(int i);
+    // The carrier's options in the order they are drawn from, with what carrying one out
+    // needs again.
+    enum class Acao : uint8_t { Segurar, Driblar, Chutar, Afastar, Passe, Enfiada };
+    struct Opcao {
+        float nota = 0.0f;
+        Acao acao = Acao::Segurar;
+        int alvo = -1;  // the team-mate of a pass or through ball
+    };
+    struct OpcoesDoPortador {
+        std::array<Opcao, 32> lista{};
+        int n = 0;
+        float P = 0.0f;        // pressure
+        float cansaco = 0.0f;  // tiredness
+        float corrida = 0.0f;  // a through ball's run
+        float Tdx = 0.0f, Tdy = 0.0f;  // the dribble's target
+        std::array<bool, 11> impedido{};  // per slot of his side: in an offside position
+    };
+    OpcoesDoPortador opcoes_do_portador() const;
     void decide();
     void shoot(int i, float a, float b, float c);
     int goal_line_check();  // 0 no outcome, 1 outcome, 2 goal (the step ends)

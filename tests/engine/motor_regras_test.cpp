@@ -355,3 +355,96 @@ TEST(MotorRegras, TrocasAutomaticasSoAPartirDoMinuto46) {
         EXPECT_EQ(m->subs.size(), minuto == 46u ? 1u : 0u) << minuto;
     }
 }
+
+namespace {
+using Acao = Match::Acao;
+bool tem(const Match::OpcoesDoPortador& op, Acao acao, int alvo = -2) {
+    for (int i = 0; i < op.n; ++i) {
+        const Match::Opcao& o = op.lista[static_cast<size_t>(i)];
+        if (o.acao == acao && (alvo == -2 || o.alvo == alvo)) return true;
+    }
+    return false;
+}
+// Carrier c holds the ball at (px, py), on it for `segurando` seconds.
+Match::OpcoesDoPortador opcoes(Match& m, int c, float px, float py, float segurando = 0.0f) {
+    const size_t k = static_cast<size_t>(c);
+    m.ball_state = 0;
+    m.carrier = c;
+    m.clock = 100.0f;
+    m.carrier_since = 100.0f - segurando;
+    m.x[k] = px;
+    m.y[k] = py;
+    m.bx = px;
+    m.by = py;
+    return m.opcoes_do_portador();
+}
+}  // namespace
+
+TEST(MotorRegras, OpcoesDoPortador) {
+    struct Caso {
+        const char* nome;
+        int portador;
+        float x, y;
+        int bloqueadores;  // away defenders put in the shot's path
+        bool passe_ao_5, chute, drible, afastar;  // a pass to slot 5 among the options
+    };
+    // Home players stand near x = -40 (see afastar_todos); slot 5 is moved 60 m up the
+    // pitch from (-45, 0): only a goalkeeper may pass that far.
+    const Caso casos[] = {
+        {"goleiro", 0, -45.0f, 0.0f, 0, true, false, false, false},
+        {"zagueiro no mesmo ponto", 2, -45.0f, 0.0f, 0, false, false, true, true},
+        {"chute a 29,9 m", 9, 22.6f, 0.0f, 0, true, true, true, false},
+        {"nada de chute a 30 m", 9, 22.5f, 0.0f, 0, true, false, true, false},
+        {"chance abaixo do piso com dois na frente", 9, 22.6f, 0.0f, 2, true, false, true, false},
+        {"afasta antes de -17,5", 2, -17.6f, 0.0f, 0, true, false, true, true},
+        {"não afasta depois de -17,5", 2, -17.4f, 0.0f, 0, true, false, true, false},
+    };
+    for (const Caso& k : casos) {
+        Confronto c(1);
+        auto m = c.partida();
+        afastar_todos(*m);
+        m->x[5] = 15.0f;
+        m->y[5] = 0.0f;
+        for (int b = 0; b < k.bloqueadores; ++b) {
+            m->x[static_cast<size_t>(12 + b)] = k.x + 8.0f + 5.0f * static_cast<float>(b);
+            m->y[static_cast<size_t>(12 + b)] = 0.0f;
+        }
+        const Match::OpcoesDoPortador op = opcoes(*m, k.portador, k.x, k.y);
+        EXPECT_EQ(tem(op, Acao::Passe, 5), k.passe_ao_5) << k.nome;
+        EXPECT_EQ(tem(op, Acao::Chutar), k.chute) << k.nome;
+        EXPECT_EQ(tem(op, Acao::Driblar), k.drible) << k.nome;
+        EXPECT_EQ(tem(op, Acao::Afastar), k.afastar) << k.nome;
+        EXPECT_EQ(op.lista[static_cast<size_t>(op.n - 1)].acao, Acao::Segurar) << k.nome;
+    }
+    // An away carrier clears past +17.5 (he defends the +x goal).
+    {
+        Confronto c(1);
+        auto m = c.partida();
+        afastar_todos(*m);
+        EXPECT_TRUE(tem(opcoes(*m, 13, 17.6f, 0.0f), Acao::Afastar));
+        EXPECT_FALSE(tem(opcoes(*m, 13, 17.4f, 0.0f), Acao::Afastar));
+    }
+    // Holding: 0.07 - 0.3 × pressure - 0.1 per second already held; no opponent within
+    // 6 m, so no pressure.
+    for (const float segurando : {0.0f, 1.0f, 2.5f}) {
+        Confronto c(1);
+        auto m = c.partida();
+        afastar_todos(*m);
+        const Match::OpcoesDoPortador op = opcoes(*m, 6, -10.0f, 0.0f, segurando);
+        EXPECT_EQ(op.P, 0.0f);
+        EXPECT_NEAR(op.lista[static_cast<size_t>(op.n - 1)].nota, 0.07f - 0.1f * segurando, 1e-6f) << segurando;
+    }
+    // A goalkeeper with nobody to pass to can only hold.
+    {
+        Confronto c(1);
+        auto m = c.partida();
+        afastar_todos(*m);
+        for (size_t j = 1; j < 11; ++j) m->on_pitch[j] = false;
+        const Match::OpcoesDoPortador op = opcoes(*m, 0, -45.0f, 0.0f);
+        EXPECT_EQ(op.n, 1);
+        EXPECT_EQ(op.lista[0].acao, Acao::Segurar);
+        m->decide();
+        EXPECT_EQ(m->ball_state, 0);
+        EXPECT_EQ(m->carrier, 0);
+    }
+}
