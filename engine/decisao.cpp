@@ -7,21 +7,39 @@
 #include "career/core/numeros.h"
 #include "engine/partida.h"
 
+namespace sim {
+
 namespace {
 float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float GRAUS = 0.017453292f;
 
-enum class Acao : uint8_t { Segurar, Driblar, Chutar, Afastar, Passe, Enfiada };
-
-struct Candidato {
-    float nota = 0.0f;
-    Acao acao = Acao::Segurar;
-    int alvo = -1;
+// The opponents of a pass, one per lane (16 lanes, those off the pitch or spare with
+// ativo 0): the smallest margin by which one of them reaches the ball's path before it.
+// Every lane does the scalar arithmetic; the smallest does not depend on the order.
+struct Oponentes {
+    alignas(32) std::array<float, 16> x{}, y{}, rapidez{}, ativo{};
 };
+__attribute__((target_clones("avx2", "default"))) float menor_folga(const Oponentes& o, float cx, float cy, float lx,
+                                                                   float ly, float l2, float L, float v) {
+    alignas(32) std::array<float, 16> folgas;
+    const float l2_min = l2 < 1.0f ? 1.0f : l2;
+    for (size_t k = 0; k < 16; ++k) {
+        const float kx = o.x[k] - cx, ky = o.y[k] - cy;
+        const float q = limita((kx * lx + ky * ly) / l2_min, 0.05f, 1.0f);
+        const float Qx = cx + q * lx, Qy = cy + q * ly;
+        const float ex = o.x[k] - Qx, ey = o.y[k] - Qy;
+        const float chega = (std::sqrt(ex * ex + ey * ey) - 0.8f) / o.rapidez[k];
+        const float folga = (0.0f < chega ? chega : 0.0f) - L * q / v;
+        folgas[k] = o.ativo[k] != 0.0f ? folga : std::numeric_limits<float>::max();
+    }
+    float m = std::numeric_limits<float>::max();
+    for (size_t k = 0; k < 16; ++k) m = folgas[k] < m ? folgas[k] : m;
+    return m;
+}
 }  // namespace
 
-void Match::decide() {
-    ++decisions;
+Match::OpcoesDoPortador Match::opcoes_do_portador() const {
+    OpcoesDoPortador op;
     const int c = carrier;
     const size_t ck = static_cast<size_t>(c);
     const int s = side_of(c);
@@ -65,10 +83,21 @@ void Match::decide() {
         const float v = d * x[static_cast<size_t>(j)];
         return v > S2 + 0.5f && v > 0.0f && v > d * bx;
     };
+    for (int j = 11 * s; j < 11 * s + 11; ++j) op.impedido[static_cast<size_t>(j % 11)] = impedido(j);
     const float v_bola = V(bx, by);
 
-    std::array<Candidato, 32> lista{};
+    auto& lista = op.lista;
     int n = 0;
+
+    Oponentes oponentes;
+    for (size_t k = 0; k < 16; ++k) oponentes.rapidez[k] = 1.0f;
+    for (size_t k = 0; k < 11; ++k) {
+        const size_t kk = static_cast<size_t>(11 * o) + k;
+        oponentes.x[k] = x[kk];
+        oponentes.y[k] = y[kk];
+        oponentes.rapidez[k] = (0.25f * energy[kk] + 0.75f) * top_speed[kk];
+        oponentes.ativo[k] = on_pitch[kk] ? 1.0f : 0.0f;
+    }
 
     // Passes to feet.
     const float alcance = goleiro ? 70.0f : 45.0f;
@@ -85,19 +114,7 @@ void Match::decide() {
         const float l2 = lx * lx + ly * ly;
         const float L = std::max(1.0f, std::sqrt(l2));
         const float v = limita(params[5] + params[50] * L, params[7], params[8]);
-        float m = std::numeric_limits<float>::max();
-        for (int k = 11 * o; k < 11 * o + 11; ++k) {
-            const size_t kk = static_cast<size_t>(k);
-            if (!on_pitch[kk]) continue;
-            const float kx = x[kk] - cx, ky = y[kk] - cy;
-            const float q = limita((kx * lx + ky * ly) / std::max(l2, 1.0f), 0.05f, 1.0f);
-            const float Qx = cx + q * lx, Qy = cy + q * ly;
-            const float ex = x[kk] - Qx, ey = y[kk] - Qy;
-            const float folga = std::max(0.0f, (std::sqrt(ex * ex + ey * ey) - 0.8f) /
-                                                   ((0.25f * energy[kk] + 0.75f) * top_speed[kk])) -
-                                L * q / v;
-            if (folga < m) m = folga;
-        }
+        const float m = menor_folga(oponentes, cx, cy, lx, ly, l2, L, v);
         const float p = limita(1.0f / (1.0f + std::exp(-(m + 0.35f * (pas[ck] - 70.0f) / 100.0f - 0.3f * P) / params[12])),
                                0.02f, 0.98f);
         float nota = (params[11] + V(Tx, Ty) - v_bola) * p - (1.0f - p) * C(Tx, Ty);
@@ -202,6 +219,26 @@ void Match::decide() {
 
     lista[static_cast<size_t>(n++)] = {params[16] - params[17] * P - params[18] * (clock - carrier_since), Acao::Segurar, -1};
 
+    op.n = n;
+    op.P = P;
+    op.cansaco = cansaco;
+    op.corrida = corrida;
+    op.Tdx = Tdx;
+    op.Tdy = Tdy;
+    return op;
+}
+
+void Match::decide() {
+    ++decisions;
+    const OpcoesDoPortador op = opcoes_do_portador();
+    const auto& lista = op.lista;
+    const int n = op.n;
+    const float P = op.P, cansaco = op.cansaco, corrida = op.corrida;
+    const int c = carrier;
+    const size_t ck = static_cast<size_t>(c);
+    const int s = side_of(c);
+    const float d = dir_of(s);
+    const float cx = x[ck], cy = y[ck];
     float smax = lista[0].nota, smin = lista[0].nota;
     for (int i = 1; i < n; ++i) {
         smax = std::max(smax, lista[static_cast<size_t>(i)].nota);
@@ -215,7 +252,7 @@ void Match::decide() {
         soma += peso[static_cast<size_t>(i)];
     }
     float r = rng.uniforme() * soma;
-    Candidato escolha = lista[static_cast<size_t>(n - 1)];
+    Opcao escolha = lista[static_cast<size_t>(n - 1)];
     for (int i = 0; i < n; ++i) {
         r -= peso[static_cast<size_t>(i)];
         if (!(r > 0.0f)) {
@@ -230,8 +267,8 @@ void Match::decide() {
             target_y[ck] = cy;
             break;
         case Acao::Driblar:
-            target_x[ck] = Tdx;
-            target_y[ck] = Tdy;
+            target_x[ck] = op.Tdx;
+            target_y[ck] = op.Tdy;
             break;
         case Acao::Passe:
         case Acao::Enfiada: {
@@ -249,7 +286,7 @@ void Match::decide() {
                 Tx = limita(x[jk] + vx[jk] * tau, -51.5f, 51.5f);
                 Ty = limita(y[jk] + vy[jk] * tau, -33.0f, 33.0f);
             }
-            const bool fora_de_jogo = impedido(j);
+            const bool fora_de_jogo = op.impedido[static_cast<size_t>(j % 11)];
             const float lx = Tx - cx, ly = Ty - cy;
             const float comprimento = std::sqrt(lx * lx + ly * ly);
             const float L = std::max(enfiada ? 3.0f : 1.0f, comprimento);
@@ -309,3 +346,5 @@ void Match::decide() {
     }
     next_decision = clock + params[2];
 }
+
+}  // namespace sim

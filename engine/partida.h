@@ -3,12 +3,15 @@
 // nothing here is shared, so matches run side by side with identical results.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "career/core/gerador.h"
 #include "engine/sim.h"
+
+namespace sim {
 
 struct Match {
     struct Desafio {
@@ -82,6 +85,16 @@ struct Match {
     uint64_t frames_sent = 0;
     bool started = false;
 
+    // Each support cell's two distance terms of a position's value, towards the goal that
+    // each side attacks, for the params they were worked out with.
+    struct TabelaDasCelulas {
+        float p13 = std::numeric_limits<float>::quiet_NaN();
+        float p14 = std::numeric_limits<float>::quiet_NaN();
+        std::array<std::array<float, 160>, 2> avanco;  // 1 - dg / 105
+        std::array<std::array<float, 160>, 2> perto;   // exp(-dg / p14) × p13
+    };
+    TabelaDasCelulas tabela_das_celulas;
+
     // Work counters for the benchmark; they never steer play.
     uint64_t shape_updates = 0;
     uint64_t support_cells = 0;
@@ -103,17 +116,42 @@ struct Match {
     // Steps and their parts.
     void find_nearest();
     void team_shape();
-    struct ValorDasCelulas {
-        std::array<float, 160> valor;          // NaN until worked out
-        std::array<float, 160> controle_casa;  // the home side's control, NaN until worked out
+    // Scratch of one team-shape update for the support search of side `lado`: each
+    // player's running speed and each cell's weight, (0.65 × control + 0.35) × value,
+    // NaN until worked out. Positions stand still during the update.
+    struct ApoioDaForma {
+        int lado = 0;
+        float avanco = 0.0f;  // weight of the advance term, with the side's urgency
+        std::array<float, 22> velocidade;
+        std::array<float, 160> peso;
     };
-    void support_search(int i, float fx, float fy, float& tx, float& ty, ValorDasCelulas& celulas);
+    ApoioDaForma apoio_para(int s);
+    void pesar_celulas(ApoioDaForma& a, const uint8_t* celulas, size_t n) const;
+    void support_search(int i, float fx, float fy, float& tx, float& ty, ApoioDaForma& apoio);
     void move_players();
     void fly_ball();
     void place_held_ball();
     bool free_ball();  // true when a goal ended the step
     bool contest();
     void change_possession(int i);
+    // The carrier's options in the order they are drawn from, with what carrying one out
+    // needs again.
+    enum class Acao : uint8_t { Segurar, Driblar, Chutar, Afastar, Passe, Enfiada };
+    struct Opcao {
+        float nota = 0.0f;
+        Acao acao = Acao::Segurar;
+        int alvo = -1;  // the team-mate of a pass or through ball
+    };
+    struct OpcoesDoPortador {
+        std::array<Opcao, 32> lista{};
+        int n = 0;
+        float P = 0.0f;        // pressure
+        float cansaco = 0.0f;  // tiredness
+        float corrida = 0.0f;  // a through ball's run
+        float Tdx = 0.0f, Tdy = 0.0f;  // the dribble's target
+        std::array<bool, 11> impedido{};  // per slot of his side: in an offside position
+    };
+    OpcoesDoPortador opcoes_do_portador() const;
     void decide();
     void shoot(int i, float a, float b, float c);
     int goal_line_check();  // 0 no outcome, 1 outcome, 2 goal (the step ends)
@@ -146,3 +184,5 @@ struct Match {
     MinuteStats minute_stats() const;
     std::array<uint8_t, 22> energy_snapshot() const;
 };
+
+}  // namespace sim

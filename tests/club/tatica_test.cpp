@@ -9,7 +9,7 @@ namespace {
 
 using Ponto2 = std::pair<float, float>;
 
-Ponto2 par(Ancora a) { return {a.x, a.y}; }
+Ponto2 par(sim::Ancora a) { return {a.x, a.y}; }
 
 Jogador com_id(uint64_t id) {
     Jogador j;
@@ -63,8 +63,8 @@ TEST(Grade, RegistroDaGrade) {
 }
 
 TEST(Grade, AncorasDasFormacoesEstaoNaGrade) {
-    for (const Formation& f : FORMATIONS) {
-        for (const Ancora& a : f.ancoras) {
+    for (const sim::Formation& f : sim::FORMATIONS) {
+        for (const sim::Ancora& a : f.ancoras) {
             EXPECT_EQ(par(grade::ponto_de(grade::casinha_de(a.x, a.y))), par(a)) << f.nome;
         }
     }
@@ -72,7 +72,7 @@ TEST(Grade, AncorasDasFormacoesEstaoNaGrade) {
 
 TEST(Tatica, DesenhoDaFormacao) {
     TaticaEscolhida t;
-    const auto padrao = formation("4-4-2").ancoras;
+    const auto padrao = sim::formation("4-4-2").ancoras;
     EXPECT_EQ(ancoras_da_tatica(t, "4-4-2")[3].x, padrao[3].x);
 
     t.posicionar("4-4-2", 5, 0.4f, 0.1f);
@@ -83,8 +83,8 @@ TEST(Tatica, DesenhoDaFormacao) {
         EXPECT_EQ(t.posicoes[v], esperado) << v;
     }
     EXPECT_EQ(par(ancoras_da_tatica(t, "4-4-2")[5]), (Ponto2{0.36f, 0.0f}));
-    // A drawing for another formation is ignored, and the next move replaces it.
-    const auto do433 = formation("4-3-3").ancoras;
+    // A drawing for another sim::formation is ignored, and the next move replaces it.
+    const auto do433 = sim::formation("4-3-3").ancoras;
     EXPECT_EQ(par(ancoras_da_tatica(t, "4-3-3")[5]), par(do433[5]));
     t.posicionar("4-3-3", 1, 0.2f, -0.75f);
     EXPECT_EQ(t.posicoes_da_formacao, "4-3-3");
@@ -129,7 +129,7 @@ TEST(Tatica, TaticaDoMotor) {
         t.batedor_penalti = c.batedor;
         t.batedor_falta = c.batedor;
         t.batedor_escanteio = c.batedor;
-        const Tactics m = tatica_do_motor(t, onze, elenco, "4-4-2");
+        const sim::Tactics m = tatica_do_motor(t, onze, elenco, "4-4-2");
         EXPECT_EQ(m.penalty_taker, c.vaga) << c.nome;
         EXPECT_EQ(m.free_kick_taker, c.vaga) << c.nome;
         EXPECT_EQ(m.corner_taker, c.vaga) << c.nome;
@@ -142,13 +142,13 @@ TEST(Tatica, TaticaDoMotor) {
     t.posicionar("3-5-2", 9, 0.68f, 0.75f);
     onze[4] = 40;  // an index beyond the squad is skipped
     t.batedor_penalti = 104;
-    const Tactics m = tatica_do_motor(t, onze, elenco, "3-5-2");
+    const sim::Tactics m = tatica_do_motor(t, onze, elenco, "3-5-2");
     EXPECT_EQ(m.line, 1.0f);
     EXPECT_EQ(m.width, 0.0f);
     EXPECT_EQ(m.press, 0.0f);
     EXPECT_EQ(m.penalty_taker, 255);
     EXPECT_EQ(par(m.anchors[9]), (Ponto2{0.68f, 0.75f}));
-    const Formation& f = formation("3-5-2");
+    const sim::Formation& f = sim::formation("3-5-2");
     for (size_t v = 0; v < 11; ++v) EXPECT_EQ(m.roles[v], static_cast<uint8_t>(f.papeis[v]));
     EXPECT_EQ(m.roles[0], 0);
     // The stored sliders stay as sent.
