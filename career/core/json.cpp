@@ -298,7 +298,7 @@ bool Leitor::ler_float(float& v) {
         const char* q = ini;
         const bool neg = *q == '-';
         if (neg) ++q;
-        long inteiros = 0, indice = 0, primeiro = -1;
+        int64_t inteiros = 0, indice = 0, primeiro = -1;
         bool no_inteiro = true;
         for (; q != p_ && (digito(*q) || *q == '.'); ++q) {
             if (*q == '.') {
@@ -309,12 +309,16 @@ bool Leitor::ler_float(float& v) {
             if (primeiro < 0 && *q != '0') primeiro = indice;
             ++indice;
         }
-        long expoente = 0;
+        // The written exponent saturates far above any count of mantissa digits a
+        // document can hold, so the digits' shift never pulls a capped one back into
+        // range ("0." + 200,000 zeros + "1e200040" is 1e39).
+        constexpr int64_t TETO_DO_EXPOENTE = int64_t{1} << 53;
+        int64_t expoente = 0;
         if (q != p_ && (*q == 'e' || *q == 'E')) {
             ++q;
             const bool eneg = *q == '-';
             if (*q == '+' || *q == '-') ++q;
-            for (; q != p_; ++q) expoente = std::min(expoente * 10 + (*q - '0'), 100000L);
+            for (; q != p_; ++q) expoente = std::min(expoente * 10 + (*q - '0'), TETO_DO_EXPOENTE);
             if (eneg) expoente = -expoente;
         }
         if (primeiro >= 0 && inteiros - 1 - primeiro + expoente > 0) return falhar_em("number out of range", ini);

@@ -275,6 +275,35 @@ TEST(Json, TabelaDeFloats) {
     EXPECT_TRUE(std::signbit(*json::ler_documento<float>("-1E-60")));
 }
 
+// Exponents far beyond what the reader counts: the mantissa's digits shift the value,
+// so the written exponent alone can't say whether it overflows.
+TEST(Json, ExpoentesEnormes) {
+    const std::string zeros(200000, '0');
+    const struct {
+        const char* nome;
+        std::string texto;
+        std::optional<float> valor;  // none: refused as out of range
+    } casos[] = {
+        {"1e39 escrito com 200 mil zeros", "0." + zeros + "1e200040", std::nullopt},
+        {"1 escrito com 200 mil zeros", "0." + zeros + "1e200001", 1.0f},
+        {"1e-40 escrito com 200 mil zeros", "1" + zeros + "e-200040", 1e-40f},
+        {"expoente de 30 dígitos", "1e999999999999999999999999999999", std::nullopt},
+        {"expoente negativo de 30 dígitos", "1e-999999999999999999999999999999", 0.0f},
+        {"zero com expoente de 30 dígitos", "0.0e999999999999999999999999999999", 0.0f},
+        {"mantissa de 200 mil dígitos", "1" + zeros, std::nullopt},
+    };
+    for (const auto& c : casos) {
+        const auto lido = json::ler_documento<float>(c.texto);
+        if (c.valor) {
+            ASSERT_TRUE(lido) << c.nome << ": " << lido.erro();
+            EXPECT_EQ(*lido, *c.valor) << c.nome;
+        } else {
+            ASSERT_FALSE(lido) << c.nome << " read as " << *lido;
+            EXPECT_EQ(lido.erro(), "number out of range at line 1 column 1") << c.nome;
+        }
+    }
+}
+
 TEST(Json, FloatsAleatoriosVoltamBitABit) {
     Gerador g = Gerador::novo(12345u);
     std::string s;
