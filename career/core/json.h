@@ -76,6 +76,16 @@ public:
     // Passes over one whole value of any depth without using the nesting budget.
     bool pular_valor();
 
+    // Caps the elements of all the lists read from here on, taken together, so that a
+    // document can't grow its records past what its reader means to hold; the element
+    // past the cap is refused ("too many elements"). Skipped values don't count.
+    void limitar_elementos(uint64_t n) { elementos_restantes_ = n; }
+    bool contar_elemento() {
+        if (elementos_restantes_ == 0) return falhar("too many elements");
+        --elementos_restantes_;
+        return true;
+    }
+
     // A string's text, viewing the document or an internal buffer valid until the
     // next string read this way.
     bool ler_texto_vista(std::string_view& v) { return ler_texto_vista(v, chave_); }
@@ -93,6 +103,7 @@ private:
     const char* p_;
     const char* fim_;
     int restante_ = LIMITE_DE_PROFUNDIDADE;
+    uint64_t elementos_restantes_ = std::numeric_limits<uint64_t>::max();
     std::string erro_;
     std::string chave_;
 };
@@ -371,6 +382,7 @@ bool ler_lista(Leitor& l, T& v) {
     for (bool primeiro = true;; primeiro = false) {
         if (!l.proximo_elemento(primeiro, tem)) return false;
         if (!tem) break;
+        if (!l.contar_elemento()) return false;
         typename T::value_type e{};
         if (!ler(l, e)) return false;
         v.push_back(std::move(e));
@@ -571,10 +583,13 @@ void escrever(std::string& s, const R& r) {
 
 // ---------------------------------------------------------------- documents
 
-// Reads one whole document: one value with nothing but white space around it.
+// Reads one whole document: one value with nothing but white space around it, its
+// lists holding at most `elementos` elements in all.
 template <class T>
-Resultado<T> ler_documento(std::string_view texto) {
+Resultado<T> ler_documento(std::string_view texto,
+                           uint64_t elementos = std::numeric_limits<uint64_t>::max()) {
     Leitor l(texto);
+    l.limitar_elementos(elementos);
     T v{};
     if (!ler(l, v)) return Resultado<T>::falha(l.erro());
     if (!l.no_fim()) {

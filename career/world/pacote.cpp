@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "career/core/json.h"
+#include "career/world/montagem.h"
 #include "career/world/pasta.h"
 
 extern const unsigned char BASE_JSON[];
@@ -119,6 +120,25 @@ bool pais_jogavel_valido(const Pacote& p, const PaisPacote& pais) {
     return pais.divisoes.front().sobem == 0 && pais.divisoes.back().caem == 0;
 }
 
+bool dentro_dos_limites(const Pacote& p) {
+    if (p.clubes.size() > MAXIMO_DE_CLUBES || p.paises.size() > MAXIMO_DE_PAISES) return false;
+    uint64_t jogadores = 0, divisoes = 0;
+    for (const ClubePacote& c : p.clubes) jogadores += c.elenco.size();
+    for (const PaisPacote& pais : p.paises) divisoes += pais.divisoes.size();
+    return jogadores <= MAXIMO_DE_JOGADORES && divisoes <= MAXIMO_DE_DIVISOES;
+}
+
+// The clubs of the world the package builds (after the checks, a playable division
+// holds its full size; divisions may repeat a level, and the same clubs then enter once
+// for each) and every club of a country that is not playable.
+bool mundo_dentro_do_limite(const Pacote& p) {
+    uint64_t clubes = 0;
+    for (const PaisPacote& pais : p.paises)
+        if (pais.jogavel)
+            for (const DivisaoPacote& d : pais.divisoes) clubes += d.clubes;
+    return clubes + clubes_nao_jogaveis(p).size() <= MAXIMO_DE_CLUBES;
+}
+
 std::optional<std::string> ler_arquivo(const std::filesystem::path& caminho) {
     std::error_code erro;
     const auto tamanho = std::filesystem::file_size(caminho, erro);
@@ -134,8 +154,11 @@ std::optional<std::string> ler_arquivo(const std::filesystem::path& caminho) {
 }  // namespace
 
 std::optional<Pacote> ler_pacote(std::string_view texto) {
-    auto lido = json::ler_documento<Pacote>(texto);
-    if (!lido) return std::nullopt;
+    // The reader stops once the lists hold more than all the bounds together, so a
+    // huge document never grows its records far; each bound is checked after.
+    auto lido = json::ler_documento<Pacote>(
+        texto, MAXIMO_DE_CLUBES + MAXIMO_DE_JOGADORES + MAXIMO_DE_PAISES + MAXIMO_DE_DIVISOES);
+    if (!lido || !dentro_dos_limites(*lido)) return std::nullopt;
     Pacote p = std::move(*lido);
     if (p.versao != 1 && p.versao != 2) return std::nullopt;
     if (p.paises.empty()) p.paises.push_back(brasil_padrao());
@@ -149,7 +172,7 @@ std::optional<Pacote> ler_pacote(std::string_view texto) {
         algum_jogavel = true;
         if (!pais_jogavel_valido(p, pais)) return std::nullopt;
     }
-    if (!algum_jogavel) return std::nullopt;
+    if (!algum_jogavel || !mundo_dentro_do_limite(p)) return std::nullopt;
     return p;
 }
 

@@ -275,6 +275,16 @@ TEST(Json, TabelaDeFloats) {
     EXPECT_TRUE(std::signbit(*json::ler_documento<float>("-1E-60")));
 }
 
+// A cap on the elements of all lists together; skipped values don't count.
+TEST(Json, LimiteDeElementos) {
+    using Listas = std::vector<std::vector<uint32_t>>;
+    EXPECT_TRUE(json::ler_documento<Listas>("[[1,2],[3]]", 5));
+    const auto lido = json::ler_documento<Listas>("[[1,2],[3]]", 4);
+    ASSERT_FALSE(lido);
+    EXPECT_EQ(lido.erro(), "too many elements at line 1 column 9");
+    EXPECT_TRUE(json::ler_documento<Amostra>(R"({"x":[1,2,3,4,5,6],"u8":1})", 0));
+}
+
 // Exponents far beyond what the reader counts: the mantissa's digits shift the value,
 // so the written exponent alone can't say whether it overflows.
 TEST(Json, ExpoentesEnormes) {
