@@ -39,4 +39,24 @@ BENCHMARK(carregar_e_montar)
     ->Args({200000, 0, 0})    // far past the bound: refused
     ->Unit(benchmark::kMillisecond);
 
+// The slowest shape within the bounds for the division checks: 2,000 playable
+// divisions of 4 clubs, all of one level, over a list of 10,000 clubs of that level.
+void divisoes_repetidas(benchmark::State& estado) {
+    std::string texto = R"({"versao":2,"nome":"P","temporada":1,"fonte":"F","paises":[{"codigo":"X","nome":"X","jogavel":true,"divisoes":[)";
+    for (int i = 0; i < 2000; ++i) texto += std::string(i ? "," : "") + R"([1,"A",4])";
+    texto += R"(]}],"clubes":[)";
+    for (int i = 0; i < 10000; ++i)
+        texto += std::string(i ? "," : "") + R"({"nome":"C","sigla":"S","pais":"X","divisao":1,"capacidade":1,"reputacao":1})";
+    texto += "]}";
+    std::size_t clubes = 0;
+    for (auto _ : estado) {
+        auto pacote = ler_pacote(texto);
+        clubes = pacote ? montar_clubes(&*pacote, 42u).size() : 0;
+        benchmark::DoNotOptimize(clubes);
+    }
+    estado.counters["clubes_no_mundo"] = static_cast<double>(clubes);
+    estado.counters["pico_MB"] = pico_em_mb();
+}
+BENCHMARK(divisoes_repetidas)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -104,16 +104,14 @@ PaisPacote brasil_padrao() {
     return p;
 }
 
-bool pais_jogavel_valido(const Pacote& p, const PaisPacote& pais) {
+bool pais_jogavel_valido(const ClubesPorDivisao& grupos, const PaisPacote& pais) {
     if (pais.divisoes.empty()) return false;
     for (const DivisaoPacote& d : pais.divisoes) {
         if (d.clubes < 2 || d.clubes % 2 != 0) return false;
         // A division can't send up and down more clubs than it holds.
         if (d.sobem > d.clubes || d.caem > d.clubes - d.sobem) return false;
-        uint64_t n = 0;
-        for (const ClubePacote& c : p.clubes)
-            if (c.pais == pais.codigo && c.divisao == d.nivel) ++n;
-        if (n < d.clubes) return false;
+        const auto g = grupos.find({pais.codigo, d.nivel});
+        if (g == grupos.end() || g->second.size() < d.clubes) return false;
     }
     for (size_t i = 0; i + 1 < pais.divisoes.size(); ++i)
         if (pais.divisoes[i].caem != pais.divisoes[i + 1].sobem) return false;
@@ -128,15 +126,13 @@ bool dentro_dos_limites(const Pacote& p) {
     return jogadores <= MAXIMO_DE_JOGADORES && divisoes <= MAXIMO_DE_DIVISOES;
 }
 
-// The clubs of the world the package builds (after the checks, a playable division
-// holds its full size; divisions may repeat a level, and the same clubs then enter once
-// for each) and every club of a country that is not playable.
+// The clubs of the world the package builds, picked as the world builder picks them:
+// a playable division's clubs (divisions may repeat a level, and the same clubs then
+// enter once for each) and every club of a country that is not playable.
 bool mundo_dentro_do_limite(const Pacote& p) {
-    uint64_t clubes = 0;
-    for (const PaisPacote& pais : p.paises)
-        if (pais.jogavel)
-            for (const DivisaoPacote& d : pais.divisoes) clubes += d.clubes;
-    return clubes + clubes_nao_jogaveis(p).size() <= MAXIMO_DE_CLUBES;
+    uint64_t clubes = clubes_nao_jogaveis(p).size();
+    for (const auto& divisao : clubes_das_divisoes_jogaveis(p)) clubes += divisao.size();
+    return clubes <= MAXIMO_DE_CLUBES;
 }
 
 std::optional<std::string> ler_arquivo(const std::filesystem::path& caminho) {
@@ -167,10 +163,11 @@ std::optional<Pacote> ler_pacote(std::string_view texto) {
     for (PaisPacote& pais : p.paises)
         for (DivisaoPacote& d : pais.divisoes) d.clubes = std::min(d.clubes, MAXIMO_DE_CLUBES_POR_DIVISAO);
     bool algum_jogavel = false;
+    const ClubesPorDivisao grupos = agrupar_por_divisao(p);
     for (const PaisPacote& pais : p.paises) {
         if (!pais.jogavel) continue;
         algum_jogavel = true;
-        if (!pais_jogavel_valido(p, pais)) return std::nullopt;
+        if (!pais_jogavel_valido(grupos, pais)) return std::nullopt;
     }
     if (!algum_jogavel || !mundo_dentro_do_limite(p)) return std::nullopt;
     return p;

@@ -79,7 +79,7 @@ struct Pacote {
 inline constexpr uint64_t MAXIMO_DE_CLUBES = 10000;
 inline constexpr uint64_t MAXIMO_DE_JOGADORES = 300000;
 inline constexpr uint64_t MAXIMO_DE_PAISES = 1000;
-inline constexpr uint64_t MAXIMO_DE_DIVISOES = 10000;
+inline constexpr uint64_t MAXIMO_DE_DIVISOES = 2000;
 
 // The whole document into a package, or nothing when it is not an acceptable one.
 // Never reports why.

@@ -193,8 +193,8 @@ TEST(Pacote, LimitesDoMundo) {
          false},
         {"1.000 países", com_paises(998, 0), true},
         {"1.001 países", com_paises(999, 0), false},
-        {"10.000 divisões", com_paises(0, 9998), true},
-        {"10.001 divisões", com_paises(0, 9999), false},
+        {"2.000 divisões", com_paises(0, 1998), true},
+        {"2.001 divisões", com_paises(0, 1999), false},
         {"mundo de 10.000 clubes", mesmo_nivel(500), true},
         {"mundo de 10.020 clubes", mesmo_nivel(501), false},
     };
