@@ -45,6 +45,9 @@ public:
     size_t posicao() const { return static_cast<size_t>(p_ - inicio_); }
     bool falhou() const { return !erro_.empty(); }
     const std::string& erro() const { return erro_; }
+    // The failure is a string that is not valid Unicode (bad UTF-8 bytes or a lone
+    // surrogate escape); its message is TEXTO_FORA_DO_UTF8 and the position.
+    bool texto_invalido() const { return texto_invalido_; }
 
     // Records a failure at the current position (or at `onde`) and returns false.
     bool falhar(std::string_view mensagem) { return falhar_em(mensagem, p_); }
@@ -98,6 +101,7 @@ private:
     bool ler_texto_vista(std::string_view& v, std::string& buffer);
     bool escanear_numero(const char*& ini, bool& fracao);
     bool erro_de_fim_ou(std::string_view mensagem, std::string_view no_fim);
+    bool falhar_texto();
 
     const char* inicio_;
     const char* p_;
@@ -105,6 +109,7 @@ private:
     int restante_ = LIMITE_DE_PROFUNDIDADE;
     uint64_t elementos_restantes_ = std::numeric_limits<uint64_t>::max();
     std::string erro_;
+    bool texto_invalido_ = false;
     std::string chave_;
 };
 

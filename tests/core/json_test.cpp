@@ -162,13 +162,13 @@ TEST(Json, TabelaDeErros) {
         {"controle no texto", [] { return erro_de<std::string>("\"a\tb\""); },
          "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 3"},
         {"UTF-8 inválido", [] { return erro_de<std::string>("\"a\xC3(\""); },
-         "invalid unicode code point at line 1 column 3"},
+         "texto que não é UTF-8 válido at line 1 column 3"},
         {"surrogate em UTF-8", [] { return erro_de<std::string>("\"\xED\xA0\x80\""); },
-         "invalid unicode code point at line 1 column 2"},
+         "texto que não é UTF-8 válido at line 1 column 2"},
         {"surrogate alta sozinha", [] { return erro_de<std::string>(R"("\ud83dx")"); },
-         "unexpected end of hex escape at line 1 column 8"},
+         "texto que não é UTF-8 válido at line 1 column 8"},
         {"surrogate baixa sozinha", [] { return erro_de<std::string>(R"("\ude00")"); },
-         "lone leading surrogate in hex escape at line 1 column 8"},
+         "texto que não é UTF-8 válido at line 1 column 8"},
         {"escape inválido", [] { return erro_de<std::string>(R"("\x")"); }, "invalid escape at line 1 column 3"},
         {"número inválido", [] { return erro_de<uint8_t>("01"); }, "invalid number at line 1 column 2"},
         {"literal errado", [] { return erro_de<bool>("tru"); }, "EOF while parsing a value at line 1 column 4"},
@@ -241,6 +241,29 @@ TEST(Json, EscritaDeTextos) {
     auto volta = json::ler_documento<std::string>(s);
     ASSERT_TRUE(volta);
     EXPECT_EQ(*volta, std::string("\"\\/\b\t\n\f\r\x01\x1f\x7f ção", 17));
+}
+
+// A byte that starts no valid UTF-8 sequence goes out as U+FFFD, one for each such
+// byte; valid sequences pass as they are. What is written always reads back.
+TEST(Json, EscritaDeTextoForaDoUtf8) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> casos[] = {
+        {"a\xFF" "b", "a" + fffd + "b"},
+        {"fim cortado \xC3", "fim cortado " + fffd},
+        {"\xC3(", fffd + "("},
+        {"\xED\xA0\x80", fffd + fffd + fffd},               // a surrogate in UTF-8
+        {"\xC0\xAF", fffd + fffd},                           // an overlong '/'
+        {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},   // above U+10FFFF
+        {"ção \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF", "ção \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF"},
+    };
+    for (const auto& [texto, esperado] : casos) {
+        std::string s;
+        json::escrever_texto(s, texto);
+        EXPECT_EQ(s, "\"" + esperado + "\"") << esperado;
+        const auto volta = json::ler_documento<std::string>(s);
+        ASSERT_TRUE(volta) << volta.erro();
+        EXPECT_EQ(*volta, esperado);
+    }
 }
 
 TEST(Json, TabelaDeFloats) {
