@@ -1,14 +1,9 @@
 #include "career/core/texto.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "career/core/caixa_unicode.h"
+#include "tests/saida_de_ferramenta.h"
 
 TEST(Texto, CaixaAltaEBaixa) {
     EXPECT_EQ(maiusculas("Libertadores"), "LIBERTADORES");
@@ -75,20 +70,7 @@ TEST(Texto, SigmaFinal) {
 // byte: a table edited by hand, or a generator run with another Unicode, fails here.
 TEST(Texto, TabelaDeCaixaReproduzidaPeloGerador) {
     EXPECT_STREQ(caixa::VERSAO_UNICODE, "14.0.0");
-    const auto pasta = std::filesystem::temp_directory_path() / ("caixa_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(pasta);
-    const auto saida = pasta / "caixa_unicode.cpp";
-    const std::string comando =
-        std::string("python3 '") + QV_FONTE + "/tools/gerar_caixa_unicode.py' '" + saida.string() + "'";
-    ASSERT_EQ(std::system(comando.c_str()), 0) << comando;
-    auto ler = [](const std::filesystem::path& c) {
-        std::ifstream f(c, std::ios::binary);
-        std::ostringstream s;
-        s << f.rdbuf();
-        return s.str();
-    };
-    const std::string gerado = ler(saida);
-    std::filesystem::remove_all(pasta);
-    EXPECT_FALSE(gerado.empty());
-    EXPECT_TRUE(gerado == ler(std::filesystem::path(QV_FONTE) / "career" / "core" / "caixa_unicode.cpp"));
+    const auto gerado = saida_de_ferramenta("gerar_caixa_unicode.py");
+    ASSERT_TRUE(gerado);
+    EXPECT_TRUE(*gerado == conteudo_do_arquivo(std::filesystem::path(QV_FONTE) / "career" / "core" / "caixa_unicode.cpp"));
 }

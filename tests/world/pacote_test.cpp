@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "career/world/montagem.h"
+#include "tests/saida_de_ferramenta.h"
 #include "tests/world/pacote_grande.h"
 
 namespace {
@@ -290,19 +291,10 @@ TEST(Pacote, CopiaEmbutida) {
 }
 
 TEST(Pacote, GeradorReproduzACopiaByteAByte) {
-    const auto saida = std::filesystem::temp_directory_path() / ("base_" + std::to_string(::getpid()) + ".json");
-    const std::string comando = std::string("python3 '") + QV_FONTE + "/tools/gerar_base.py' '" + saida.string() + "'";
-    ASSERT_EQ(std::system(comando.c_str()), 0);
-    auto ler = [](const std::filesystem::path& c) {
-        std::ifstream f(c, std::ios::binary);
-        std::ostringstream s;
-        s << f.rdbuf();
-        return s.str();
-    };
-    const std::string gerado = ler(saida);
-    std::filesystem::remove(saida);
-    EXPECT_EQ(gerado, ler(std::filesystem::path(QV_FONTE) / "dados" / "base.json"));
-    EXPECT_EQ(gerado, texto_do_pacote_embutido());
+    const auto gerado = saida_de_ferramenta("gerar_base.py");
+    ASSERT_TRUE(gerado);
+    EXPECT_EQ(*gerado, conteudo_do_arquivo(std::filesystem::path(QV_FONTE) / "dados" / "base.json"));
+    EXPECT_EQ(*gerado, texto_do_pacote_embutido());
 }
 
 // Points PRANCHETA_BOLA_DADOS at a fresh folder for one case.
