@@ -32,9 +32,9 @@ inline A bloco_gerado(Gerador& g, float forca, int papel) {
     return a;
 }
 
-inline TeamSheet lado_gerado(uint64_t semente, float forca, const Tactics& t) {
+inline sim::TeamSheet lado_gerado(uint64_t semente, float forca, const sim::Tactics& t) {
     Gerador g = Gerador::novo(semente);
-    TeamSheet s;
+    sim::TeamSheet s;
     for (size_t i = 0; i < 11; ++i) s.starters[i] = bloco_gerado(g, forca, t.roles[i]);
     const int banco[7] = {0, 1, 1, 2, 2, 3, 3};
     for (int papel : banco) s.bench.push_back(bloco_gerado(g, forca - 4.0f, papel));
@@ -52,20 +52,20 @@ struct Assinatura {
         for (int i = 0; i < n; ++i) byte(static_cast<uint8_t>(v >> (8 * i)));
     }
     void f(float v) { u(std::bit_cast<uint32_t>(v), 4); }
-    void estat(const TeamStats& t) {
+    void estat(const sim::TeamStats& t) {
         u(t.goals, 4); u(t.shots, 4); u(t.on_target, 4); u(t.passes, 4); u(t.passes_completed, 4);
         u(t.fouls, 4); u(t.tackles, 4); u(t.offsides, 4); u(t.corners, 4); u(t.yellows, 4); u(t.reds, 4);
         f(t.possession); f(t.distance); u(t.receptions, 4); f(t.carry_time); u(t.quick_goals, 4);
         u(t.quick_shots, 4); f(t.shot_distance); u(t.long_shots, 4); f(t.spare); f(t.territory);
         f(t.pass_progress);
     }
-    void resultado(const MatchResult& r) {
+    void resultado(const sim::MatchResult& r) {
         u(r.goals.size(), 8);
-        for (const Goal& g : r.goals) { u(g.team, 1); u(g.minute, 2); }
+        for (const sim::Goal& g : r.goals) { u(g.team, 1); u(g.minute, 2); }
         u(r.cards.size(), 8);
-        for (const Card& c : r.cards) { u(c.minute, 2); u(c.team, 1); u(c.red, 1); }
+        for (const sim::Card& c : r.cards) { u(c.minute, 2); u(c.team, 1); u(c.red, 1); }
         u(r.minutes.size(), 8);
-        for (const MinuteStats& m : r.minutes) {
+        for (const sim::MinuteStats& m : r.minutes) {
             for (int s = 0; s < 2; ++s) {
                 f(m.possession[s]); u(m.shots[s], 2); u(m.on_target[s], 2); u(m.tackles[s], 2);
                 u(m.pass_errors[s], 2); u(m.goals[s], 1);
@@ -74,7 +74,7 @@ struct Assinatura {
         u(r.energy.size(), 8);
         for (const auto& e : r.energy) for (uint8_t b : e) byte(b);
         u(r.subs.size(), 8);
-        for (const Substitution& s : r.subs) { u(s.minute, 2); u(s.team, 1); u(s.slot, 1); u(s.bench, 1); }
+        for (const sim::Substitution& s : r.subs) { u(s.minute, 2); u(s.team, 1); u(s.slot, 1); u(s.bench, 1); }
         estat(r.home_stats);
         estat(r.away_stats);
         for (float t : r.state_time) f(t);

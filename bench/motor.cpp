@@ -1,33 +1,56 @@
-// One whole match between generated sides, by formation and strength: milliseconds per
-// match, with the work counters of the engine.
+// Whole matches between generated sides, one formation per benchmark: the median and the
+// 95th percentile of the milliseconds per match over 60 matches (strengths 55, 70 and 85 in
+// turn), with the work counters of the engine. Pin it to one core: taskset -c N.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "bench/lados.h"
 #include "engine/partida.h"
 
+using namespace sim;
+
 namespace {
+constexpr int PARTIDAS = 60;
+
+double percentil(std::vector<double> v, double q) {
+    std::sort(v.begin(), v.end());
+    const size_t i = static_cast<size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
+}
+
 void partida_inteira(benchmark::State& estado) {
     const Formation& f = FORMATIONS[static_cast<size_t>(estado.range(0))];
-    const float forca = static_cast<float>(estado.range(1));
     const Tactics t = Tactics::de_formacao(f);
+    const float forcas[3] = {55.0f, 70.0f, 85.0f};
     uint64_t semente = 1;
     double passos = 0, formas = 0, celulas = 0, decisoes = 0;
+    std::vector<double> ms;
     for (auto _ : estado) {
         estado.PauseTiming();
+        const float forca = forcas[semente % 3];
         const TeamSheet casa = lado_gerado(semente * 2 + 1, forca, t);
         const TeamSheet fora = lado_gerado(semente * 2 + 2, forca, t);
         const MatchInput entrada{casa, fora, t, t, semente, 5.0f, {true, true}};
         ++semente;
         estado.ResumeTiming();
+        const auto inicio = std::chrono::steady_clock::now();
         Match m(entrada, Params{}, false);
         m.run_until(90);
+        MatchResult r = std::move(m).into_result();
+        const auto fim = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(r);
+        ms.push_back(std::chrono::duration<double, std::milli>(fim - inicio).count());
         passos += static_cast<double>(m.steps);
         formas += static_cast<double>(m.shape_updates);
         celulas += static_cast<double>(m.support_cells);
         decisoes += static_cast<double>(m.decisions);
-        benchmark::DoNotOptimize(std::move(m).into_result());
     }
     const auto media = benchmark::Counter::kAvgIterations;
+    estado.counters["mediana_ms"] = percentil(ms, 0.5);
+    estado.counters["p95_ms"] = percentil(ms, 0.95);
     estado.counters["passos"] = benchmark::Counter(passos, media);
     estado.counters["formas"] = benchmark::Counter(formas, media);
     estado.counters["celulas"] = benchmark::Counter(celulas, media);
@@ -36,11 +59,5 @@ void partida_inteira(benchmark::State& estado) {
 }
 }  // namespace
 
-// Formations 0 ("4-4-2"), 1 ("4-3-3") and 6 ("3-4-3", the most support-search work), at
-// three strengths.
-BENCHMARK(partida_inteira)
-    ->ArgsProduct({{0, 1, 6}, {55, 70, 85}})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+// Every formation, each against itself.
+BENCHMARK(partida_inteira)->DenseRange(0, NUMERO_DE_FORMACOES - 1)->Unit(benchmark::kMillisecond)->Iterations(PARTIDAS);

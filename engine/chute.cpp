@@ -6,6 +6,8 @@
 #include "engine/modelos.h"
 #include "engine/partida.h"
 
+namespace sim {
+
 namespace {
 float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float GRAUS = 0.017453292f;
@@ -176,3 +178,5 @@ void Match::penalty(int s) {
     bz = bvx = bvy = bvz = 0.0f;
     change_possession(k);
 }
+
+}  // namespace sim

@@ -7,6 +7,8 @@
 #include "career/core/numeros.h"
 #include "engine/partida.h"
 
+namespace sim {
+
 namespace {
 float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float GRAUS = 0.017453292f;
@@ -309,3 +311,5 @@ void Match::decide() {
     }
     next_decision = clock + params[2];
 }
+
+}  // namespace sim

@@ -4,6 +4,8 @@
 
 #include "engine/partida.h"
 
+namespace sim {
+
 namespace {
 float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float DOIS_PI = 6.2831855f;
@@ -226,3 +228,5 @@ void Match::restart_countdown() {
         shoot(restart_taker, 0.0f, 1.0f - energy[tk], params[34]);
     }
 }
+
+}  // namespace sim

@@ -7,58 +7,97 @@
 #include "career/core/numeros.h"
 #include "engine/partida.h"
 
+namespace sim {
+
 namespace {
-// Reach times of the 24 lanes to the point (cx, cy); the straight loop vectorises.
-__attribute__((target_clones("avx2", "default"))) void tempos_ate(float cx, float cy, const float* __restrict qx, const float* __restrict qy,
-                const float* __restrict qvx, const float* __restrict qvy, const float* __restrict velocidade,
-                const float* __restrict fora, float* __restrict t) {
-    for (size_t j = 0; j < 24; ++j) {
-        const float dx = cx - qx[j];
-        const float dy = cy - qy[j];
-        const float d = std::sqrt(dx * dx + dy * dy);
-        const float dot = qvx[j] * dx + qvy[j] * dy;
-        const bool longe = d > 0.1f;
-        const float dd = longe ? d : 1.0f;
-        const float q = 0.3f * dot / dd;  // computed in every lane, kept only where d > 0.1
-        const float lead = longe ? q : 0.0f;
-        const float tj = (d - lead) / velocidade[j];
-        t[j] = (tj > 0.0f ? tj : 0.0f) + fora[j];
-    }
-}
+constexpr float INF = std::numeric_limits<float>::infinity();
+
+// The support grid: 16 columns of 6.5625 m along x, 10 rows of 6.8 m across.
+struct Centros {
+    std::array<float, 16> x;
+    std::array<float, 10> y;
+};
+constexpr Centros CENTROS = [] {
+    Centros c{};
+    for (int i = 0; i < 16; ++i) c.x[static_cast<size_t>(i)] = (static_cast<float>(i) + 0.5f) * 6.5625f - 52.5f;
+    for (int i = 0; i < 10; ++i) c.y[static_cast<size_t>(i)] = (static_cast<float>(i) + 0.5f) * 6.8f - 34.0f;
+    return c;
+}();
 
 // The largest float whose square root is at most 18: sqrt(q) > 18 exactly when q > this.
 constexpr float LIMITE_18M_AO_QUADRADO = 0x1.440002p+8f;
 
-// The smallest of eleven reach times (never NaN, never -0), taken as a tree so that the
-// comparisons need not wait on each other; the minimum does not depend on the order.
-float menor(float a, float b) { return b < a ? b : a; }
-float menor_de_11(const float* t) {
-    return menor(menor(menor(menor(t[0], t[1]), menor(t[2], t[3])), menor(menor(t[4], t[5]), menor(t[6], t[7]))),
-                 menor(menor(t[8], t[9]), t[10]));
+// Up to eight cells at once (the lanes): each side's smallest reach time to the cell
+// centre, player by player. Every lane does the scalar arithmetic of one cell and player;
+// the smallest time does not depend on the order in which players are taken.
+constexpr size_t LOTE = 8;
+__attribute__((target_clones("avx2", "default"))) void menores_tempos(
+    const float* __restrict cx, const float* __restrict cy, const float* __restrict qx, const float* __restrict qy,
+    const float* __restrict qvx, const float* __restrict qvy, const float* __restrict velocidade,
+    const bool* __restrict em_campo, float* __restrict casa, float* __restrict fora) {
+    float t[2][LOTE];
+    for (size_t l = 0; l < LOTE; ++l) t[0][l] = t[1][l] = INF;
+    for (size_t j = 0; j < 22; ++j) {
+        if (!em_campo[j]) continue;
+        float* __restrict m = t[j / 11];
+        const float x = qx[j], y = qy[j], vx = qvx[j], vy = qvy[j], v = velocidade[j];
+        for (size_t l = 0; l < LOTE; ++l) {
+            const float dx = cx[l] - x;
+            const float dy = cy[l] - y;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float dot = vx * dx + vy * dy;
+            const bool longe = d > 0.1f;
+            const float dd = longe ? d : 1.0f;
+            const float q = 0.3f * dot / dd;  // computed in every lane, kept only where d > 0.1
+            const float lead = longe ? q : 0.0f;
+            const float tj = (d - lead) / v;
+            const float tp = tj > 0.0f ? tj : 0.0f;
+            m[l] = tp < m[l] ? tp : m[l];
+        }
+    }
+    for (size_t l = 0; l < LOTE; ++l) {
+        casa[l] = t[0][l];
+        fora[l] = t[1][l];
+    }
 }
 
 float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-constexpr float INF = std::numeric_limits<float>::infinity();
+
+// Columns and rows of the cells whose centres may lie within 18 m of (px, py).
+struct Janela {
+    int c0, c1, r0, r1;
+};
+Janela janela_de(float px, float py) {
+    return {std::clamp(trunca<int>(std::floor((px - 18.0f + 52.5f) / 6.5625f)), 0, 15),
+            std::clamp(trunca<int>(std::ceil((px + 18.0f + 52.5f) / 6.5625f)), 0, 15),
+            std::clamp(trunca<int>(std::floor((py - 18.0f + 34.0f) / 6.8f)), 0, 9),
+            std::clamp(trunca<int>(std::ceil((py + 18.0f + 34.0f) / 6.8f)), 0, 9)};
+}
 }  // namespace
 
 void Match::find_nearest() {
+    alignas(32) F22 d2;
+    for (size_t i = 0; i < d2.size(); ++i) {
+        const float dx = x[i] - bx;
+        const float dy = y[i] - by;
+        d2[i] = dx * dx + dy * dy;
+    }
     for (int s = 0; s < 2; ++s) {
+        const auto& papeis = tactics[static_cast<size_t>(s)].roles;
         int n1 = 11 * s, n2 = 11 * s;
-        float d1 = INF, d2 = INF;
-        for (int i = 11 * s; i < 11 * s + 11; ++i) {
-            const size_t k = static_cast<size_t>(i);
-            if (!on_pitch[k] || !outfield(i)) continue;
-            const float dx = x[k] - bx;
-            const float dy = y[k] - by;
-            const float d = dx * dx + dy * dy;
+        float d1 = INF, dd2 = INF;
+        for (size_t slot = 0; slot < 11; ++slot) {
+            const size_t k = static_cast<size_t>(11 * s) + slot;
+            // Goalkeepers and players sent off never count as nearest.
+            const float d = on_pitch[k] && papeis[slot] != 0 ? d2[k] : INF;
             if (d < d1) {
                 n2 = n1;
-                d2 = d1;
-                n1 = i;
+                dd2 = d1;
+                n1 = static_cast<int>(k);
                 d1 = d;
-            } else if (d < d2) {
-                n2 = i;
-                d2 = d;
+            } else if (d < dd2) {
+                n2 = static_cast<int>(k);
+                dd2 = d;
             }
         }
         nearest[static_cast<size_t>(s)] = {n1, n2};
@@ -139,9 +178,7 @@ void Match::team_shape() {
         lista[static_cast<size_t>(p)] = i;
         dist_lista[static_cast<size_t>(p)] = d;
     }
-    ValorDasCelulas celulas;
-    celulas.valor.fill(std::numeric_limits<float>::quiet_NaN());
-    celulas.controle_casa.fill(std::numeric_limits<float>::quiet_NaN());
+    ApoioDaForma apoio = apoio_para(ps);
     const auto& perto_def = nearest[static_cast<size_t>(ds)];
     for (int a = 0; a < n_lista; ++a) {
         const int m = lista[static_cast<size_t>(a)];
@@ -216,7 +253,7 @@ void Match::team_shape() {
             }
             float tx = F.x, ty = F.y;
             const bool perto_da_bola = dbola <= 28.0f;
-            if (role(i) != 1 && perto_da_bola) support_search(i, F.x, F.y, tx, ty, celulas);
+            if (role(i) != 1 && perto_da_bola) support_search(i, F.x, F.y, tx, ty, apoio);
             if (dps * tx > dps * L2 - 3.2f) tx = L2 - 3.2f * dps;
             target_x[k] = tx;
             target_y[k] = ty;
@@ -261,71 +298,91 @@ void Match::team_shape() {
     }
 }
 
+// The support search's scratch for one team-shape update of side s.
+Match::ApoioDaForma Match::apoio_para(int s) {
+    if (!(tabela_das_celulas.p13 == params[13] && tabela_das_celulas.p14 == params[14])) {
+        // Each cell's two distance terms of a position's value, towards either goal.
+        tabela_das_celulas.p13 = params[13];
+        tabela_das_celulas.p14 = params[14];
+        for (size_t lado = 0; lado < 2; ++lado) {
+            const float gx = lado == 0 ? 52.5f : -52.5f;
+            for (size_t k = 0; k < 160; ++k) {
+                const float cx = CENTROS.x[k % 16], cy = CENTROS.y[k / 16];
+                const float hx = cx - gx;
+                const float dg = std::sqrt(hx * hx + cy * cy);
+                tabela_das_celulas.avanco[lado][k] = 1.0f - dg / 105.0f;
+                tabela_das_celulas.perto[lado][k] = std::exp(-dg / params[14]) * params[13];
+            }
+        }
+    }
+    ApoioDaForma a;
+    a.lado = s;
+    a.avanco = std::max(0.0f, (urgency(1 - s) * params[57] + 1.0f) * params[15]);
+    for (size_t j = 0; j < 22; ++j) a.velocidade[j] = (0.25f * energy[j] + 0.75f) * top_speed[j];
+    a.peso.fill(std::numeric_limits<float>::quiet_NaN());
+    return a;
+}
+
+// Works out, eight at a time, the weight of every cell of the list: (0.65 × control + 0.35)
+// × value, with the control of the scratch's side.
+void Match::pesar_celulas(ApoioDaForma& a, const uint8_t* celulas, size_t n) const {
+    const size_t s = static_cast<size_t>(a.lado);
+    for (size_t inicio = 0; inicio < n; inicio += LOTE) {
+        alignas(32) float cx[LOTE], cy[LOTE], th[LOTE], ta[LOTE];
+        const size_t fim = std::min(n, inicio + LOTE);
+        for (size_t l = 0; l < LOTE; ++l) {
+            const size_t k = celulas[inicio + l < fim ? inicio + l : inicio];
+            cx[l] = CENTROS.x[k % 16];
+            cy[l] = CENTROS.y[k / 16];
+        }
+        menores_tempos(cx, cy, x.data(), y.data(), vx.data(), vy.data(), a.velocidade.data(), on_pitch.data(), th, ta);
+        for (size_t l = 0; l + inicio < fim; ++l) {
+            const size_t k = celulas[inicio + l];
+            const float dif = ta[l] - th[l];
+            const float controle_casa = dif == dif ? 1.0f / (1.0f + std::exp(-2.0f * dif)) : 0.5f;
+            const float controle = s == 0 ? controle_casa : 1.0f - controle_casa;
+            const float valor = tabela_das_celulas.avanco[s][k] * a.avanco + tabela_das_celulas.perto[s][k];
+            a.peso[k] = (0.65f * controle + 0.35f) * valor;
+        }
+    }
+}
+
 // The best cell within 18 m for a supporting attacker: near his formation spot, in space
-// his side controls, towards goal. The reach times of all 22 players to a cell are one
-// straight loop over the player arrays so that the compiler can vectorise it.
-void Match::support_search(int i, float fx, float fy, float& tx, float& ty, ValorDasCelulas& celulas) {
-    const int s = side_of(i);
+// his side controls, towards goal. Cells first met by this attacker are weighed together.
+void Match::support_search(int i, float fx, float fy, float& tx, float& ty, ApoioDaForma& a) {
     const size_t k = static_cast<size_t>(i);
     const float px = x[k], py = y[k];
-    const float gx = 52.5f * dir_of(s);
-    const float Ul = urgency(1 - s);
-    const float avanco = std::max(0.0f, (Ul * params[57] + 1.0f) * params[15]);
-    const float p13 = params[13], p14 = params[14];
+    const Janela w = janela_de(px, py);
 
-    // 24 lanes make a whole number of vectors; the two spare lanes are never on the pitch.
-    alignas(16) std::array<float, 24> velocidade{}, fora{};
-    for (size_t j = 0; j < 24; ++j) {
-        velocidade[j] = 1.0f;
-        fora[j] = INF;
+    // The cells within 18 m in scan order; those not yet weighed this update are weighed
+    // together first.
+    std::array<uint8_t, 64> perto{}, novas{};  // a window spans at most 7 × 7 cells
+    size_t n_perto = 0, n_novas = 0;
+    for (int r = w.r0; r <= w.r1; ++r) {
+        const float ey = CENTROS.y[static_cast<size_t>(r)] - py;
+        for (int c = w.c0; c <= w.c1; ++c) {
+            const float ex = CENTROS.x[static_cast<size_t>(c)] - px;
+            if (ex * ex + ey * ey > LIMITE_18M_AO_QUADRADO) continue;
+            const uint8_t celula = static_cast<uint8_t>(r * 16 + c);
+            perto[n_perto++] = celula;
+            if (a.peso[celula] != a.peso[celula]) novas[n_novas++] = celula;
+        }
     }
-    for (size_t j = 0; j < 22; ++j) {
-        velocidade[j] = (0.25f * energy[j] + 0.75f) * top_speed[j];
-        fora[j] = on_pitch[j] ? 0.0f : INF;
-    }
-
-    const int c0 = std::clamp(trunca<int>(std::floor((px - 18.0f + 52.5f) / 6.5625f)), 0, 15);
-    const int c1 = std::clamp(trunca<int>(std::ceil((px + 18.0f + 52.5f) / 6.5625f)), 0, 15);
-    const int r0 = std::clamp(trunca<int>(std::floor((py - 18.0f + 34.0f) / 6.8f)), 0, 9);
-    const int r1 = std::clamp(trunca<int>(std::ceil((py + 18.0f + 34.0f) / 6.8f)), 0, 9);
+    pesar_celulas(a, novas.data(), n_novas);
+    support_cells += n_perto;
 
     bool achou = false;
     float melhor = 0.0f;
-    alignas(16) std::array<float, 24> t{};
-    for (int r = r0; r <= r1; ++r) {
-        const float cy = (static_cast<float>(r) + 0.5f) * 6.8f - 34.0f;
-        for (int c = c0; c <= c1; ++c) {
-            const float cx = (static_cast<float>(c) + 0.5f) * 6.5625f - 52.5f;
-            const float ex = cx - px, ey = cy - py;
-            if (ex * ex + ey * ey > LIMITE_18M_AO_QUADRADO) continue;
-            ++support_cells;
-            // Positions stand still during the update: one cell's control serves every attacker.
-            const size_t celula = static_cast<size_t>(r * 16 + c);
-            float controle_casa = celulas.controle_casa[celula];
-            if (controle_casa != controle_casa) {
-                tempos_ate(cx, cy, x.data(), y.data(), vx.data(), vy.data(), velocidade.data(), fora.data(), t.data());
-                const float th = menor_de_11(t.data());
-                const float ta = menor_de_11(t.data() + 11);
-                const float dif = ta - th;
-                controle_casa = dif == dif ? 1.0f / (1.0f + std::exp(-2.0f * dif)) : 0.5f;
-                celulas.controle_casa[celula] = controle_casa;
-            }
-            const float controle = s == 0 ? controle_casa : 1.0f - controle_casa;
-            const float ax = cx - fx, ay = cy - fy;
-            // The cell's value for the side depends on nothing else: worked out once per update.
-            float& valor = celulas.valor[celula];
-            if (valor != valor) {
-                const float hx = cx - gx;
-                const float dg = std::sqrt(hx * hx + cy * cy);
-                valor = (1.0f - dg / 105.0f) * avanco + std::exp(-dg / p14) * p13;
-            }
-            const float nota = -0.0006f * (ax * ax + ay * ay) + (0.65f * controle + 0.35f) * valor;
-            if (!achou || nota > melhor) {
-                achou = true;
-                melhor = nota;
-                tx = cx;
-                ty = cy;
-            }
+    for (size_t q = 0; q < n_perto; ++q) {
+        const size_t celula = perto[q];
+        const float cx = CENTROS.x[celula % 16], cy = CENTROS.y[celula / 16];
+        const float ax = cx - fx, ay = cy - fy;
+        const float nota = -0.0006f * (ax * ax + ay * ay) + a.peso[celula];
+        if (!achou || nota > melhor) {
+            achou = true;
+            melhor = nota;
+            tx = cx;
+            ty = cy;
         }
     }
     if (!achou) {
@@ -333,3 +390,5 @@ void Match::support_search(int i, float fx, float fy, float& tx, float& ty, Valo
         ty = fy;
     }
 }
+
+}  // namespace sim

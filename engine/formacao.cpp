@@ -1,5 +1,7 @@
 #include "engine/formacao.h"
 
+namespace sim {
+
 namespace {
 constexpr Papel G = Papel::Goleiro;
 constexpr Papel D = Papel::Defensor;
@@ -45,12 +47,4 @@ const Formation& formation(std::string_view nome) {
     return FORMATIONS[0];
 }
 
-Ponto ancora_no_campo(Ancora a, int lado, float width, float o, float k, float desvio_x, float desvio_y) {
-    float x = lado == 0 ? (a.x + o) * 2.0f * 52.5f - 52.5f : 52.5f - (a.x + o) * 2.0f * 52.5f;
-    float y = (0.8f + 0.4f * width) * 30.0f * k * a.y;
-    x += desvio_x;
-    y += desvio_y;
-    x = x < -52.0f ? -52.0f : (x > 52.0f ? 52.0f : x);
-    y = y < -33.5f ? -33.5f : (y > 33.5f ? 33.5f : y);
-    return {x, y};
-}
+}  // namespace sim

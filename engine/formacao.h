@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace sim {
+
 enum class Papel : uint8_t { Goleiro = 0, Defensor = 1, Meia = 2, Atacante = 3 };
 
 struct Ancora {
@@ -31,5 +33,16 @@ struct Ponto {
 
 // A formation point on the pitch for side `lado` (0 home, 1 away: mirrored in x only),
 // with length offset o, width factor k and a shift, clamped to x ±52 and y ±33.5.
-Ponto ancora_no_campo(Ancora a, int lado, float width, float o, float k, float desvio_x = 0.0f,
-                      float desvio_y = 0.0f);
+// Inline: the team shape asks for it twenty times an update.
+inline Ponto ancora_no_campo(Ancora a, int lado, float width, float o, float k, float desvio_x = 0.0f,
+                             float desvio_y = 0.0f) {
+    float x = lado == 0 ? (a.x + o) * 2.0f * 52.5f - 52.5f : 52.5f - (a.x + o) * 2.0f * 52.5f;
+    float y = (0.8f + 0.4f * width) * 30.0f * k * a.y;
+    x += desvio_x;
+    y += desvio_y;
+    x = x < -52.0f ? -52.0f : (x > 52.0f ? 52.0f : x);
+    y = y < -33.5f ? -33.5f : (y > 33.5f ? 33.5f : y);
+    return {x, y};
+}
+
+}  // namespace sim

@@ -6,6 +6,8 @@
 #include "career/core/numeros.h"
 #include "engine/sim.h"
 
+namespace sim {
+
 // Direction error (degrees) of a shot from d metres by a finisher fin under pressure a
 // and tiredness b.
 inline float desvio_do_chute(const Params& p, float d, float fin, float a, float b) {
@@ -30,3 +32,5 @@ inline float chance_de_penalti(float fin, float ref) {
 
 // Chance that a shot is blocked, with base c and n defenders in its path.
 inline float chance_de_bloqueio(float c, int n) { return 1.0f - (1.0f - c) * potencia_inteira(0.72f, n); }
+
+}  // namespace sim

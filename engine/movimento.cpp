@@ -5,22 +5,21 @@
 
 #include "engine/partida.h"
 
+namespace sim {
+
 namespace {
 float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 }  // namespace
 
 namespace {
-struct Movimento {
-    alignas(16) std::array<float, 24> x, y, vx, vy, v, energia;
-};
-
-// One step of running for all 24 lanes at once; every lane does the scalar arithmetic,
-// and the caller keeps only the lanes of players on the pitch.
+// One step of running for all 24 lanes at once; every lane does the scalar arithmetic and
+// only lanes of players on the pitch (ativo non-zero) take the result.
 using Lanes = const float* __restrict;
-__attribute__((target_clones("avx2", "default"))) void correr(Lanes x, Lanes y, Lanes vx, Lanes vy, Lanes alvo_x,
-                                                             Lanes alvo_y, Lanes energia, Lanes top, Lanes accel,
-                                                             Lanes est, Lanes frac, float dt, float p49,
-                                                             Movimento* __restrict saida) {
+using Saida = float* __restrict;
+__attribute__((target_clones("avx2", "default"))) void correr(Saida x, Saida y, Saida vx, Saida vy, Saida energia,
+                                                             Saida distancia, Lanes alvo_x, Lanes alvo_y, Lanes top,
+                                                             Lanes accel, Lanes est, Lanes frac, Lanes ativo, float dt,
+                                                             float p49) {
     for (size_t i = 0; i < 24; ++i) {
         const float vmax = (0.25f * energia[i] + 0.75f) * top[i] * frac[i];
         const float dx = alvo_x[i] - x[i];
@@ -49,14 +48,46 @@ __attribute__((target_clones("avx2", "default"))) void correr(Lanes x, Lanes y, 
         nvx = rapido ? nvx * fv : nvx;
         nvy = rapido ? nvy * fv : nvy;
         v = rapido ? vmax : v;
-        saida->x[i] = limita(x[i] + nvx * dt, -53.5f, 53.5f);
-        saida->y[i] = limita(y[i] + nvy * dt, -35.0f, 35.0f);
-        saida->vx[i] = nvx;
-        saida->vy[i] = nvy;
-        saida->v[i] = v;
+        const float nx = limita(x[i] + nvx * dt, -53.5f, 53.5f);
+        const float ny = limita(y[i] + nvy * dt, -35.0f, 35.0f);
         const float r = v / top[i];
         const float e = energia[i] - (1.6f - 0.8f * est[i] / 100.0f) * (0.7f * r + 0.3f * (r * r)) * p49 * dt * 60.0f;
-        saida->energia[i] = e < 0.25f ? 0.25f : e;
+        const float ne = e < 0.25f ? 0.25f : e;
+        const float nd = distancia[i] + v * dt;
+        const bool mexe = ativo[i] != 0.0f;
+        x[i] = mexe ? nx : x[i];
+        y[i] = mexe ? ny : y[i];
+        vx[i] = mexe ? nvx : vx[i];
+        vy[i] = mexe ? nvy : vy[i];
+        energia[i] = mexe ? ne : energia[i];
+        distancia[i] = mexe ? nd : distancia[i];
+    }
+}
+
+// The closest approach of each lane's player to the ball during the step: the fraction t
+// of the step, the distance c, and whether he can control it there (ok non-zero): within
+// his radius, the ball at most 2 m high, and in reach long enough.
+__attribute__((target_clones("avx2", "default"))) void aproximacoes(Lanes px, Lanes py, Lanes x, Lanes y, Lanes raio,
+                                                                   Lanes contato, float pbx, float pby, float mbx,
+                                                                   float mby, float pbz, float bz, float dt, Saida t_out,
+                                                                   Saida c_out, Saida ok_out) {
+    for (size_t k = 0; k < 24; ++k) {
+        const float ax = px[k] - pbx, ay = py[k] - pby;
+        const float bbx = (x[k] - px[k]) - mbx, bby = (y[k] - py[k]) - mby;
+        const float b2 = bbx * bbx + bby * bby;
+        const float b2_min = b2 < 0.000001f ? 0.000001f : b2;
+        const float t = limita(-(ax * bbx + ay * bby) / b2_min, 0.0f, 1.0f);
+        const float cx = ax + t * bbx, cy = ay + t * bby;
+        const float c2 = cx * cx + cy * cy;
+        const float c = std::sqrt(c2);
+        const float r2 = raio[k] * raio[k] - c2;
+        const float dentro = 0.0f < r2 ? r2 : 0.0f;
+        const float vel = std::sqrt(b2) / dt;
+        const float tempo = 2.0f * std::sqrt(dentro) / (vel < 0.1f ? 0.1f : vel);
+        const bool alcanca = c <= raio[k] && !(pbz + t * (bz - pbz) > 2.0f) && tempo >= contato[k];
+        t_out[k] = t;
+        c_out[k] = c;
+        ok_out[k] = alcanca ? 1.0f : 0.0f;
     }
 }
 }  // namespace
@@ -64,20 +95,12 @@ __attribute__((target_clones("avx2", "default"))) void correr(Lanes x, Lanes y, 
 void Match::move_players() {
     prev_x = x;
     prev_y = y;
-    alignas(16) F22 frac = intensity;
+    alignas(32) F22 frac = intensity;
     if (ball_state == 0) frac[static_cast<size_t>(carrier)] = 0.72f;
-    Movimento m;
-    correr(x.data(), y.data(), vx.data(), vy.data(), target_x.data(), target_y.data(), energy.data(), top_speed.data(),
-           accel.data(), est.data(), frac.data(), dt, params[49], &m);
-    for (size_t i = 0; i < 22; ++i) {
-        if (!on_pitch[i]) continue;
-        x[i] = m.x[i];
-        y[i] = m.y[i];
-        vx[i] = m.vx[i];
-        vy[i] = m.vy[i];
-        distance[i] += m.v[i] * dt;
-        energy[i] = m.energia[i];
-    }
+    alignas(32) F22 ativo{};
+    for (size_t i = 0; i < 22; ++i) ativo[i] = on_pitch[i] ? 1.0f : 0.0f;
+    correr(x.data(), y.data(), vx.data(), vy.data(), energy.data(), distance.data(), target_x.data(), target_y.data(),
+           top_speed.data(), accel.data(), est.data(), frac.data(), ativo.data(), dt, params[49]);
 }
 
 void Match::fly_ball() {
@@ -167,28 +190,23 @@ bool Match::contest() {
     const float vbola = std::sqrt(bvx * bvx + bvy * bvy);
     const float kdx = bx - kick_from_x, kdy = by - kick_from_y;
     const bool protege_chutador = std::sqrt(kdx * kdx + kdy * kdy) <= 3.0f && vbola > 4.0f;
+    // The geometry of every lane at once; the draws then go player by player in order.
+    alignas(32) F22 raio, contato, t, c, ok;
+    for (size_t k = 0; k < raio.size(); ++k) {
+        const bool da_posse = k / 11 == static_cast<size_t>(poss_side);
+        raio[k] = da_posse ? 1.1f : (0.72f + 0.003f * def[k]) * 1.1f;
+        contato[k] = da_posse ? 0.1f : 0.145f;
+    }
+    aproximacoes(prev_x.data(), prev_y.data(), x.data(), y.data(), raio.data(), contato.data(), prev_bx, prev_by, mbx,
+                 mby, prev_bz, bz, dt, t.data(), c.data(), ok.data());
     int vencedor = -1;
     float melhor = 0.0f;
     for (int i = 0; i < 22; ++i) {
         const size_t k = static_cast<size_t>(i);
         if (!on_pitch[k]) continue;
         if (i == kicker && protege_chutador) continue;
-        const bool da_posse = side_of(i) == poss_side;
-        const float raio = da_posse ? 1.1f : (0.72f + 0.003f * def[k]) * 1.1f;
-        const float contato = da_posse ? 0.1f : 0.145f;
-        const float ax = prev_x[k] - prev_bx, ay = prev_y[k] - prev_by;
-        const float bbx = (x[k] - prev_x[k]) - mbx, bby = (y[k] - prev_y[k]) - mby;
-        const float b2 = bbx * bbx + bby * bby;
-        const float t = limita(-(ax * bbx + ay * bby) / std::max(b2, 0.000001f), 0.0f, 1.0f);
-        const float cx = ax + t * bbx, cy = ay + t * bby;
-        const float c2 = cx * cx + cy * cy;
-        const float c = std::sqrt(c2);
-        if (!(c <= raio)) continue;
-        if (prev_bz + t * (bz - prev_bz) > 2.0f) continue;
-        const float dentro = std::max(0.0f, raio * raio - c2);
-        const float tempo = 2.0f * std::sqrt(dentro) / std::max(std::sqrt(b2) / dt, 0.1f);
-        if (!(tempo >= contato)) continue;
-        const float nota = rng.uniforme() * params[36] + t + 0.05f * c;
+        if (ok[k] == 0.0f) continue;
+        const float nota = rng.uniforme() * params[36] + t[k] + 0.05f * c[k];
         if (vencedor < 0 || nota < melhor) {
             vencedor = i;
             melhor = nota;
@@ -237,3 +255,5 @@ void Match::change_possession(int i) {
     target_x[k] = limita(x[k] + 2.0f * dir_of(t), -51.5f, 51.5f);
     target_y[k] = y[k];
 }
+
+}  // namespace sim

@@ -7,6 +7,8 @@
 
 #include "career/core/numeros.h"
 
+namespace sim {
+
 namespace {
 constexpr std::array<uint16_t, 5> MINUTOS_DE_TROCA = {46, 58, 66, 74, 82};
 
@@ -309,3 +311,5 @@ std::pair<MatchResult, std::vector<Frame>> simulate_with_frames(const MatchInput
     std::vector<Frame> f = std::move(m.frames);
     return {std::move(m).into_result(), std::move(f)};
 }
+
+}  // namespace sim

@@ -3,12 +3,15 @@
 // nothing here is shared, so matches run side by side with identical results.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "career/core/gerador.h"
 #include "engine/sim.h"
+
+namespace sim {
 
 struct Match {
     struct Desafio {
@@ -82,6 +85,16 @@ struct Match {
     uint64_t frames_sent = 0;
     bool started = false;
 
+    // Each support cell's two distance terms of a position's value, towards the goal that
+    // each side attacks, for the params they were worked out with.
+    struct TabelaDasCelulas {
+        float p13 = std::numeric_limits<float>::quiet_NaN();
+        float p14 = std::numeric_limits<float>::quiet_NaN();
+        std::array<std::array<float, 160>, 2> avanco;  // 1 - dg / 105
+        std::array<std::array<float, 160>, 2> perto;   // exp(-dg / p14) × p13
+    };
+    TabelaDasCelulas tabela_das_celulas;
+
     // Work counters for the benchmark; they never steer play.
     uint64_t shape_updates = 0;
     uint64_t support_cells = 0;
@@ -103,11 +116,18 @@ struct Match {
     // Steps and their parts.
     void find_nearest();
     void team_shape();
-    struct ValorDasCelulas {
-        std::array<float, 160> valor;          // NaN until worked out
-        std::array<float, 160> controle_casa;  // the home side's control, NaN until worked out
+    // Scratch of one team-shape update for the support search of side `lado`: each
+    // player's running speed and each cell's weight, (0.65 × control + 0.35) × value,
+    // NaN until worked out. Positions stand still during the update.
+    struct ApoioDaForma {
+        int lado = 0;
+        float avanco = 0.0f;  // weight of the advance term, with the side's urgency
+        std::array<float, 22> velocidade;
+        std::array<float, 160> peso;
     };
-    void support_search(int i, float fx, float fy, float& tx, float& ty, ValorDasCelulas& celulas);
+    ApoioDaForma apoio_para(int s);
+    void pesar_celulas(ApoioDaForma& a, const uint8_t* celulas, size_t n) const;
+    void support_search(int i, float fx, float fy, float& tx, float& ty, ApoioDaForma& apoio);
     void move_players();
     void fly_ball();
     void place_held_ball();
@@ -146,3 +166,5 @@ struct Match {
     MinuteStats minute_stats() const;
     std::array<uint8_t, 22> energy_snapshot() const;
 };
+
+}  // namespace sim

@@ -1,5 +1,7 @@
 #include "engine/sim.h"
 
+namespace sim {
+
 Tactics Tactics::de_formacao(const Formation& f) {
     Tactics t;
     t.anchors = f.ancoras;
@@ -8,3 +10,5 @@ Tactics Tactics::de_formacao(const Formation& f) {
 }
 
 Tactics Tactics::t442() { return de_formacao(formation("4-4-2")); }
+
+}  // namespace sim

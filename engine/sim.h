@@ -10,6 +10,8 @@
 #include "career/core/atributos.h"
 #include "engine/formacao.h"
 
+namespace sim {
+
 // One side's tactic for one match.
 struct Tactics {
     std::array<Ancora, 11> anchors{};
@@ -27,10 +29,8 @@ struct Tactics {
     static Tactics t442();
 };
 
-namespace sim {
 // A slot's formation point in a side's tactics.
 inline Ancora anchor_of(const Tactics& t, int slot) { return t.anchors[static_cast<size_t>(slot)]; }
-}  // namespace sim
 
 struct TeamSheet {
     std::array<A, 11> starters{};
@@ -154,3 +154,5 @@ struct MatchResult {
 MatchResult simulate(const MatchInput& input, const Params& params);
 // The same, keeping one frame per step.
 std::pair<MatchResult, std::vector<Frame>> simulate_with_frames(const MatchInput& input, const Params& params);
+
+}  // namespace sim

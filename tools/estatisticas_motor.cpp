@@ -8,6 +8,8 @@
 
 #include "tools/rodada_paralela.h"
 
+using namespace sim;
+
 int main(int argc, char** argv) {
     const uint64_t n = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 2000;
     const int threads = argc > 2 ? std::atoi(argv[2]) : static_cast<int>(std::thread::hardware_concurrency());

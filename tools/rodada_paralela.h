@@ -11,17 +11,17 @@
 #include "engine/partida.h"
 
 struct PartidaJogada {
-    MatchResult resultado;
+    sim::MatchResult resultado;
     std::array<uint32_t, 2> penaltis{};
     std::array<uint32_t, 2> gols_de_penalti{};
 };
 
-inline PartidaJogada jogar_partida_semeada(uint64_t k, const Params& params) {
+inline PartidaJogada jogar_partida_semeada(uint64_t k, const sim::Params& params) {
     const uint64_t semente = semente_de(0x5eed, k, fnv1a("estatisticas_motor"));
-    const Tactics t = Tactics::t442();
-    const TeamSheet lado = lado_gerado(semente ^ 0xa5a5a5a5ull, 70.0f, t);
-    const MatchInput entrada{lado, lado, t, t, semente, 5.0f, {true, true}};
-    Match m(entrada, params, false);
+    const sim::Tactics t = sim::Tactics::t442();
+    const sim::TeamSheet lado = lado_gerado(semente ^ 0xa5a5a5a5ull, 70.0f, t);
+    const sim::MatchInput entrada{lado, lado, t, t, semente, 5.0f, {true, true}};
+    sim::Match m(entrada, params, false);
     m.run_until(90);
     PartidaJogada p;
     p.penaltis = m.penalties;
@@ -30,7 +30,7 @@ inline PartidaJogada jogar_partida_semeada(uint64_t k, const Params& params) {
     return p;
 }
 
-inline std::vector<PartidaJogada> jogar_em_paralelo(uint64_t n, int threads, const Params& params) {
+inline std::vector<PartidaJogada> jogar_em_paralelo(uint64_t n, int threads, const sim::Params& params) {
     std::vector<PartidaJogada> saida(n);
     oneapi::tbb::global_control limite(oneapi::tbb::global_control::max_allowed_parallelism,
                                        static_cast<size_t>(threads < 1 ? 1 : threads));

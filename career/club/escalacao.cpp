@@ -62,8 +62,8 @@ A atributos_em_forma(const Jogador& jogador) {
     return a;
 }
 
-TeamSheet time_do_motor(const Clube& clube, uint32_t momento) {
-    TeamSheet time;
+sim::TeamSheet time_do_motor(const Clube& clube, uint32_t momento) {
+    sim::TeamSheet time;
     const std::vector<uint64_t> onze = titulares_de(clube, momento);
     for (size_t vaga = 0; vaga < onze.size() && vaga < time.starters.size(); ++vaga) {
         time.starters[vaga] = atributos_em_forma(clube.elenco[onze[vaga]]);

@@ -26,7 +26,7 @@ A atributos_em_forma(const Jogador& jogador);
 
 // What the engine receives for the club's side at the moment: the eleven and the bench
 // in form.
-TeamSheet time_do_motor(const Clube& clube, uint32_t momento);
+sim::TeamSheet time_do_motor(const Clube& clube, uint32_t momento);
 
 // The automatic set-piece takers of the day (player ids): penalty, free kick, corner.
 struct Batedores {

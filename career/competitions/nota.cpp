@@ -11,7 +11,7 @@ float f(uint32_t n) { return static_cast<float>(n); }
 
 // Every difference of counters is taken in floats: the opponents may well have had more
 // than four shots on target, and an unsigned 4 - 6 would wrap.
-float termo_da_posicao(const TeamStats& own, const TeamStats& opp, Posicao posicao) {
+float termo_da_posicao(const sim::TeamStats& own, const sim::TeamStats& opp, Posicao posicao) {
     const float gc = f(opp.goals);
     const float sofridos = std::min(gc, 5.0f);
     switch (posicao) {
@@ -52,7 +52,7 @@ float peso_do_gol(Posicao posicao) {
 
 }  // namespace
 
-float nota_da_partida(const TeamStats& own, const TeamStats& opp, const EntradaDaNota& e, float desvio) {
+float nota_da_partida(const sim::TeamStats& own, const sim::TeamStats& opp, const EntradaDaNota& e, float desvio) {
     const float base = 6.0f + 0.28f * limita(f(own.goals) - f(opp.goals), -3.0f, 3.0f);
     float s = base + termo_da_posicao(own, opp, e.posicao);
     s = s + (peso_do_gol(e.posicao) * f(e.gols) + 0.75f * f(e.assistencias));

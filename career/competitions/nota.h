@@ -37,7 +37,7 @@ struct NotaDaPartida {
 };
 
 // own is the player's side, opp the other; desvio is one standard normal deviate. Pure.
-float nota_da_partida(const TeamStats& own, const TeamStats& opp, const EntradaDaNota& entrada, float desvio);
+float nota_da_partida(const sim::TeamStats& own, const sim::TeamStats& opp, const EntradaDaNota& entrada, float desvio);
 
 // The side's strength for its ratings: the mean own-position ability of the eleven that
 // played (squad indices), summed as floats. Indices outside the squad are skipped.

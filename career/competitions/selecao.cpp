@@ -22,7 +22,7 @@ bool vem_antes(const CandidatoDaSelecao& a, const CandidatoDaSelecao& b) {
 
 Escolha selecao_ideal(const std::vector<CandidatoDaSelecao>& candidatos, uint32_t minimo) {
     Escolha escolha;
-    const Formation& f = formation(selecao::FORMACAO);
+    const sim::Formation& f = sim::formation(selecao::FORMACAO);
     for (uint8_t papel = 0; papel < 4; ++papel) {
         std::vector<size_t> lista;
         for (size_t i = 0; i < candidatos.size(); ++i) {
@@ -45,7 +45,7 @@ std::vector<VagaDaSelecaoDaRodada> selecao_da_rodada(const std::vector<NotaDaPar
     std::vector<CandidatoDaSelecao> candidatos;
     candidatos.reserve(notas.size());
     for (const NotaDaPartida& n : notas) candidatos.push_back({n.posicao, n.nome, n.nota, 1, n.gols, n.assistencias});
-    const Formation& f = formation(selecao::FORMACAO);
+    const sim::Formation& f = sim::formation(selecao::FORMACAO);
     std::vector<VagaDaSelecaoDaRodada> vagas;
     for (const auto& [vaga, i] : selecao_ideal(candidatos, 1)) {
         const NotaDaPartida& n = notas[i];
@@ -62,7 +62,7 @@ std::vector<VagaDaSelecaoDaTemporada> selecao_da_temporada(const std::vector<Lin
     for (const LinhaArtilharia& l : linhas) {
         candidatos.push_back({l.posicao, l.nome, l.nota, l.jogos, l.gols, l.assistencias});
     }
-    const Formation& f = formation(selecao::FORMACAO);
+    const sim::Formation& f = sim::formation(selecao::FORMACAO);
     std::vector<VagaDaSelecaoDaTemporada> vagas;
     for (const auto& [vaga, i] : selecao_ideal(candidatos, minimo_selecao)) {
         const LinhaArtilharia& l = linhas[i];

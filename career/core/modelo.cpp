@@ -43,9 +43,9 @@ std::vector<uint64_t> escolher_titulares(const std::vector<Jogador>& elenco, uin
                                          std::string_view formacao) {
     std::vector<uint64_t> onze;
     if (elenco.empty()) return onze;
-    const Formation& f = formation(formacao);
+    const sim::Formation& f = sim::formation(formacao);
     std::vector<bool> escolhido(elenco.size(), false);
-    for (Papel papel : f.papeis) {
+    for (sim::Papel papel : f.papeis) {
         const Posicao p = static_cast<Posicao>(papel);
         std::optional<uint64_t> melhor;
         uint8_t melhor_habilidade = 0;

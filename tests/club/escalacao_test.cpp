@@ -131,7 +131,7 @@ TEST(Escalacao, TimeDoMotorEmForma) {
     Clube c = clube_de_teste();
     c.elenco[9].moral = 0;
     c.elenco[9].condicao = 0;
-    const TeamSheet t = time_do_motor(c, AGORA);
+    const sim::TeamSheet t = time_do_motor(c, AGORA);
     const float topo = (100.0f / 100.0f * 0.06f + 0.97f) * (100.0f / 100.0f * 0.18f + 0.82f);
     const float fundo = 0.97f * 0.82f;
     EXPECT_FLOAT_EQ(topo, 1.03f);

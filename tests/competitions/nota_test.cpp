@@ -9,8 +9,8 @@
 
 namespace {
 
-TeamStats placar(uint32_t gols, uint32_t no_alvo = 0) {
-    TeamStats t;
+sim::TeamStats placar(uint32_t gols, uint32_t no_alvo = 0) {
+    sim::TeamStats t;
     t.goals = gols;
     t.on_target = no_alvo;
     return t;
@@ -31,31 +31,31 @@ EntradaDaNota entrada(Posicao p, uint32_t gols = 0, uint32_t assistencias = 0) {
 TEST(Nota, ExemplosResolvidos) {
     struct Caso {
         const char* nome;
-        TeamStats own;
-        TeamStats opp;
+        sim::TeamStats own;
+        sim::TeamStats opp;
         EntradaDaNota e;
         float esperado;
     };
     // Defender in a 0-6 defeat, opponents with six shots on target, his side 18 tackles:
     // 5.16 - 0.12 - 1.1 = 3.94, and sent off 2.54.
-    TeamStats derrota = placar(0);
+    sim::TeamStats derrota = placar(0);
     derrota.tackles = 18;
     EntradaDaNota expulso = entrada(Posicao::Defensor);
     expulso.expulso = true;
     // Midfielder scoring once in a 2-0 win, 450 of 500 passes, 60 % of the ball.
-    TeamStats vitoria = placar(2);
+    sim::TeamStats vitoria = placar(2);
     vitoria.passes = 500;
     vitoria.passes_completed = 450;
     vitoria.possession = 3240.0f;
-    TeamStats perdeu_a_bola = placar(0);
+    sim::TeamStats perdeu_a_bola = placar(0);
     perdeu_a_bola.possession = 2160.0f;
     // Defender: 28 tackles, no shot on target against, clean sheet: 6 + 0.2 + 0.5 + 0.2.
-    TeamStats muralha = placar(0);
+    sim::TeamStats muralha = placar(0);
     muralha.tackles = 28;
     // Midfielder of a side that never passed, with half of the ball: 6 - 0.5.
-    TeamStats sem_passe = placar(0);
+    sim::TeamStats sem_passe = placar(0);
     sem_passe.possession = 2700.0f;
-    TeamStats metade = placar(0);
+    sim::TeamStats metade = placar(0);
     metade.possession = 2700.0f;
     EntradaDaNota fraco = entrada(Posicao::Meia, 1);
     fraco.habilidade = 50;
@@ -80,7 +80,7 @@ TEST(Nota, ExemplosResolvidos) {
 }
 
 TEST(Nota, DesvioEntraComPeso) {
-    const TeamStats zero = placar(0);
+    const sim::TeamStats zero = placar(0);
     // 6.6 for the goalkeeper's clean sheet, +0.42 per deviate, clamped at 3 and 10.
     EXPECT_EQ(nota_da_partida(zero, zero, entrada(Posicao::Goleiro), 1.0f), 7.0f);
     EXPECT_EQ(nota_da_partida(zero, zero, entrada(Posicao::Goleiro), -20.0f), 3.0f);
@@ -91,8 +91,8 @@ TEST(Nota, DesvioEntraComPeso) {
 TEST(Nota, SempreNaGradeDeUmDecimo) {
     Gerador g = Gerador::novo(7);
     for (int i = 0; i < 2000; ++i) {
-        TeamStats own;
-        TeamStats opp;
+        sim::TeamStats own;
+        sim::TeamStats opp;
         own.goals = static_cast<uint32_t>(g.escolha(8));
         opp.goals = static_cast<uint32_t>(g.escolha(8));
         own.on_target = own.goals + static_cast<uint32_t>(g.escolha(10));

@@ -29,7 +29,7 @@ NotaDaPartida n(uint64_t id, const char* posicao, float nota, uint32_t gols = 0)
 
 TEST(Selecao, FormacaoFixa) {
     EXPECT_STREQ(selecao::FORMACAO, "4-3-3");
-    EXPECT_EQ(formation(selecao::FORMACAO).nome, "4-3-3");
+    EXPECT_EQ(sim::formation(selecao::FORMACAO).nome, "4-3-3");
 }
 
 TEST(Selecao, DesempatesEntreMeias) {
@@ -95,7 +95,7 @@ TEST(Selecao, DaRodadaSemGoleiro) {
     EXPECT_EQ(s[7].vaga, 8);
     EXPECT_EQ(s[7].id, 9u);  // more goals first
     EXPECT_EQ(s[8].id, 10u);
-    const Formation& f = formation("4-3-3");
+    const sim::Formation& f = sim::formation("4-3-3");
     for (const VagaDaSelecaoDaRodada& v : s) {
         EXPECT_EQ(v.papel, v.posicao);
         EXPECT_EQ(v.x, f.ancoras[v.vaga].x);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+using namespace sim;
+
 TEST(Formacao, BuscaPorNomeExato) {
     struct Caso {
         std::string nome;

@@ -6,10 +6,10 @@
 #include "engine/partida.h"
 
 struct Confronto {
-    Tactics tatica_casa = Tactics::t442();
-    Tactics tatica_fora = Tactics::t442();
-    TeamSheet casa;
-    TeamSheet fora;
+    sim::Tactics tatica_casa = sim::Tactics::t442();
+    sim::Tactics tatica_fora = sim::Tactics::t442();
+    sim::TeamSheet casa;
+    sim::TeamSheet fora;
     std::array<bool, 2> computador{true, true};
     uint64_t semente = 7;
 
@@ -17,14 +17,14 @@ struct Confronto {
         casa = lado_gerado(s * 2 + 1, forca, tatica_casa);
         fora = lado_gerado(s * 2 + 2, forca, tatica_fora);
     }
-    MatchInput entrada() const { return MatchInput{casa, fora, tatica_casa, tatica_fora, semente, 5.0f, computador}; }
-    std::unique_ptr<Match> partida(const Params& p = Params{}, bool quadros = false) const {
-        return std::make_unique<Match>(entrada(), p, quadros);
+    sim::MatchInput entrada() const { return sim::MatchInput{casa, fora, tatica_casa, tatica_fora, semente, 5.0f, computador}; }
+    std::unique_ptr<sim::Match> partida(const sim::Params& p = sim::Params{}, bool quadros = false) const {
+        return std::make_unique<sim::Match>(entrada(), p, quadros);
     }
 };
 
 // Puts every player on the pitch at a point far from play, standing still.
-inline void afastar_todos(Match& m) {
+inline void afastar_todos(sim::Match& m) {
     for (size_t i = 0; i < 22; ++i) {
         m.x[i] = i < 11 ? -40.0f : 40.0f;
         m.y[i] = -30.0f + 2.5f * static_cast<float>(i % 11);

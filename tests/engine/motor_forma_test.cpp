@@ -6,6 +6,8 @@
 
 #include "tests/engine/motor_comum.h"
 
+using namespace sim;
+
 namespace {
 // The support search written the plain way, over every cell of the pitch.
 void celula_de_referencia(const Match& m, int i, float fx, float fy, float& tx, float& ty) {
@@ -68,11 +70,9 @@ TEST(MotorForma, BuscaDeApoioEscolheACelulaDaRegra) {
         m->clock = 60.0f * static_cast<float>(caso);
         for (int i : {5, 9, 16, 20}) {
             const float fx = 30.0f * g.uniforme() - 15.0f, fy = 30.0f * g.uniforme() - 15.0f;
-            Match::ValorDasCelulas celulas;
-            celulas.valor.fill(std::numeric_limits<float>::quiet_NaN());
-            celulas.controle_casa.fill(std::numeric_limits<float>::quiet_NaN());
+            Match::ApoioDaForma apoio = m->apoio_para(i / 11);
             float tx = 0, ty = 0, rx = 0, ry = 0;
-            m->support_search(i, fx, fy, tx, ty, celulas);
+            m->support_search(i, fx, fy, tx, ty, apoio);
             celula_de_referencia(*m, i, fx, fy, rx, ry);
             EXPECT_EQ(tx, rx) << caso << ' ' << i;
             EXPECT_EQ(ty, ry) << caso << ' ' << i;

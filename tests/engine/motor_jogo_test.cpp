@@ -7,6 +7,8 @@
 #include "tests/engine/motor_comum.h"
 #include "tools/rodada_paralela.h"
 
+using namespace sim;
+
 TEST(MotorJogo, DesvioEChuteTorto) {
     const Params p;
     struct Caso {
@@ -193,6 +195,8 @@ TEST(MotorJogo, AssinaturaIgualComQualquerNumeroDeThreads) {
     const std::vector<PartidaJogada> um = jogar_em_paralelo(4, 1, Params{});
     const std::vector<PartidaJogada> varios = jogar_em_paralelo(4, 4, Params{});
     EXPECT_EQ(assinatura_de(um), assinatura_de(varios));
+    // The value itself is pinned: the same four matches on every build and machine.
+    EXPECT_EQ(assinatura_de(um), 0xe6aac822cc4c710cull);
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(um[i].resultado, varios[i].resultado);
 }
 

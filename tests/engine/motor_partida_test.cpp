@@ -5,6 +5,8 @@
 
 #include "tests/engine/motor_comum.h"
 
+using namespace sim;
+
 namespace {
 size_t passos_ate(float fim) {
     float relogio = 0.0f;

@@ -1,0 +1,357 @@
+// The rules one step or one event at a time, on hand-placed balls and players: out of
+// play, offside at the pass's end, the foul factor by the penalty area, the energy drain
+// and the half-time rest, the loose ball's height limit and the kicker's protection, and
+// the restarts with their takers and waits.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/engine/motor_comum.h"
+
+using namespace sim;
+
+namespace {
+// A ball that moved from (px, py, pz) to (x, y, z) during this step, nobody holding it.
+void bola_em_movimento(Match& m, float px, float py, float pz, float x, float y, float z, int posse, uint8_t voo) {
+    m.ball_state = 1;
+    m.flight = voo;
+    m.poss_side = posse;
+    m.prev_bx = px;
+    m.prev_by = py;
+    m.prev_bz = pz;
+    m.bx = x;
+    m.by = y;
+    m.bz = z;
+    m.bvx = (x - px) / m.dt;
+    m.bvy = (y - py) / m.dt;
+    m.bvz = 0.0f;
+    m.kicker = voo == 1 ? 11 * posse + 6 : -1;
+    m.kick_from_x = -m.bx;
+    m.kick_from_y = 0.0f;
+}
+}  // namespace
+
+TEST(MotorRegras, BolaForaDeJogo) {
+    struct Caso {
+        const char* nome;
+        float px, py, pz, x, y, z;
+        int posse;
+        uint8_t voo;
+        int lado;  // the side of the restart
+        float bola_x, bola_y, pausa;
+        int batedor;  // -1: not checked
+        uint32_t fora;
+    };
+    const Caso casos[] = {
+        {"lateral por cima", 10.0f, 33.8f, 0.0f, 10.5f, 34.3f, 0.0f, 0, 0, 1, 10.5f, 33.5f, 3.0f, -1, 0},
+        {"lateral no canto", -51.8f, -33.9f, 0.0f, -52.2f, -34.2f, 0.0f, 1, 0, 0, -51.5f, -33.5f, 3.0f, -1, 0},
+        {"passe pela lateral", 0.0f, -33.9f, 0.0f, 0.5f, -34.1f, 0.0f, 0, 1, 1, 0.5f, -33.5f, 3.0f, -1, 1},
+        {"tiro de meta do visitante", 52.3f, 10.0f, 0.0f, 52.8f, 10.0f, 0.0f, 0, 0, 1, 44.5f, NAN, 5.0f, 11, 0},
+        {"escanteio do mandante", 52.3f, 10.0f, 0.0f, 52.8f, 10.0f, 0.0f, 1, 0, 0, 52.0f, 33.5f, 4.0f, -1, 0},
+        {"tiro de meta do mandante", -52.3f, -8.0f, 0.0f, -52.8f, -8.0f, 0.0f, 1, 0, 0, -44.5f, NAN, 5.0f, 0, 0},
+        {"escanteio do visitante", -52.3f, -8.0f, 0.0f, -52.8f, -8.0f, 0.0f, 0, 1, 1, -52.0f, -33.5f, 4.0f, -1, 1},
+        {"por cima do travessão", 52.3f, 1.0f, 3.0f, 52.8f, 1.0f, 2.6f, 1, 0, 0, 52.0f, 33.5f, 4.0f, -1, 0},
+        {"na trave, por fora", 52.3f, 3.66f, 0.0f, 52.8f, 3.66f, 0.0f, 0, 0, 1, 44.5f, NAN, 5.0f, 11, 0},
+    };
+    for (const Caso& k : casos) {
+        Confronto c(1);
+        auto m = c.partida();
+        afastar_todos(*m);
+        bola_em_movimento(*m, k.px, k.py, k.pz, k.x, k.y, k.z, k.posse, k.voo);
+        EXPECT_FALSE(m->free_ball()) << k.nome;
+        EXPECT_EQ(m->ball_state, 3) << k.nome;
+        EXPECT_EQ(m->restart_side, k.lado) << k.nome;
+        EXPECT_EQ(m->poss_side, k.lado) << k.nome;
+        EXPECT_FLOAT_EQ(m->bx, k.bola_x) << k.nome;
+        if (std::isnan(k.bola_y)) {
+            EXPECT_GE(m->by, -6.0f) << k.nome;
+            EXPECT_LT(m->by, 6.0f) << k.nome;
+        } else {
+            EXPECT_FLOAT_EQ(m->by, k.bola_y) << k.nome;
+        }
+        EXPECT_EQ(m->restart_pause, k.pausa) << k.nome;
+        if (k.batedor >= 0) {
+            EXPECT_EQ(m->restart_taker, k.batedor) << k.nome;
+        }
+        EXPECT_EQ(m->restart_taker / 11, k.lado) << k.nome;
+        EXPECT_EQ(m->out_total, k.fora) << k.nome;
+        EXPECT_EQ(m->restarts, 1u) << k.nome;
+        EXPECT_TRUE(m->goals.empty()) << k.nome;
+    }
+}
+
+TEST(MotorRegras, BolaNaBocaDoGol) {
+    // A rolling ball into the goal mouth: the goalkeeper gathers it in 97 of 100 cases; with
+    // him sent off it is always a goal, credited to the side attacking that goal.
+    for (const bool goleiro_em_campo : {true, false}) {
+        int defendidas = 0;
+        for (uint64_t n = 0; n < 300; ++n) {
+            Confronto c(1);
+            c.semente = n;
+            auto m = c.partida();
+            afastar_todos(*m);
+            m->on_pitch[11] = goleiro_em_campo;
+            bola_em_movimento(*m, 52.3f, 1.0f, 0.0f, 52.8f, 1.2f, 0.0f, 0, 1);
+            const bool gol = m->free_ball();
+            EXPECT_EQ(m->out_total, 1u);  // a pass into the goal mouth counts as out
+            if (gol) {
+                EXPECT_EQ(m->stats[0].goals, 1u);
+                EXPECT_EQ(m->restart_side, 1);  // the away side kicks off
+            } else {
+                ++defendidas;
+                EXPECT_EQ(m->carrier, 11);
+                EXPECT_EQ(m->ball_state, 0);
+            }
+        }
+        if (goleiro_em_campo) {
+            EXPECT_NEAR(static_cast<float>(defendidas) / 300.0f, 0.97f, 0.03f);
+        } else {
+            EXPECT_EQ(defendidas, 0);
+        }
+    }
+}
+
+TEST(MotorRegras, QuemGanhaOPasseEImpedimento) {
+    // A home pass in flight to slot 9, played in an offside position; one player stands on
+    // the ball's path and wins it.
+    struct Caso {
+        const char* nome;
+        int quem;
+        bool impedido;
+        uint32_t impedimentos, completos, interceptados;
+        int dono;  // the carrier after the contest, -1 when a free kick follows
+    };
+    const Caso casos[] = {
+        {"o receptor impedido", 9, true, 1, 0, 0, -1},
+        {"o receptor em posição legal", 9, false, 0, 1, 0, 9},
+        {"outro companheiro", 10, true, 0, 1, 0, 10},
+        {"um adversário", 15, true, 0, 0, 1, 15},
+    };
+    for (const Caso& k : casos) {
+        Confronto c(1);
+        auto m = c.partida();
+        afastar_todos(*m);
+        bola_em_movimento(*m, 20.0f, 0.0f, 0.0f, 20.0f, 0.0f, 0.0f, 0, 1);
+        m->receiver = 9;
+        m->offside_pass = k.impedido;
+        const size_t q = static_cast<size_t>(k.quem);
+        m->x[q] = m->prev_x[q] = 20.5f;
+        m->y[q] = m->prev_y[q] = 0.0f;
+        EXPECT_TRUE(m->contest()) << k.nome;
+        EXPECT_EQ(m->stats[0].offsides, k.impedimentos) << k.nome;
+        EXPECT_EQ(m->offside_total, k.impedimentos) << k.nome;
+        EXPECT_EQ(m->stats[0].passes_completed, k.completos) << k.nome;
+        EXPECT_EQ(m->completed_total, k.completos) << k.nome;
+        EXPECT_EQ(m->intercepted_total, k.interceptados) << k.nome;
+        if (k.dono < 0) {
+            // A free kick for the other side where the receiver stood.
+            EXPECT_EQ(m->ball_state, 3) << k.nome;
+            EXPECT_EQ(m->restart_side, 1) << k.nome;
+            EXPECT_EQ(m->bx, 20.5f) << k.nome;
+            EXPECT_EQ(m->restart_pause, 3.0f) << k.nome;
+        } else {
+            EXPECT_EQ(m->ball_state, 0) << k.nome;
+            EXPECT_EQ(m->carrier, k.dono) << k.nome;
+        }
+    }
+}
+
+TEST(MotorRegras, AlturaDaBolaEProtecaoDoChutador) {
+    struct Caso {
+        const char* nome;
+        float altura;
+        float rapidez;  // m/s along x
+        float do_chute;  // distance from the kick point
+        bool controla;
+    };
+    const Caso casos[] = {
+        {"rasteira", 0.0f, 10.0f, 10.0f, true},
+        {"a 2 m", 2.0f, 10.0f, 10.0f, true},
+        {"a 2,5 m passa por cima", 2.5f, 10.0f, 10.0f, false},
+        {"o chutador perto do chute, bola rápida", 0.0f, 10.0f, 2.0f, false},
+        {"o chutador perto do chute, bola lenta", 0.0f, 3.0f, 2.0f, true},
+        {"o chutador longe do chute", 0.0f, 10.0f, 4.0f, true},
+    };
+    for (const Caso& k : casos) {
+        Confronto c(1);
+        auto m = c.partida();
+        afastar_todos(*m);
+        // The ball passes through the kicker (home slot 6) standing still.
+        const float passo = k.rapidez * m->dt;
+        bola_em_movimento(*m, 10.0f - passo / 2.0f, 0.0f, k.altura, 10.0f + passo / 2.0f, 0.0f, k.altura, 0, 0);
+        m->kicker = 6;
+        m->kick_from_x = 10.0f + passo / 2.0f - k.do_chute;
+        m->x[6] = m->prev_x[6] = 10.0f;
+        m->y[6] = m->prev_y[6] = 0.0f;
+        EXPECT_EQ(m->contest(), k.controla) << k.nome;
+        EXPECT_EQ(m->ball_state == 0 && m->carrier == 6, k.controla) << k.nome;
+    }
+}
+
+TEST(MotorRegras, FaltaNaAreaEFora) {
+    // Every challenge is tried and, outside the area, every one is a foul; inside the area
+    // that he attacks only 0.3 of them: the second draw of the challenge decides.
+    struct Caso {
+        const char* nome;
+        int portador;
+        float x, y;
+        bool na_area;
+    };
+    const Caso casos[] = {
+        {"dentro da área", 9, 36.5f, 0.0f, true},
+        {"antes da linha da área", 9, 35.9f, 0.0f, false},
+        {"ao lado da área", 9, 40.0f, 20.2f, false},
+        {"na área do próprio campo", 9, -40.0f, 0.0f, false},
+        {"visitante na área que ataca", 20, -37.0f, 5.0f, true},
+    };
+    for (const Caso& k : casos) {
+        int faltas = 0, esperadas = 0;
+        for (uint64_t n = 0; n < 40; ++n) {
+            Confronto c(1);
+            c.semente = n;
+            auto m = c.partida();
+            afastar_todos(*m);
+            m->params[37] = 1e9f;
+            m->params[41] = 1.0f;
+            m->params[42] = m->params[43] = 0.0f;
+            const size_t p = static_cast<size_t>(k.portador);
+            const size_t d = p < 11 ? 13 : 2;  // a defender of the other side beside him
+            m->ball_state = 0;
+            m->carrier = k.portador;
+            m->carrier_since = 0.0f;
+            m->clock = 10.0f;
+            m->x[p] = k.x;
+            m->y[p] = k.y;
+            m->x[d] = k.x + 1.0f;
+            m->y[d] = k.y;
+            Gerador g = m->rng;
+            g.uniforme();  // the try
+            const bool falta_esperada = g.uniforme() < (k.na_area ? 0.3f : 1.0f);
+            m->challenges();
+            EXPECT_FLOAT_EQ(m->next_challenge[d], 10.8f) << k.nome;  // his rest
+            const bool falta = m->stats[1 - p / 11].fouls == 1u;
+            EXPECT_EQ(falta, falta_esperada) << k.nome << ' ' << n;
+            faltas += falta;
+            esperadas += falta_esperada;
+        }
+        if (k.na_area) {
+            EXPECT_LT(esperadas, 30) << k.nome;
+        } else {
+            EXPECT_EQ(faltas, 40) << k.nome;
+        }
+    }
+}
+
+TEST(MotorRegras, GastoDeEnergiaEIntervalo) {
+    // A fresh player already at his top speed towards a far target: r = 1, and the drain per step
+    // is (1.6 - 0.8 × est / 100) × 1.0 × 0.000011 × 0.2 × 60.
+    struct Caso {
+        float est, energia, esperado;
+    };
+    const Caso casos[] = {
+        {50.0f, 1.0f, 1.0f - 1.2f * 0.000132f},
+        {100.0f, 1.0f, 1.0f - 0.8f * 0.000132f},
+        {20.0f, 1.0f, 1.0f - 1.44f * 0.000132f},
+        {50.0f, 0.25f, 0.25f},  // the floor
+    };
+    for (const Caso& k : casos) {
+        Confronto c(1);
+        auto m = c.partida();
+        afastar_todos(*m);
+        m->ball_state = 3;
+        m->est[3] = k.est;
+        m->energy[3] = k.energia;
+        m->intensity[3] = 1.0f;
+        m->top_speed[3] = 8.0f;
+        const float vmax = (0.25f * k.energia + 0.75f) * 8.0f;
+        m->vx[3] = vmax;
+        m->vy[3] = 0.0f;
+        m->target_x[3] = m->x[3] + 40.0f;
+        m->target_y[3] = m->y[3];
+        m->move_players();
+        EXPECT_NEAR(m->energy[3], k.esperado, 2e-7f) << k.est << ' ' << k.energia;
+        EXPECT_NEAR(m->distance[3], vmax * 0.2f, 1e-5f);
+    }
+    // Half-time: +0.18, capped at 1.0, and nothing else in that step.
+    Confronto c(1);
+    auto m = c.partida();
+    m->run_until(1);
+    m->energy[3] = 0.5f;
+    m->energy[4] = 0.9f;
+    m->energy[15] = 0.25f;
+    m->clock = 2699.9f;
+    m->tick();
+    EXPECT_TRUE(m->half_time_done);
+    EXPECT_FLOAT_EQ(m->energy[3], 0.68f);
+    EXPECT_EQ(m->energy[4], 1.0f);
+    EXPECT_FLOAT_EQ(m->energy[15], 0.43f);
+    EXPECT_EQ(m->restart_side, 1);
+    EXPECT_EQ(m->restart_taker, 20);
+}
+
+TEST(MotorRegras, CobradoresEEsperas) {
+    Confronto c(1);
+    c.tatica_casa.corner_taker = 3;
+    c.tatica_fora.free_kick_taker = 8;
+    auto m = c.partida();
+    // Kick-off: slot 9 beside the spot, 3 s; not counted as a restart.
+    m->kick_off(1);
+    EXPECT_EQ(m->restart_taker, 20);
+    EXPECT_FLOAT_EQ(m->x[20], 0.6f);
+    EXPECT_EQ(m->y[20], 0.0f);
+    EXPECT_EQ(m->restart_pause, 3.0f);
+    EXPECT_EQ(m->restarts, 0u);
+    // With slot 9 sent off, the outfield player nearest the centre spot.
+    m->on_pitch[20] = false;
+    m->kick_off(1);
+    float menor = 1e9f;
+    int perto = -1;
+    for (int i = 12; i < 22; ++i) {
+        if (!m->on_pitch[static_cast<size_t>(i)]) continue;
+        const float d = std::hypot(m->x[static_cast<size_t>(i)], m->y[static_cast<size_t>(i)]);
+        if (d < menor) {
+            menor = d;
+            perto = i;
+        }
+    }
+    EXPECT_EQ(m->restart_taker, perto);
+    // A designated corner taker; without one (sent off) the best passer.
+    m->by = -1.0f;
+    m->corner(0);
+    EXPECT_EQ(m->restart_taker, 3);
+    EXPECT_EQ(m->by, -33.5f);
+    EXPECT_EQ(m->restart_pause, 4.0f);
+    m->on_pitch[3] = false;
+    m->pas[7] = 99.0f;
+    m->corner(0);
+    EXPECT_EQ(m->restart_taker, 7);
+    // A foul's free kick: the designated taker, 4 s.
+    m->params[42] = m->params[43] = 0.0f;
+    m->x[16] = 0.0f;
+    m->y[16] = 0.0f;
+    m->foul(5, 16);
+    EXPECT_EQ(m->restart_taker, 19);
+    EXPECT_EQ(m->restart_pause, 4.0f);
+    EXPECT_FALSE(m->direct_free_kick);
+    // A goal kick: the goalkeeper, 5 s.
+    m->goal_kick(1);
+    EXPECT_EQ(m->restart_taker, 11);
+    EXPECT_EQ(m->restart_pause, 5.0f);
+    EXPECT_EQ(m->x[11], 44.5f);
+}
+
+TEST(MotorRegras, TrocasAutomaticasSoAPartirDoMinuto46) {
+    for (const size_t minuto : {45u, 46u}) {
+        Confronto c(9);
+        auto m = c.partida();
+        m->energy.fill(0.9f);
+        m->energy[6] = 0.5f;
+        m->clock = static_cast<float>(minuto) * 60.0f;
+        for (size_t i = 0; i + 1 < minuto; ++i) {
+            m->minutes.push_back({});
+            m->energy_log.push_back({});
+        }
+        m->minute_boundary();
+        EXPECT_EQ(m->subs.size(), minuto == 46u ? 1u : 0u) << minuto;
+    }
+}
