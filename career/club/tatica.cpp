@@ -48,7 +48,7 @@ namespace grade {
 
 Casinha casinha_de(float x, float y) { return {mais_perto(FAIXAS, x), mais_perto(CORREDORES, y)}; }
 
-Ancora ponto_de(Casinha c) { return {FAIXAS[c.faixa], CORREDORES[c.corredor]}; }
+sim::Ancora ponto_de(Casinha c) { return {FAIXAS[c.faixa], CORREDORES[c.corredor]}; }
 
 std::vector<Casinha> casas_da_grade() {
     std::vector<Casinha> casas;
@@ -61,7 +61,7 @@ std::vector<Casinha> casas_da_grade() {
 
 namespace modelo {
 
-Ancora lugar_valido(uint64_t vaga, float x, float y) {
+sim::Ancora lugar_valido(uint64_t vaga, float x, float y) {
     grade::Casinha c = grade::casinha_de(x, y);
     if (vaga == 0) c = {0, std::clamp<uint64_t>(c.corredor, 1, 3)};
     return grade::ponto_de(c);
@@ -75,8 +75,8 @@ GradeTatica montar_grade_tatica() {
     g.nome_corredor.assign(std::begin(NOMES_DOS_CORREDORES), std::end(NOMES_DOS_CORREDORES));
     // Derived from the goalkeeper's rule, so the page's limit is the career's.
     for (const grade::Casinha& c : grade::casas_da_grade()) {
-        const Ancora p = grade::ponto_de(c);
-        const Ancora lugar = lugar_valido(0, p.x, p.y);
+        const sim::Ancora p = grade::ponto_de(c);
+        const sim::Ancora lugar = lugar_valido(0, p.x, p.y);
         if (grade::casinha_de(lugar.x, lugar.y) == c) g.goleiro.push_back({c.faixa, c.corredor});
     }
     return g;
@@ -88,15 +88,15 @@ void TaticaEscolhida::posicionar(std::string_view formacao, uint64_t vaga, float
     if (vaga > 10) return;
     if (!desenho_em_vigor(formacao)) {
         posicoes.clear();
-        for (const Ancora& a : formation(formacao).ancoras) posicoes.emplace_back(a.x, a.y);
+        for (const sim::Ancora& a : sim::formation(formacao).ancoras) posicoes.emplace_back(a.x, a.y);
         posicoes_da_formacao = std::string(formacao);
     }
-    const Ancora lugar = modelo::lugar_valido(vaga, x, y);
+    const sim::Ancora lugar = modelo::lugar_valido(vaga, x, y);
     posicoes[vaga] = {lugar.x, lugar.y};
 }
 
-std::array<Ancora, 11> ancoras_da_tatica(const TaticaEscolhida& tatica, std::string_view formacao) {
-    std::array<Ancora, 11> ancoras = formation(formacao).ancoras;
+std::array<sim::Ancora, 11> ancoras_da_tatica(const TaticaEscolhida& tatica, std::string_view formacao) {
+    std::array<sim::Ancora, 11> ancoras = sim::formation(formacao).ancoras;
     if (!tatica.desenho_em_vigor(formacao)) return ancoras;
     for (size_t vaga = 0; vaga < ancoras.size(); ++vaga) {
         const auto [x, y] = tatica.posicoes[vaga];
@@ -107,11 +107,11 @@ std::array<Ancora, 11> ancoras_da_tatica(const TaticaEscolhida& tatica, std::str
     return ancoras;
 }
 
-Tactics tatica_do_motor(const TaticaEscolhida& tatica, const std::vector<uint64_t>& onze,
+sim::Tactics tatica_do_motor(const TaticaEscolhida& tatica, const std::vector<uint64_t>& onze,
                         const std::vector<Jogador>& elenco, std::string_view formacao) {
-    Tactics t;
+    sim::Tactics t;
     t.anchors = ancoras_da_tatica(tatica, formacao);
-    const Formation& f = formation(formacao);
+    const sim::Formation& f = sim::formation(formacao);
     for (size_t vaga = 0; vaga < t.roles.size(); ++vaga) t.roles[vaga] = static_cast<uint8_t>(f.papeis[vaga]);
     t.line = dentro_de_0_a_1(tatica.linha);
     t.width = dentro_de_0_a_1(tatica.largura);

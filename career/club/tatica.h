@@ -30,7 +30,7 @@ struct Casinha {
 Casinha casinha_de(float x, float y);
 
 // The cell's point.
-Ancora ponto_de(Casinha c);
+sim::Ancora ponto_de(Casinha c);
 
 // The 30 cells band by band, band 0's corridors first.
 std::vector<Casinha> casas_da_grade();
@@ -52,7 +52,7 @@ struct GradeTatica {
 
 // Where a slot may stand: the goalkeeper (slot 0) in band "gol", central corridors
 // only; any other slot at the point of its cell.
-Ancora lugar_valido(uint64_t vaga, float x, float y);
+sim::Ancora lugar_valido(uint64_t vaga, float x, float y);
 
 GradeTatica montar_grade_tatica();
 
@@ -61,9 +61,9 @@ GradeTatica montar_grade_tatica();
 // The eleven anchors the side plays with: the drawing in force for the formation,
 // snapped to the grid (the goalkeeper always at the goal's depth), else the
 // formation's own.
-std::array<Ancora, 11> ancoras_da_tatica(const TaticaEscolhida& tatica, std::string_view formacao);
+std::array<sim::Ancora, 11> ancoras_da_tatica(const TaticaEscolhida& tatica, std::string_view formacao);
 
 // The user's side for the engine. `onze` is the eleven of the day (squad indices); a
 // named taker counts only from slots 1 to 10 of it, otherwise the engine chooses.
-Tactics tatica_do_motor(const TaticaEscolhida& tatica, const std::vector<uint64_t>& onze,
+sim::Tactics tatica_do_motor(const TaticaEscolhida& tatica, const std::vector<uint64_t>& onze,
                         const std::vector<Jogador>& elenco, std::string_view formacao);
