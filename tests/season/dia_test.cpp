@@ -5,18 +5,9 @@
 #include <functional>
 
 #include "career/competitions/calendario.h"
-#include "career/season/novo_jogo.h"
-#include "career/world/mundo.h"
+#include "tests/season/carreira_de_jogo.h"
 
 namespace {
-
-const Career& carreira_nova() {
-    static const Career c = [] {
-        auto r = novo_jogo_no_mundo(montar_clubes(SEMENTE_DO_MUNDO), {"Ana", 0, 5});
-        return std::get<Career>(std::move(r));
-    }();
-    return c;
-}
 
 // The kind of a fixture in the day's order: leagues, play-offs, cups, state, continental.
 int ordem_do_tipo(const OrigemDoJogo& o) {
