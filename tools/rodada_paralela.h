@@ -1,13 +1,10 @@
 #pragma once
-// N seeded matches between generated equal sides, played in parallel with oneTBB; each
-// match writes only its own slot, so the results do not depend on the thread count.
-#include <oneapi/tbb/global_control.h>
-#include <oneapi/tbb/parallel_for.h>
-
+// N seeded matches between generated equal sides, played on the game's parallel map.
 #include <cstdint>
 #include <vector>
 
 #include "bench/lados.h"
+#include "career/season/paralelo.h"
 #include "engine/partida.h"
 
 struct PartidaJogada {
@@ -31,11 +28,8 @@ inline PartidaJogada jogar_partida_semeada(uint64_t k, const sim::Params& params
 }
 
 inline std::vector<PartidaJogada> jogar_em_paralelo(uint64_t n, int threads, const sim::Params& params) {
-    std::vector<PartidaJogada> saida(n);
-    oneapi::tbb::global_control limite(oneapi::tbb::global_control::max_allowed_parallelism,
-                                       static_cast<size_t>(threads < 1 ? 1 : threads));
-    oneapi::tbb::parallel_for(uint64_t{0}, n, [&](uint64_t k) { saida[k] = jogar_partida_semeada(k, params); });
-    return saida;
+    const LimiteDeThreads limite(threads);
+    return mapa_paralelo<PartidaJogada>(n, [&](uint64_t k) { return jogar_partida_semeada(k, params); });
 }
 
 inline uint64_t assinatura_de(const std::vector<PartidaJogada>& partidas) {

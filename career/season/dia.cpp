@@ -96,11 +96,6 @@ void meio_de_semana(const Career& career, uint32_t momento, std::vector<PartidaP
 
 }  // namespace
 
-PartidaPreparada preparar_partida(const Career&, const OrigemDoJogo& origem, uint64_t mandante, uint64_t visitante,
-                                  uint32_t) {
-    return PartidaPreparada{origem, mandante, visitante};
-}
-
 std::variant<std::vector<PartidaPreparada>, std::string> jogos_do_dia(const Career& career) {
     if (career.ligas.empty() || career.rodada >= rodadas_da_temporada(career)) return std::string("temporada encerrada");
     if (career.partida_ao_vivo) return std::string("já há uma partida em andamento");

@@ -7,19 +7,7 @@
 #include <vector>
 
 #include "career/core/lib.h"
-
-// One fixture of the day, as the engine will receive it.
-struct PartidaPreparada {
-    OrigemDoJogo origem;
-    uint64_t clube_mandante = 0;
-    uint64_t clube_visitante = 0;
-
-    bool operator==(const PartidaPreparada&) const = default;
-};
-
-// A fixture of the day at the given moment.
-PartidaPreparada preparar_partida(const Career& career, const OrigemDoJogo& origem, uint64_t mandante,
-                                  uint64_t visitante, uint32_t momento);
+#include "career/season/partida_do_dia.h"
 
 // The coming day's fixtures: on the weekend every league's round and then its
 // play-off phase of the round; midweek the national cups, the state championships,

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace sim;
+
 namespace {
 
 using Ponto2 = std::pair<float, float>;

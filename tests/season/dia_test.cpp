@@ -5,18 +5,9 @@
 #include <functional>
 
 #include "career/competitions/calendario.h"
-#include "career/season/novo_jogo.h"
-#include "career/world/mundo.h"
+#include "tests/season/carreira_de_jogo.h"
 
 namespace {
-
-const Career& carreira_nova() {
-    static const Career c = [] {
-        auto r = novo_jogo_no_mundo(montar_clubes(SEMENTE_DO_MUNDO), {"Ana", 0, 5});
-        return std::get<Career>(std::move(r));
-    }();
-    return c;
-}
 
 // The kind of a fixture in the day's order: leagues, play-offs, cups, state, continental.
 int ordem_do_tipo(const OrigemDoJogo& o) {
@@ -25,6 +16,15 @@ int ordem_do_tipo(const OrigemDoJogo& o) {
     if (std::holds_alternative<origem::Estadual>(o)) return 2;
     return 3;
 }
+
+// Where a fixture comes from and who plays it.
+struct Jogo {
+    OrigemDoJogo origem;
+    uint64_t mandante = 0;
+    uint64_t visitante = 0;
+    bool operator==(const Jogo&) const = default;
+};
+Jogo jogo_de(const PartidaPreparada& p) { return {p.origem, p.clube_mandante, p.clube_visitante}; }
 
 std::vector<PartidaPreparada> jogos(const Career& c) {
     auto r = jogos_do_dia(c);
@@ -77,8 +77,8 @@ TEST(JogosDoDia, OrdemERecusas) {
          [](const Career&, const auto& r) {
              const auto& dia = std::get<std::vector<PartidaPreparada>>(r);
              ASSERT_EQ(dia.size(), 2u);
-             EXPECT_EQ(dia[0], (PartidaPreparada{origem::Acesso{3, 1, 0}, 60, 61}));
-             EXPECT_EQ(dia[1], (PartidaPreparada{origem::Acesso{3, 1, 1}, 62, 63}));
+             EXPECT_EQ(jogo_de(dia[0]), (Jogo{origem::Acesso{3, 1, 0}, 60, 61}));
+             EXPECT_EQ(jogo_de(dia[1]), (Jogo{origem::Acesso{3, 1, 1}, 62, 63}));
          }},
         {"meio de semana: copas, estaduais, continentais",
          [](Career& c) {
@@ -113,7 +113,7 @@ TEST(JogosDoDia, OrdemERecusas) {
          [](const Career&, const auto& r) {
              const auto& dia = std::get<std::vector<PartidaPreparada>>(r);
              ASSERT_EQ(dia.size(), 1u);
-             EXPECT_EQ(dia[0], (PartidaPreparada{origem::Eliminatoria{0, 0, 0}, 1, 2}));
+             EXPECT_EQ(jogo_de(dia[0]), (Jogo{origem::Eliminatoria{0, 0, 0}, 1, 2}));
          }},
         {"rodada 10: só estaduais de cinco rodadas", [](Career& c) { c.rodada = 10; },
          [](const Career& c, const auto& r) {
