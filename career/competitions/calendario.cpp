@@ -1,5 +1,7 @@
 #include "career/competitions/calendario.h"
 
+#include <algorithm>
+
 #include "career/core/lib.h"
 
 namespace {
@@ -58,4 +60,46 @@ JogoDaRodada jogo_da_rodada(const Career& career, const Partida& partida) {
     j.placar = partida.placar;
     j.seu_jogo = partida.mandante == career.clube || partida.visitante == career.clube;
     return j;
+}
+
+uint64_t rodadas_da_temporada(const Career& career) {
+    uint64_t n = 0;
+    for (const Liga& l : career.ligas) n = std::max<uint64_t>(n, l.rodadas.size() + l.mata_mata.size());
+    return n;
+}
+
+std::vector<RodadaDoCalendario> calendario(const Career& career) {
+    std::vector<RodadaDoCalendario> lista;
+    if (career.clube >= career.clubes.size()) return lista;
+    const Clube& meu = career.clubes[career.clube];
+    const auto liga = std::find_if(career.ligas.begin(), career.ligas.end(), [&](const Liga& l) {
+        return l.pais == meu.pais && l.divisao == meu.divisao;
+    });
+    if (liga == career.ligas.end()) return lista;
+    const std::vector<int64_t> datas =
+        datas_das_rodadas(static_cast<int32_t>(career.temporada), rodadas_da_temporada(career));
+    const uint64_t total = liga->rodadas.size() + liga->mata_mata.size();
+    for (uint64_t k = 0; k < total; ++k) {
+        std::vector<Partida> partidas;
+        if (k < liga->rodadas.size()) {
+            partidas = liga->rodadas[k];
+        } else {
+            const auto fase = std::find_if(liga->mata_mata.begin(), liga->mata_mata.end(),
+                                           [&](const FaseAcesso& f) { return f.rodada == k; });
+            if (fase != liga->mata_mata.end()) {
+                for (const JogoCopa& j : fase->jogos) partidas.push_back({j.mandante, j.visitante, j.placar});
+            }
+        }
+        RodadaDoCalendario r{k + 1, data_do_dia(datas[k]), {}};
+        // Half the fixtures, rotating from round to round, move to the next day.
+        const uint64_t e = partidas.size();
+        for (uint64_t n = 0; n < e; ++n) {
+            JogoDaRodada j = jogo_da_rodada(career, partidas[n]);
+            const bool seguinte = (r.numero + n) % e >= e - e / 2;
+            j.data = data_do_dia(datas[k] + (seguinte ? 1 : 0));
+            r.jogos.push_back(std::move(j));
+        }
+        lista.push_back(std::move(r));
+    }
+    return lista;
 }

@@ -7,8 +7,7 @@
 #include "career/core/texto.h"
 
 DataCalendario data_do_meio_de_semana(const Career& career, uint64_t rodada) {
-    uint64_t n = 0;
-    for (const Liga& l : career.ligas) n = std::max<uint64_t>(n, l.rodadas.size() + l.mata_mata.size());
+    const uint64_t n = rodadas_da_temporada(career);
     if (rodada >= n) return DataCalendario{};
     const auto datas = datas_das_rodadas(static_cast<int32_t>(career.temporada), n);
     return data_do_dia(datas[rodada] - 3);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "career/competitions/reputacao.h"
 #include "career/world/consultas.h"
 #include "career/core/lib.h"
 #include "career/world/pacote.h"
@@ -14,16 +15,13 @@ std::vector<Copa> montar_copas(const Career& career, const std::vector<std::stri
                                : std::vector<std::pair<uint8_t, uint64_t>>{{1, 20}, {2, 20}, {3, 6}, {4, 2}};
         std::vector<Entrante> entrantes;
         for (const auto& [nivel, vagas] : cotas) {
-            std::vector<Entrante> do_nivel;
-            for (const Clube& c : career.clubes) {
-                if (c.pais == pais && c.divisao == nivel) do_nivel.push_back({c.id, c.reputacao});
+            std::vector<uint64_t> do_nivel;
+            for (uint64_t i = 0; i < career.clubes.size(); ++i) {
+                if (career.clubes[i].pais == pais && career.clubes[i].divisao == nivel) do_nivel.push_back(i);
             }
-            std::stable_sort(do_nivel.begin(), do_nivel.end(), [](const Entrante& a, const Entrante& b) {
-                if (a.second != b.second) return a.second > b.second;
-                return a.first < b.first;
-            });
+            ordenar_clubes_por_reputacao(do_nivel, career.clubes);
             if (do_nivel.size() > vagas) do_nivel.resize(vagas);
-            entrantes.insert(entrantes.end(), do_nivel.begin(), do_nivel.end());
+            for (uint64_t i : do_nivel) entrantes.push_back({career.clubes[i].id, career.clubes[i].reputacao});
         }
         const uint64_t semente = semente_da_copa(career.seed, career.temporada, pais);
         if (auto c = montar_copa(pais, career.temporada, entrantes, semente)) copas.push_back(std::move(*c));

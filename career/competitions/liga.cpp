@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "career/competitions/reputacao.h"
 #include "career/core/gerador.h"
 #include "career/core/lib.h"
 #include "career/core/numeros.h"
@@ -102,17 +103,14 @@ std::vector<LinhaDaClassificacao> calcular_classificacao(const Liga& liga) {
 
 std::pair<uint64_t, uint64_t> posicao_por_reputacao(const std::vector<Clube>& clubes, uint64_t i) {
     const Clube& alvo = clubes[i];
-    std::vector<const Clube*> mesmos;
-    for (const Clube& c : clubes) {
-        if (c.pais == alvo.pais && c.divisao == alvo.divisao) mesmos.push_back(&c);
+    std::vector<uint64_t> mesmos;
+    for (uint64_t k = 0; k < clubes.size(); ++k) {
+        if (clubes[k].pais == alvo.pais && clubes[k].divisao == alvo.divisao) mesmos.push_back(k);
     }
-    std::stable_sort(mesmos.begin(), mesmos.end(), [](const Clube* a, const Clube* b) {
-        if (a->reputacao != b->reputacao) return a->reputacao > b->reputacao;
-        return a->id < b->id;
-    });
+    ordenar_clubes_por_reputacao(mesmos, clubes);
     uint64_t posicao = 1;
     for (uint64_t k = 0; k < mesmos.size(); ++k) {
-        if (mesmos[k]->id == i) {
+        if (clubes[mesmos[k]].id == i) {
             posicao = k + 1;
             break;
         }

@@ -1,6 +1,7 @@
 #pragma once
 // The records of one career: the root Career, its clubs and their players.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -114,6 +115,7 @@ struct Clube {
 #include "career/core/mundial.h"
 
 struct NewGameOptions;
+struct PartidaAoVivo;  // the user's match while it is watched; defined with the live match
 
 struct Career {
     uint64_t seed = 0;
@@ -151,6 +153,7 @@ struct Career {
     // In memory only, never saved.
     std::vector<int16_t> ultimos_quadros;       // replay of the user's last match
     std::vector<std::string> noticias_pendentes;  // the day's news not yet handed out
+    std::shared_ptr<PartidaAoVivo> partida_ao_vivo;  // present only while the user watches his match
 
     // A new career at the chosen club of the starting world, or the refusal.
     static std::variant<Career, std::string> novo_jogo(const NewGameOptions& opcoes);

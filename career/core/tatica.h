@@ -1,10 +1,11 @@
 #pragma once
 // The user's tactic.
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
-#include <cstdint>
 
 // The coach's tactic for the club he runs: sliders, set-piece takers (player ids,
 // none for the automatic choice) and the slots he drew on the pitch.
@@ -17,6 +18,18 @@ struct TaticaEscolhida {
     std::optional<uint64_t> batedor_escanteio;
     std::vector<std::pair<float, float>> posicoes;  // (x, y) per slot, slot 0 first
     std::string posicoes_da_formacao;               // the formation they were drawn for
+
+    // The drawing counts only for the formation it was made for, and only whole.
+    bool desenho_em_vigor(std::string_view formacao) const {
+        return posicoes.size() == 11 && posicoes_da_formacao == formacao;
+    }
+    void esquecer_desenho() {
+        posicoes.clear();
+        posicoes_da_formacao.clear();
+    }
+    // Moves one slot (0 to 10) to the place it may take on the grid, starting a drawing
+    // from the formation's anchors when none is in force. Defined with the grid in club/.
+    void posicionar(std::string_view formacao, uint64_t vaga, float x, float y);
 
     bool operator==(const TaticaEscolhida&) const = default;
 };

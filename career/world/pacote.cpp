@@ -116,6 +116,12 @@ bool pais_jogavel_valido(const Pacote& p, const PaisPacote& pais) {
     }
     for (size_t i = 0; i + 1 < pais.divisoes.size(); ++i)
         if (pais.divisoes[i].caem != pais.divisoes[i + 1].sobem) return false;
+    // A play-off sends its two finalists up whatever sobem says: the division above must
+    // send two down, or the divisions' club counts drift season after season.
+    for (size_t i = 0; i < pais.divisoes.size(); ++i) {
+        const DivisaoPacote& d = pais.divisoes[i];
+        if (tem_acesso_mata_mata(pais.codigo, d.nivel, d.acesso_mata_mata) && (i == 0 || d.sobem != 2)) return false;
+    }
     return pais.divisoes.front().sobem == 0 && pais.divisoes.back().caem == 0;
 }
 

@@ -23,6 +23,12 @@ struct DivisaoPacote {
     bool operator==(const DivisaoPacote&) const = default;
 };
 
+// Whether a division plays an access play-off: as the package states it, else only
+// Brazil's fourth level.
+inline bool tem_acesso_mata_mata(std::string_view pais, uint8_t nivel, std::optional<bool> declarado) {
+    return declarado.value_or(pais == "BRA" && nivel == 4);
+}
+
 struct PaisPacote {
     std::string codigo;
     std::string nome;

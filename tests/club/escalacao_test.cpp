@@ -166,3 +166,28 @@ TEST(Escalacao, SugestaoDeBatedores) {
 
     EXPECT_EQ(sugerir_batedores(Clube{}, AGORA), Batedores{});
 }
+
+TEST(Escalacao, BatedoresComLesoesESuspensoes) {
+    // Forward 9 has the best finishing, midfielder 7 the best passing; out of the eleven
+    // they take nothing, and the automatic pick brings forward 14 in.
+    struct Caso {
+        const char* nome;
+        void (*mexe)(Clube&);
+        Batedores esperado;
+    };
+    const Caso casos[] = {
+        {"todos disponíveis", [](Clube&) {}, {109, 109, 107}},
+        {"artilheiro lesionado", [](Clube& c) { c.elenco[9].lesionado_ate = AGORA + 1; }, {114, 114, 107}},
+        {"meia suspenso", [](Clube& c) { c.elenco[7].suspenso_ate = AGORA + 1; }, {109, 109, 113}},
+        {"suspensão termina agora", [](Clube& c) { c.elenco[7].suspenso_ate = AGORA; }, {109, 109, 107}},
+    };
+    for (const Caso& caso : casos) {
+        Clube c = clube_de_teste();
+        c.elenco[9].atributos.fin = 90.0f;
+        c.elenco[14].atributos.fin = 80.0f;
+        c.elenco[7].atributos.pas = 90.0f;
+        c.elenco[13].atributos.pas = 85.0f;
+        caso.mexe(c);
+        EXPECT_EQ(sugerir_batedores(c, AGORA), caso.esperado) << caso.nome;
+    }
+}

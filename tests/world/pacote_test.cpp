@@ -123,6 +123,15 @@ TEST(Pacote, TabelaDoLeitor) {
              m.div2 = R"({"nivel":2,"nome":"S","clubes":4,"sobem":3,"caem":2})";
          }),
          false},
+        // The play-off sends its two finalists up: the division above must send two down.
+        {"acesso com sobem 1", com([](Montagem& m) { m.div2 = R"({"nivel":2,"nome":"S","clubes":4,"sobem":1,"acesso_mata_mata":true})"; }), false},
+        {"acesso com sobem 2",
+         com([](Montagem& m) {
+             m.div1 = R"({"nivel":1,"nome":"P","clubes":4,"caem":2})";
+             m.div2 = R"({"nivel":2,"nome":"S","clubes":4,"sobem":2,"acesso_mata_mata":true})";
+         }),
+         true},
+        {"acesso na primeira", com([](Montagem& m) { m.div1 = R"({"nivel":1,"nome":"P","clubes":4,"caem":1,"acesso_mata_mata":true})"; }), false},
         {"nenhum jogável", com([](Montagem& m) { m.jogavel = "false"; }), false},
         {"jogável sem divisões",
          [] {
