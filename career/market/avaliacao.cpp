@@ -43,10 +43,6 @@ bool inferior(const Clube& vendedor, const Clube& comprador) {
 // The fee for a value: doubled surcharge for the seller's bigger size, plus S.
 int64_t com_sobretaxa(float base, float g, float s) { return trunca<int64_t>(base * (((g + g) + 1.0f) + s)); }
 
-bool eh_titular(const Clube& clube, uint64_t i) {
-    return std::find(clube.titulares.begin(), clube.titulares.end(), i) != clube.titulares.end();
-}
-
 }  // namespace
 
 const char* texto_do_papel(Papel p) {
@@ -58,36 +54,46 @@ const char* texto_do_papel(Papel p) {
     return "reserva";
 }
 
-std::vector<uint8_t> habilidades_do_elenco(const Clube& clube) {
-    std::vector<uint8_t> h;
-    h.reserve(clube.elenco.size());
-    for (const Jogador& j : clube.elenco) h.push_back(habilidade_de(j));
-    return h;
+ElencoAvaliado avaliar_elenco(const Clube& clube) {
+    ElencoAvaliado e;
+    const uint64_t n = clube.elenco.size();
+    e.habilidades.reserve(n);
+    for (const Jogador& j : clube.elenco) e.habilidades.push_back(habilidade_de(j));
+    // Ability first, then the lower squad position: the first three are craques.
+    std::vector<uint64_t> ordem(n);
+    for (uint64_t i = 0; i < n; ++i) ordem[i] = i;
+    std::stable_sort(ordem.begin(), ordem.end(),
+                     [&](uint64_t x, uint64_t y) { return e.habilidades[x] > e.habilidades[y]; });
+    e.papeis.assign(n, Papel::reserva);
+    for (uint64_t t : clube.titulares)
+        if (t < n) e.papeis[t] = Papel::titular;
+    for (uint64_t k = 0; k < n && k < 3; ++k) e.papeis[ordem[k]] = Papel::craque;
+    return e;
 }
 
-Papel papel_no_elenco(const Clube& clube, const std::vector<uint8_t>& h, uint64_t i) {
-    // Craque when fewer than three stand ahead of him in the order (ability, then squad position).
-    uint64_t a_frente = 0;
-    for (uint64_t k = 0; k < h.size() && a_frente < 3; ++k)
-        if (h[k] > h[i] || (h[k] == h[i] && k < i)) ++a_frente;
-    if (a_frente < 3) return Papel::craque;
-    return eh_titular(clube, i) ? Papel::titular : Papel::reserva;
+Papel papel_no_elenco(const Clube& clube, uint64_t i) { return avaliar_elenco(clube).papeis.at(i); }
+
+std::array<uint8_t, 4> melhores_titulares(const Clube& clube) {
+    std::array<uint8_t, 4> melhor{};
+    for (uint64_t t : clube.titulares) {
+        if (t >= clube.elenco.size()) continue;
+        const Jogador& j = clube.elenco[t];
+        uint8_t& m = melhor[static_cast<size_t>(j.posicao)];
+        m = std::max(m, habilidade_de(j));
+    }
+    return melhor;
 }
 
-Papel papel_no_elenco(const Clube& clube, uint64_t i) {
-    return papel_no_elenco(clube, habilidades_do_elenco(clube), i);
-}
-
-Avaliacao avaliar(const Clube& vendedor, const std::vector<uint8_t>& habilidades, uint64_t i,
-                  const Clube& comprador, uint32_t temporada) {
+Avaliacao avaliar(const Clube& vendedor, const ElencoAvaliado& elenco, uint64_t i, const Clube& comprador,
+                  uint32_t temporada) {
     const Jogador& p = vendedor.elenco[i];
-    const uint8_t h = habilidades[i];
+    const uint8_t h = elenco.habilidades[i];
     const int64_t vb = valor_base(h);
     Avaliacao a;
     a.valor = std::max<int64_t>(
         20000, trunca<int64_t>(fator_de_idade(p.idade) * static_cast<float>(vb) *
                                fator_de_contrato(p.contrato_ate, temporada)));
-    const Papel papel = papel_no_elenco(vendedor, habilidades, i);
+    const Papel papel = elenco.papeis[i];
     const int32_t gap = diferenca(vendedor, comprador);
     const bool inf = inferior(vendedor, comprador);
 
@@ -123,13 +129,14 @@ Avaliacao avaliar(const Clube& vendedor, const std::vector<uint8_t>& habilidades
 }
 
 Avaliacao avaliar(const Clube& vendedor, uint64_t i, const Clube& comprador, uint32_t temporada) {
-    return avaliar(vendedor, habilidades_do_elenco(vendedor), i, comprador, temporada);
+    return avaliar(vendedor, avaliar_elenco(vendedor), i, comprador, temporada);
 }
 
-AvaliacaoDeEmprestimo avaliar_emprestimo(const Clube& dono, const std::vector<uint8_t>& habilidades, uint64_t i,
-                                         const Clube& tomador, uint8_t participacao) {
+AvaliacaoDeEmprestimo avaliar_emprestimo(const Clube& dono, const ElencoAvaliado& elenco, uint64_t i,
+                                         const Clube& tomador, const std::array<uint8_t, 4>& titulares_do_tomador,
+                                         uint8_t participacao) {
     const Jogador& p = dono.elenco[i];
-    const Papel papel = papel_no_elenco(dono, habilidades, i);
+    const Papel papel = elenco.papeis[i];
     AvaliacaoDeEmprestimo a;
     if (dono.id == tomador.id) a.recusa = "ele já é seu";
     else if (dono.elenco.size() < 19) a.recusa = "o " + dono.nome + " está com o elenco no limite";
@@ -138,13 +145,8 @@ AvaliacaoDeEmprestimo avaliar_emprestimo(const Clube& dono, const std::vector<ui
         a.recusa = p.nome + " joga no " + dono.nome + " — clube nenhum empresta quem é titular";
 
     if (papel == Papel::reserva || p.idade < 22) {
-        std::optional<uint8_t> melhor;
-        for (uint64_t t : tomador.titulares) {
-            if (t >= tomador.elenco.size() || tomador.elenco[t].posicao != p.posicao) continue;
-            const uint8_t ht = tomador.elenco[t].habilidade_na_posicao(p.posicao);
-            if (!melhor || ht > *melhor) melhor = ht;
-        }
-        if (melhor && *melhor > habilidades[i])
+        // A starter at his position who is better (0: nobody there).
+        if (titulares_do_tomador[static_cast<size_t>(p.posicao)] > elenco.habilidades[i])
             a.recusa_jogador =
                 p.nome + " só sai emprestado para jogar, e no " + tomador.nome + " ele começaria no banco";
     }
@@ -154,7 +156,7 @@ AvaliacaoDeEmprestimo avaliar_emprestimo(const Clube& dono, const std::vector<ui
 }
 
 AvaliacaoDeEmprestimo avaliar_emprestimo(const Clube& dono, uint64_t i, const Clube& tomador, uint8_t participacao) {
-    return avaliar_emprestimo(dono, habilidades_do_elenco(dono), i, tomador, participacao);
+    return avaliar_emprestimo(dono, avaliar_elenco(dono), i, tomador, melhores_titulares(tomador), participacao);
 }
 
 AvaliacaoDeGaroto avaliar_garoto(const Clube& vendedor, uint64_t i, const Clube& comprador) {

@@ -1,6 +1,7 @@
 #pragma once
 // What a player is worth to another club: his price, the wage he asks, the refusals of
 // his club and his own, his role in the squad and a club's yearly payroll. Pure.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -58,14 +59,20 @@ int64_t folha_de(const std::vector<Clube>& clubes, uint64_t clube);
 // The percent part of an amount, truncated toward zero, without overflow.
 int64_t parte_de(int64_t valor, uint32_t porcento);
 
-// The same rules with the abilities of the club's squad at their own positions worked
-// out beforehand (the search asks thousands of players in a row).
-Papel papel_no_elenco(const Clube& clube, const std::vector<uint8_t>& habilidades, uint64_t i);
-Avaliacao avaliar(const Clube& vendedor, const std::vector<uint8_t>& habilidades, uint64_t i,
-                  const Clube& comprador, uint32_t temporada);
-AvaliacaoDeEmprestimo avaliar_emprestimo(const Clube& dono, const std::vector<uint8_t>& habilidades, uint64_t i,
-                                         const Clube& tomador, uint8_t participacao);
-std::vector<uint8_t> habilidades_do_elenco(const Clube& clube);
+// The same rules with what they read of the two clubs worked out beforehand, once a club
+// (the search asks thousands of players in a row).
+struct ElencoAvaliado {
+    std::vector<uint8_t> habilidades;  // each player's at his own position
+    std::vector<Papel> papeis;
+};
+ElencoAvaliado avaliar_elenco(const Clube& clube);
+// The best own-position ability among a club's starters at each position; 0 for none.
+std::array<uint8_t, 4> melhores_titulares(const Clube& clube);
+Avaliacao avaliar(const Clube& vendedor, const ElencoAvaliado& elenco, uint64_t i, const Clube& comprador,
+                  uint32_t temporada);
+AvaliacaoDeEmprestimo avaliar_emprestimo(const Clube& dono, const ElencoAvaliado& elenco, uint64_t i,
+                                         const Clube& tomador, const std::array<uint8_t, 4>& titulares_do_tomador,
+                                         uint8_t participacao);
 
 // A player's ability at his own position.
 inline uint8_t habilidade_de(const Jogador& j) { return j.habilidade_na_posicao(j.posicao); }

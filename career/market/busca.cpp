@@ -90,38 +90,58 @@ std::vector<AlvoDoMercado> mercado_buscar(const Career& career, const FiltroMerc
     const Clube& meu = career.clubes.at(career.clube);
     std::string nome;
     if (f.texto) nome = normalizar_busca(aparar(*f.texto));
-    std::vector<AlvoDoMercado> linhas;
-    std::vector<uint8_t> habilidades;
-    for (const Clube& c : career.clubes) {
+    // The rows' texts are written only for the rows kept: first the evaluations.
+    struct Achado {
+        uint8_t habilidade;
+        uint64_t id;
+        uint64_t clube;
+        uint64_t indice;
+        int64_t valor;
+        int64_t preco;
+        bool negociavel;
+        bool emprestavel;
+        uint8_t participacao_minima;
+        Papel papel;
+    };
+    std::vector<Achado> achados;
+    const std::array<uint8_t, 4> meus_titulares = melhores_titulares(meu);
+    for (uint64_t k = 0; k < career.clubes.size(); ++k) {
+        const Clube& c = career.clubes[k];
         if (c.id == meu.id) continue;
         if ((f.pais && *f.pais != c.pais) || (f.divisao && *f.divisao != c.divisao) || (f.clube && *f.clube != c.id))
             continue;
-        habilidades = habilidades_do_elenco(c);
+        const ElencoAvaliado elenco = avaliar_elenco(c);
         for (uint64_t i = 0; i < c.elenco.size(); ++i) {
-            const Jogador& j = c.elenco[i];
-            if (!passa_nos_baratos(j, habilidades[i], nome, f)) continue;
-            const Avaliacao a = avaliar(c, habilidades, i, meu, career.temporada);
+            if (!passa_nos_baratos(c.elenco[i], elenco.habilidades[i], nome, f)) continue;
+            const Avaliacao a = avaliar(c, elenco, i, meu, career.temporada);
             if (f.valor_max && a.preco > *f.valor_max) continue;
-            const bool negociavel = !a.recusa && !a.recusa_jogador;
-            if (f.so_negociaveis && !negociavel) continue;
-            const AvaliacaoDeEmprestimo e = avaliar_emprestimo(c, habilidades, i, meu, 100);
+            if (f.so_negociaveis && (a.recusa || a.recusa_jogador)) continue;
+            const AvaliacaoDeEmprestimo e = avaliar_emprestimo(c, elenco, i, meu, meus_titulares, 100);
             const bool emprestavel = !e.recusa && !e.recusa_jogador;
             if (f.so_emprestimo && !emprestavel) continue;
-            linhas.push_back(AlvoDoMercado{
-                j.id, j.nome, c.nome, c.id, c.pais, c.divisao, codigo_da_posicao(j.posicao), j.idade, habilidades[i],
-                a.valor, j.salario, j.contrato_ate, texto_do_papel(papel_no_elenco(c, habilidades, i)),
-                j.pedido.has_value(), a.preco, negociavel, j.emprestimo.has_value(), emprestavel,
-                e.participacao_minima});
+            achados.push_back(Achado{elenco.habilidades[i], c.elenco[i].id, k, i, a.valor, a.preco,
+                                     !a.recusa && !a.recusa_jogador, emprestavel, e.participacao_minima,
+                                     elenco.papeis[i]});
         }
     }
-    const auto ordem = [](const AlvoDoMercado& x, const AlvoDoMercado& y) {
+    const auto ordem = [](const Achado& x, const Achado& y) {
         return x.habilidade != y.habilidade ? x.habilidade > y.habilidade : x.id < y.id;
     };
-    if (linhas.size() > LIMITE_DA_BUSCA) {
-        std::partial_sort(linhas.begin(), linhas.begin() + LIMITE_DA_BUSCA, linhas.end(), ordem);
-        linhas.resize(LIMITE_DA_BUSCA);
+    if (achados.size() > LIMITE_DA_BUSCA) {
+        std::partial_sort(achados.begin(), achados.begin() + LIMITE_DA_BUSCA, achados.end(), ordem);
+        achados.resize(LIMITE_DA_BUSCA);
     } else {
-        std::sort(linhas.begin(), linhas.end(), ordem);
+        std::sort(achados.begin(), achados.end(), ordem);
+    }
+    std::vector<AlvoDoMercado> linhas;
+    linhas.reserve(achados.size());
+    for (const Achado& x : achados) {
+        const Clube& c = career.clubes[x.clube];
+        const Jogador& j = c.elenco[x.indice];
+        linhas.push_back(AlvoDoMercado{j.id, j.nome, c.nome, c.id, c.pais, c.divisao, codigo_da_posicao(j.posicao),
+                                       j.idade, x.habilidade, x.valor, j.salario, j.contrato_ate,
+                                       texto_do_papel(x.papel), j.pedido.has_value(), x.preco, x.negociavel,
+                                       j.emprestimo.has_value(), x.emprestavel, x.participacao_minima});
     }
     return linhas;
 }

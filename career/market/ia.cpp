@@ -32,17 +32,33 @@ struct Escolha {
     int64_t salario = 0;
 };
 
+// Each club's abilities and roles, worked out again only for the clubs a trade changed.
+class Elencos {
+public:
+    explicit Elencos(const Career& career) : career_(career), cache_(career.clubes.size()) {}
+    const ElencoAvaliado& de(uint64_t c) {
+        if (!cache_[c]) cache_[c] = avaliar_elenco(career_.clubes[c]);
+        return *cache_[c];
+    }
+    void mudou(uint64_t c) { cache_[c].reset(); }
+
+private:
+    const Career& career_;
+    std::vector<std::optional<ElencoAvaliado>> cache_;
+};
+
 // The best senior buy for club c, or none.
-std::optional<Escolha> melhor_reforco(const Career& career, uint64_t c) {
+std::optional<Escolha> melhor_reforco(const Career& career, Elencos& elencos, uint64_t c) {
     const Clube& comprador = career.clubes[c];
     if (comprador.elenco.size() > ELENCO_MAXIMO - 1) return std::nullopt;
     const int64_t orcamento = trunca<int64_t>(0.5f * static_cast<float>(comprador.caixa));
     if (orcamento < 200'000) return std::nullopt;
     std::optional<uint64_t> pior;
     uint8_t w = 0;
+    const ElencoAvaliado& meu = elencos.de(c);
     for (uint64_t t : comprador.titulares) {
         if (t >= comprador.elenco.size()) continue;
-        const uint8_t h = habilidade_de(comprador.elenco[t]);
+        const uint8_t h = meu.habilidades[t];
         if (!pior || h < w) {
             pior = t;
             w = h;
@@ -55,12 +71,13 @@ std::optional<Escolha> melhor_reforco(const Career& career, uint64_t c) {
     for (uint64_t d = 0; d < career.clubes.size(); ++d) {
         const Clube& vendedor = career.clubes[d];
         if (d == c || vendedor.elenco.size() < ELENCO_MINIMO + 1) continue;
+        const ElencoAvaliado& elenco = elencos.de(d);
         for (uint64_t i = 0; i < vendedor.elenco.size(); ++i) {
             const Jogador& j = vendedor.elenco[i];
             if ((d == career.clube && !j.pedido) || j.posicao != posicao || j.emprestimo) continue;
-            const float ganho = projecao_de_habilidade(habilidade_de(j), j.idade) - static_cast<float>(w);
+            const float ganho = projecao_de_habilidade(elenco.habilidades[i], j.idade) - static_cast<float>(w);
             if (ganho < 3.0f) continue;
-            const Avaliacao a = avaliar(vendedor, i, comprador, career.temporada);
+            const Avaliacao a = avaliar(vendedor, elenco, i, comprador, career.temporada);
             if (a.recusa || a.recusa_jogador || a.preco > orcamento) continue;
             const int64_t s = a.salario_pedido;
             const int64_t custo = somar_dinheiro(a.preco, somar_dinheiro(s, somar_dinheiro(s, s)));
@@ -122,6 +139,7 @@ std::vector<std::string> transferencias_da_ia(Career& career) {
     if (chave == career.ultima_janela) return noticias;
     career.ultima_janela = chave;
 
+    Elencos elencos(career);
     Gerador g = Gerador::novo(semente_de(career.seed, chave, 0x3ea1));
     std::vector<uint64_t> ordem(career.clubes.size());
     std::iota(ordem.begin(), ordem.end(), uint64_t{0});
@@ -131,12 +149,14 @@ std::vector<std::string> transferencias_da_ia(Career& career) {
         if (c == career.clube) continue;
         const float u1 = g.uniforme();
         if (u1 < 0.55f) {
-            if (const auto e = melhor_reforco(career, c)) {
+            if (const auto e = melhor_reforco(career, elencos, c)) {
                 const Clube& vendedor = career.clubes[e->clube];
                 std::string texto = vendedor.elenco[e->indice].nome + " deixou o " + vendedor.nome +
                                     " e assinou com o " + career.clubes[c].nome + " por " + reais(e->preco);
                 const bool noticia = e->preco >= NOTICIA_A_PARTIR_DE || e->clube == career.clube;
                 executar_transferencia(career, e->clube, e->indice, c, e->preco, e->salario, 3);
+                elencos.mudou(e->clube);
+                elencos.mudou(c);
                 if (noticia) {
                     career.historico.push_back(texto);
                     noticias.push_back(std::move(texto));
