@@ -8,21 +8,22 @@
 
 namespace {
 
-// The user at club 0 holds the cheapest good midfielder (72) and an academy of prodigies; club 1
-// buys, its weakest starter a midfielder of 50; club 2 sells, its reserve 215 a
-// midfielder of 70 (price 1,955,794 unlisted), its starters dearer or elsewhere on the
-// pitch. Nobody else can afford anything.
+// The user at club 0 holds the cheapest good midfielder (72) and the academy's best buys
+// (48 at 16); club 1 buys, its weakest starter a midfielder of 50; club 2 sells, its
+// reserve 215 a midfielder of 70 (price 1,955,794 unlisted), its starters dearer or
+// elsewhere on the pitch, and a youngster of 40. Nobody else can afford anything.
 Career tres_clubes(uint64_t seed) {
     Career c = carreira_do_mercado({clube_do_mercado(0, 50), clube_do_mercado(1, 50), clube_do_mercado(2, 50)});
     c.seed = seed;
     c.clubes[0].elenco[5] = jogador_de_teste(5, 72.0f);
-    c.clubes[0].base = {jogador_de_teste(800, 70.0f, Posicao::Meia, 16), jogador_de_teste(801, 70.0f, Posicao::Meia, 16)};
+    c.clubes[0].base = {jogador_de_teste(800, 48.0f, Posicao::Meia, 16), jogador_de_teste(801, 48.0f, Posicao::Meia, 16)};
     c.clubes[0].caixa = 0;
     c.clubes[1].titulares = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     c.clubes[1].caixa = 10'000'000;
     c.clubes[2].elenco[15] = jogador_de_teste(215, 70.0f);
     c.clubes[2].elenco[3].posicao = Posicao::Defensor;
     c.clubes[2].caixa = 0;
+    c.clubes[2].base = {jogador_de_teste(850, 40.0f, Posicao::Meia, 16), jogador_de_teste(851, 30.0f, Posicao::Meia, 16)};
     return c;
 }
 
@@ -32,12 +33,12 @@ bool em(const Career& c, uint64_t clube, uint64_t id) {
     return false;
 }
 
-// A seed under which club 1 draws its senior buy; the draws do not depend on the state.
+// A seed under which club 1 draws both its buys; the draws do not depend on the state.
 uint64_t semente_que_compra() {
-    for (uint64_t s = 1; s < 200; ++s) {
+    for (uint64_t s = 1; s < 400; ++s) {
         Career c = tres_clubes(s);
         transferencias_da_ia(c);
-        if (em(c, 1, 215)) return s;
+        if (em(c, 1, 215) && c.clubes[1].base.size() == 1) return s;
     }
     return 0;
 }
@@ -90,6 +91,15 @@ TEST(TransferenciasDaIa, NoticiasPorValorOuVendaDoUsuario) {
         EXPECT_EQ(c.clubes[0].base.size(), 2u) << k.nome;  // the user's academy is never raided
         EXPECT_EQ(c.ultima_janela, 20260u) << k.nome;
     }
+}
+
+TEST(TransferenciasDaIa, AcademiaDoUsuarioNuncaESaqueada) {
+    Career c = tres_clubes(semente_que_compra());
+    transferencias_da_ia(c);
+    ASSERT_EQ(c.clubes[1].base.size(), 1u);
+    EXPECT_EQ(c.clubes[1].base[0].id, 850u);  // the user's better buys stay home
+    EXPECT_EQ(c.clubes[0].base.size(), 2u);
+    EXPECT_EQ(c.clubes[2].base.size(), 1u);
 }
 
 TEST(TransferenciasDaIa, UmaVezPorJanela) {

@@ -9,11 +9,6 @@
 
 namespace {
 
-void ao_vivo(Career& c) {
-    static int marca = 0;
-    c.partida_ao_vivo = std::shared_ptr<PartidaAoVivo>(std::shared_ptr<void>(), reinterpret_cast<PartidaAoVivo*>(&marca));
-}
-
 Career mundo_de_busca() {
     Career c = carreira_do_mercado(gerar_mundo_ficticio(77));
     return c;

@@ -53,3 +53,9 @@ inline Career carreira_do_mercado(std::vector<Clube> clubes, uint64_t rodadas = 
     c.ligas.push_back(l);
     return c;
 }
+
+// Marks a live match as open: only its presence is read.
+inline void ao_vivo(Career& c) {
+    static int marca = 0;
+    c.partida_ao_vivo = std::shared_ptr<PartidaAoVivo>(std::shared_ptr<void>(), reinterpret_cast<PartidaAoVivo*>(&marca));
+}

@@ -9,11 +9,6 @@
 
 namespace {
 
-void ao_vivo(Career& c) {
-    static int marca = 0;
-    c.partida_ao_vivo = std::shared_ptr<PartidaAoVivo>(std::shared_ptr<void>(), reinterpret_cast<PartidaAoVivo*>(&marca));
-}
-
 // The user at club 0 with 11 starters; club 1 sells. Player 115 is a reserve of ability
 // 50: price 169,728, wage asked 100,000 (his own).
 Career negocio() {
