@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/comandos_grupos.h"
+#include "career/core/utf8.h"
 #include "career/save/save.h"
 
 namespace {
@@ -108,6 +109,14 @@ std::string erro_de_argumento(const Comando& c, std::string_view chave, const st
     return "invalid args `" + std::string(chave) + "` for command `" + std::string(c.nome) + "`: " + motivo;
 }
 
+// A failed read of the arguments: text that is not valid UTF-8 (typed names, the
+// nickname) is refused with a sentence of its own, any other fault as it stands.
+std::string erro_de_leitura(const json::Leitor& l, std::string_view chave, std::string geral) {
+    if (!l.texto_invalido()) return geral;
+    if (chave.empty()) return "os argumentos trazem " + std::string(TEXTO_FORA_DO_UTF8);
+    return "o argumento `" + std::string(chave) + "` traz " + std::string(TEXTO_FORA_DO_UTF8);
+}
+
 template <class T>
 bool ler_como(json::Leitor& l) {
     T v{};
@@ -166,12 +175,13 @@ std::variant<Argumentos, std::string> Argumentos::ler(const Comando& c, std::str
         bool tem = false;
         for (bool primeiro = true;; primeiro = false) {
             std::string_view chave;
-            if (!l.proxima_chave(primeiro, tem, chave)) return "invalid args for " + comando + ": " + l.erro();
+            if (!l.proxima_chave(primeiro, tem, chave))
+                return erro_de_leitura(l, {}, "invalid args for " + comando + ": " + l.erro());
             if (!tem) break;
             const auto p = std::find_if(c.parametros.begin(), c.parametros.end(),
                                         [&](const Parametro& x) { return x.chave == chave; });
             if (p == c.parametros.end()) {
-                if (!l.pular_valor()) return "invalid args for " + comando + ": " + l.erro();
+                if (!l.pular_valor()) return erro_de_leitura(l, {}, "invalid args for " + comando + ": " + l.erro());
                 continue;
             }
             if (std::any_of(a.valores_.begin(), a.valores_.end(), [&](const auto& v) { return v.first == p->chave; }))
@@ -182,7 +192,7 @@ std::variant<Argumentos, std::string> Argumentos::ler(const Comando& c, std::str
                 if (!l.ler_nulo()) return erro_de_argumento(c, p->chave, l.erro());
                 continue;
             }
-            if (!ler_parametro(l, *p)) return erro_de_argumento(c, p->chave, l.erro());
+            if (!ler_parametro(l, *p)) return erro_de_leitura(l, p->chave, erro_de_argumento(c, p->chave, l.erro()));
             a.valores_.push_back({p->chave, {inicio, l.posicao() - inicio}});
         }
         l.fechar();

@@ -18,10 +18,10 @@ constexpr std::array<bool, 256> especiais_na_leitura = [] {
     return t;
 }();
 
-// Bytes the writer escapes.
+// Bytes the writer escapes, and every non-ASCII byte (which needs its UTF-8 checked).
 constexpr std::array<bool, 256> especiais_na_escrita = [] {
     std::array<bool, 256> t{};
-    for (int c = 0; c < 256; ++c) t[static_cast<size_t>(c)] = c < 0x20 || c == '"' || c == '\\';
+    for (int c = 0; c < 256; ++c) t[static_cast<size_t>(c)] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
     return t;
 }();
 
@@ -95,6 +95,11 @@ bool Leitor::falhar_em(std::string_view mensagem, const char* onde) {
     erro_ += " column ";
     erro_ += std::to_string(coluna);
     return false;
+}
+
+bool Leitor::falhar_texto() {
+    if (erro_.empty()) texto_invalido_ = true;
+    return falhar(TEXTO_FORA_DO_UTF8);
 }
 
 bool Leitor::erro_de_fim_ou(std::string_view mensagem, std::string_view no_fim) {
@@ -298,7 +303,7 @@ bool Leitor::ler_float(float& v) {
         const char* q = ini;
         const bool neg = *q == '-';
         if (neg) ++q;
-        long inteiros = 0, indice = 0, primeiro = -1;
+        int64_t inteiros = 0, indice = 0, primeiro = -1;
         bool no_inteiro = true;
         for (; q != p_ && (digito(*q) || *q == '.'); ++q) {
             if (*q == '.') {
@@ -309,12 +314,16 @@ bool Leitor::ler_float(float& v) {
             if (primeiro < 0 && *q != '0') primeiro = indice;
             ++indice;
         }
-        long expoente = 0;
+        // The written exponent saturates far above any count of mantissa digits a
+        // document can hold, so the digits' shift never pulls a capped one back into
+        // range ("0." + 200,000 zeros + "1e200040" is 1e39).
+        constexpr int64_t TETO_DO_EXPOENTE = int64_t{1} << 53;
+        int64_t expoente = 0;
         if (q != p_ && (*q == 'e' || *q == 'E')) {
             ++q;
             const bool eneg = *q == '-';
             if (*q == '+' || *q == '-') ++q;
-            for (; q != p_; ++q) expoente = std::min(expoente * 10 + (*q - '0'), 100000L);
+            for (; q != p_; ++q) expoente = std::min(expoente * 10 + (*q - '0'), TETO_DO_EXPOENTE);
             if (eneg) expoente = -expoente;
         }
         if (primeiro >= 0 && inteiros - 1 - primeiro + expoente > 0) return falhar_em("number out of range", ini);
@@ -388,16 +397,16 @@ bool Leitor::ler_texto_vista(std::string_view& v, std::string& buffer) {
                     };
                     uint32_t cp = 0;
                     if (!hex4(cp)) return false;
-                    if (cp >= 0xDC00 && cp <= 0xDFFF) return falhar("lone leading surrogate in hex escape");
+                    if (cp >= 0xDC00 && cp <= 0xDFFF) return falhar_texto();
                     if (cp >= 0xD800 && cp <= 0xDBFF) {
                         if (fim_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') {
                             if (p_ == fim_) return falhar("EOF while parsing a string");
-                            return falhar("unexpected end of hex escape");
+                            return falhar_texto();
                         }
                         p_ += 2;
                         uint32_t baixo = 0;
                         if (!hex4(baixo)) return false;
-                        if (baixo < 0xDC00 || baixo > 0xDFFF) return falhar("lone leading surrogate in hex escape");
+                        if (baixo < 0xDC00 || baixo > 0xDFFF) return falhar_texto();
                         cp = 0x10000u + ((cp - 0xD800u) << 10) + (baixo - 0xDC00u);
                     }
                     anexar_utf8(buffer, cp);
@@ -412,7 +421,7 @@ bool Leitor::ler_texto_vista(std::string_view& v, std::string& buffer) {
         if (c < 0x20) return falhar("control character (\\u0000-\\u001F) found while parsing a string");
         const size_t n = tamanho_da_sequencia(reinterpret_cast<const unsigned char*>(p_),
                                         reinterpret_cast<const unsigned char*>(fim_));
-        if (n == 0) return falhar("invalid unicode code point");
+        if (n == 0) return falhar_texto();
         if (copiando) buffer.append(p_, n);
         p_ += n;
     }
@@ -589,6 +598,17 @@ void escrever_texto(std::string& s, std::string_view texto) {
         s.append(p, q);
         if (q == fim) break;
         const unsigned char c = static_cast<unsigned char>(*q);
+        if (c >= 0x80) {
+            // Texts enter the game checked; should a stray byte still reach here (a
+            // system message in another encoding), it goes out as U+FFFD, so that no
+            // document written fails to read back.
+            const size_t n = tamanho_da_sequencia(reinterpret_cast<const unsigned char*>(q),
+                                                  reinterpret_cast<const unsigned char*>(fim));
+            if (n == 0) s += "\xEF\xBF\xBD";
+            else s.append(q, n);
+            p = q + (n == 0 ? 1 : n);
+            continue;
+        }
         switch (c) {
             case '"': s += "\\\""; break;
             case '\\': s += "\\\\"; break;

@@ -45,6 +45,9 @@ public:
     size_t posicao() const { return static_cast<size_t>(p_ - inicio_); }
     bool falhou() const { return !erro_.empty(); }
     const std::string& erro() const { return erro_; }
+    // The failure is a string that is not valid Unicode (bad UTF-8 bytes or a lone
+    // surrogate escape); its message is TEXTO_FORA_DO_UTF8 and the position.
+    bool texto_invalido() const { return texto_invalido_; }
 
     // Records a failure at the current position (or at `onde`) and returns false.
     bool falhar(std::string_view mensagem) { return falhar_em(mensagem, p_); }
@@ -76,6 +79,16 @@ public:
     // Passes over one whole value of any depth without using the nesting budget.
     bool pular_valor();
 
+    // Caps the elements of all the lists read from here on, taken together, so that a
+    // document can't grow its records past what its reader means to hold; the element
+    // past the cap is refused ("too many elements"). Skipped values don't count.
+    void limitar_elementos(uint64_t n) { elementos_restantes_ = n; }
+    bool contar_elemento() {
+        if (elementos_restantes_ == 0) return falhar("too many elements");
+        --elementos_restantes_;
+        return true;
+    }
+
     // A string's text, viewing the document or an internal buffer valid until the
     // next string read this way.
     bool ler_texto_vista(std::string_view& v) { return ler_texto_vista(v, chave_); }
@@ -88,12 +101,15 @@ private:
     bool ler_texto_vista(std::string_view& v, std::string& buffer);
     bool escanear_numero(const char*& ini, bool& fracao);
     bool erro_de_fim_ou(std::string_view mensagem, std::string_view no_fim);
+    bool falhar_texto();
 
     const char* inicio_;
     const char* p_;
     const char* fim_;
     int restante_ = LIMITE_DE_PROFUNDIDADE;
+    uint64_t elementos_restantes_ = std::numeric_limits<uint64_t>::max();
     std::string erro_;
+    bool texto_invalido_ = false;
     std::string chave_;
 };
 
@@ -371,6 +387,7 @@ bool ler_lista(Leitor& l, T& v) {
     for (bool primeiro = true;; primeiro = false) {
         if (!l.proximo_elemento(primeiro, tem)) return false;
         if (!tem) break;
+        if (!l.contar_elemento()) return false;
         typename T::value_type e{};
         if (!ler(l, e)) return false;
         v.push_back(std::move(e));
@@ -571,10 +588,13 @@ void escrever(std::string& s, const R& r) {
 
 // ---------------------------------------------------------------- documents
 
-// Reads one whole document: one value with nothing but white space around it.
+// Reads one whole document: one value with nothing but white space around it, its
+// lists holding at most `elementos` elements in all.
 template <class T>
-Resultado<T> ler_documento(std::string_view texto) {
+Resultado<T> ler_documento(std::string_view texto,
+                           uint64_t elementos = std::numeric_limits<uint64_t>::max()) {
     Leitor l(texto);
+    l.limitar_elementos(elementos);
     T v{};
     if (!ler(l, v)) return Resultado<T>::falha(l.erro());
     if (!l.no_fim()) {

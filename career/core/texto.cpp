@@ -1,47 +1,81 @@
 #include "career/core/texto.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
+#include <vector>
 
+#include "career/core/caixa_unicode.h"
 #include "career/core/utf8.h"
 
 namespace {
-// Decodes one code point at i and moves i past it; a malformed byte passes as itself.
-uint32_t ler(std::string_view t, size_t& i) {
-    char32_t cp = 0;
-    if (const size_t n = sequencia_utf8(t, i, cp)) {
-        i += n;
-        return cp;
+
+// A text's code points; a byte that starts no valid sequence is kept as itself, marked.
+constexpr char32_t BYTE_SOLTO = 0x80000000u;
+
+std::vector<char32_t> decodificar(std::string_view t) {
+    std::vector<char32_t> saida;
+    saida.reserve(t.size());
+    for (size_t i = 0; i < t.size();) {
+        char32_t cp = 0;
+        if (const size_t n = sequencia_utf8(t, i, cp)) {
+            saida.push_back(cp);
+            i += n;
+        } else {
+            saida.push_back(BYTE_SOLTO | static_cast<uint8_t>(t[i++]));
+        }
     }
-    return 0x80000000u | static_cast<uint8_t>(t[i++]);  // raw byte
+    return saida;
 }
 
-void escrever(std::string& s, uint32_t cp) {
-    if (cp & 0x80000000u) s += static_cast<char>(cp & 0xFF);
+void escrever(std::string& s, char32_t cp) {
+    if (cp & BYTE_SOLTO) s += static_cast<char>(cp & 0xFF);
     else anexar_utf8(s, cp);
 }
 
-// Latin Extended-A pairs: upper case at even code points in these ranges...
-bool par_par(uint32_t cp) {
-    return (cp >= 0x100 && cp <= 0x12F) || (cp >= 0x132 && cp <= 0x137) || (cp >= 0x14A && cp <= 0x177);
+// Appends the mapping of cp from the table, or cp itself when it has none.
+void mapear(std::string& s, std::span<const caixa::Mapeamento> tabela, char32_t cp) {
+    const auto m = std::lower_bound(tabela.begin(), tabela.end(), cp,
+                                    [](const caixa::Mapeamento& x, char32_t c) { return x.de < c; });
+    if (m == tabela.end() || m->de != cp) {
+        escrever(s, cp);
+        return;
+    }
+    for (char32_t c : m->para)
+        if (c) anexar_utf8(s, c);
 }
-// ...and at odd code points in these.
-bool par_impar(uint32_t cp) { return (cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E); }
+
+bool na_faixa(std::span<const caixa::Faixa> faixas, char32_t cp) {
+    const auto f = std::upper_bound(faixas.begin(), faixas.end(), cp,
+                                    [](char32_t c, const caixa::Faixa& x) { return c < x.inicio; });
+    return f != faixas.begin() && cp <= std::prev(f)->fim;
+}
+
+bool ignoravel(char32_t cp) { return na_faixa(caixa::ignoraveis, cp); }
+bool com_caixa(char32_t cp) { return na_faixa(caixa::com_caixa, cp); }
+
+// Unicode's Final_Sigma: a cased letter before the sigma and none after it, passing
+// over case-ignorable characters both ways.
+bool sigma_final(const std::vector<char32_t>& t, size_t i) {
+    size_t j = i;
+    while (j > 0 && ignoravel(t[j - 1])) --j;
+    if (j == 0 || !com_caixa(t[j - 1])) return false;
+    size_t k = i + 1;
+    while (k < t.size() && ignoravel(t[k])) ++k;
+    return k == t.size() || !com_caixa(t[k]);
+}
+
+constexpr char32_t SIGMA = 0x3A3;
+
 }  // namespace
 
 std::string minusculas(std::string_view texto) {
+    const std::vector<char32_t> t = decodificar(texto);
     std::string s;
     s.reserve(texto.size());
-    for (size_t i = 0; i < texto.size();) {
-        uint32_t cp = ler(texto, i);
-        if (cp >= 'A' && cp <= 'Z') cp += 0x20;
-        else if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) cp += 0x20;
-        else if (cp == 0x178) cp = 0xFF;
-        else if (cp == 0x130) {
-            escrever(s, 'i');
-            cp = 0x307;
-        } else if (par_par(cp) && cp % 2 == 0) cp += 1;
-        else if (par_impar(cp) && cp % 2 == 1) cp += 1;
-        escrever(s, cp);
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == SIGMA && sigma_final(t, i)) anexar_utf8(s, 0x3C2);
+        else mapear(s, caixa::minusculas, t[i]);
     }
     return s;
 }
@@ -49,21 +83,6 @@ std::string minusculas(std::string_view texto) {
 std::string maiusculas(std::string_view texto) {
     std::string s;
     s.reserve(texto.size());
-    for (size_t i = 0; i < texto.size();) {
-        uint32_t cp = ler(texto, i);
-        if (cp >= 'a' && cp <= 'z') cp -= 0x20;
-        else if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) cp -= 0x20;
-        else if (cp == 0xFF) cp = 0x178;
-        else if (cp == 0xDF) {
-            escrever(s, 'S');
-            cp = 'S';
-        } else if (cp == 0x131 || cp == 0x17F) cp = cp == 0x131 ? 'I' : 'S';
-        else if (cp == 0x149) {
-            escrever(s, 0x2BC);
-            cp = 'N';
-        } else if (par_par(cp) && cp % 2 == 1) cp -= 1;
-        else if (par_impar(cp) && cp % 2 == 0) cp -= 1;
-        escrever(s, cp);
-    }
+    for (char32_t cp : decodificar(texto)) mapear(s, caixa::maiusculas, cp);
     return s;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Upper and lower case of UTF-8 texts shown in status lines ("Eliminado na oitavas de
-// final.", "CAMPEÃO DA LIBERTADORES!"), covering Latin letters with their accents.
+// final.", "CAMPEÃO DA LIBERTADORES!"): Unicode's full case mappings, in which one
+// character may become several ("ß" becomes "SS") and a capital sigma becomes final
+// at the end of a word, from the generated table of caixa_unicode.h.
 #include <string>
 #include <string_view>
 

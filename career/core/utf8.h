@@ -13,6 +13,10 @@ void anexar_utf8(std::string& saida, char32_t c);
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool utf8_valido(std::string_view texto);
 
+// What a text that breaks the rule above is called where one arrives (the data package,
+// the save, the page's arguments): every text the game keeps is valid UTF-8.
+inline constexpr std::string_view TEXTO_FORA_DO_UTF8 = "texto que não é UTF-8 válido";
+
 // The Unicode White_Space property.
 bool espaco_unicode(char32_t c);
 

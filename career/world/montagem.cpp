@@ -8,28 +8,68 @@
 #include "career/core/modelo.h"
 #include "career/core/numeros.h"
 
-std::vector<const ClubePacote*> clubes_da_divisao(const Pacote& pacote, std::string_view pais, uint8_t nivel) {
-    uint64_t tamanho = 20;
+namespace {
+
+// The division's size: that of the first division of this level in the first country
+// of this code; 20 when there is none.
+uint64_t tamanho_da_divisao(const Pacote& pacote, std::string_view pais, uint8_t nivel) {
     for (const PaisPacote& p : pacote.paises) {
         if (p.codigo != pais) continue;
-        for (const DivisaoPacote& d : p.divisoes) {
-            if (d.nivel == nivel) {
-                tamanho = d.clubes;
-                break;
-            }
-        }
+        for (const DivisaoPacote& d : p.divisoes)
+            if (d.nivel == nivel) return d.clubes;
         break;
     }
+    return 20;
+}
+
+// The best `tamanho` of the candidates (in package order), best first. Only those are
+// ordered; ties keep package order, as the pointers into the package's list do.
+std::vector<const ClubePacote*> melhores(std::vector<const ClubePacote*> clubes, uint64_t tamanho) {
+    const auto primeiros = static_cast<size_t>(std::min<uint64_t>(tamanho, clubes.size()));
+    std::partial_sort(clubes.begin(), clubes.begin() + static_cast<std::ptrdiff_t>(primeiros), clubes.end(),
+                      [](const ClubePacote* a, const ClubePacote* b) {
+                          if (a->reputacao != b->reputacao) return a->reputacao > b->reputacao;
+                          if (a->capacidade != b->capacidade) return a->capacidade > b->capacidade;
+                          if (a->sigla != b->sigla) return a->sigla < b->sigla;
+                          return a < b;
+                      });
+    clubes.resize(primeiros);
+    return clubes;
+}
+
+}  // namespace
+
+ClubesPorDivisao agrupar_por_divisao(const Pacote& pacote) {
+    ClubesPorDivisao grupos;
+    for (const ClubePacote& c : pacote.clubes) grupos[{c.pais, c.divisao}].push_back(&c);
+    return grupos;
+}
+
+std::vector<const ClubePacote*> clubes_da_divisao(const Pacote& pacote, std::string_view pais, uint8_t nivel) {
     std::vector<const ClubePacote*> clubes;
     for (const ClubePacote& c : pacote.clubes)
         if (c.pais == pais && c.divisao == nivel) clubes.push_back(&c);
-    std::stable_sort(clubes.begin(), clubes.end(), [](const ClubePacote* a, const ClubePacote* b) {
-        if (a->reputacao != b->reputacao) return a->reputacao > b->reputacao;
-        if (a->capacidade != b->capacidade) return a->capacidade > b->capacidade;
-        return a->sigla < b->sigla;
-    });
-    if (clubes.size() > tamanho) clubes.resize(static_cast<size_t>(tamanho));
-    return clubes;
+    return melhores(std::move(clubes), tamanho_da_divisao(pacote, pais, nivel));
+}
+
+std::vector<std::vector<const ClubePacote*>> clubes_das_divisoes_jogaveis(const Pacote& pacote) {
+    const ClubesPorDivisao grupos = agrupar_por_divisao(pacote);
+    ClubesPorDivisao escolhidos;
+    std::vector<std::vector<const ClubePacote*>> divisoes;
+    for (const PaisPacote& pais : pacote.paises) {
+        if (!pais.jogavel) continue;
+        for (const DivisaoPacote& d : pais.divisoes) {
+            const std::pair<std::string_view, uint8_t> chave{pais.codigo, d.nivel};
+            auto e = escolhidos.find(chave);
+            if (e == escolhidos.end()) {
+                const auto g = grupos.find(chave);
+                auto candidatos = g == grupos.end() ? std::vector<const ClubePacote*>{} : g->second;
+                e = escolhidos.emplace(chave, melhores(std::move(candidatos), tamanho_da_divisao(pacote, pais.codigo, d.nivel))).first;
+            }
+            divisoes.push_back(e->second);
+        }
+    }
+    return divisoes;
 }
 
 std::vector<const ClubePacote*> clubes_nao_jogaveis(const Pacote& pacote) {

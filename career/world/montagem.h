@@ -2,7 +2,9 @@
 // Clubs of a new world from the data package: which package clubs enter, and each
 // one turned into a Clube with its squad, academy and cash.
 #include <cstdint>
+#include <map>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "career/core/gerador.h"
@@ -16,6 +18,16 @@ inline constexpr uint8_t ALVO_POR_POSICAO[4] = {3, 9, 8, 6};
 // descending, then short name), cut to the division's size (20 when the country or
 // level is not listed).
 std::vector<const ClubePacote*> clubes_da_divisao(const Pacote& pacote, std::string_view pais, uint8_t nivel);
+
+// The package's clubs by country code and level, each group in package order; the keys
+// view the package.
+using ClubesPorDivisao = std::map<std::pair<std::string_view, uint8_t>, std::vector<const ClubePacote*>>;
+ClubesPorDivisao agrupar_por_divisao(const Pacote& pacote);
+
+// For each division of each playable country, in package order, its clubs as
+// clubes_da_divisao picks them, with one pass over the clubs and each country and
+// level picked once, however many divisions repeat it.
+std::vector<std::vector<const ClubePacote*>> clubes_das_divisoes_jogaveis(const Pacote& pacote);
 
 // Package clubs of countries that are not playable or not listed, in package order.
 std::vector<const ClubePacote*> clubes_nao_jogaveis(const Pacote& pacote);

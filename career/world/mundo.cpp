@@ -19,10 +19,7 @@ std::vector<Clube> montar_clubes(const Pacote* pacote, uint64_t semente) {
     auto acrescentar = [&](const std::vector<const ClubePacote*>& origem) {
         for (const ClubePacote* c : origem) clubes.push_back(clube_do_pacote(g, *c, id_corrente, clubes.size(), semente));
     };
-    for (const PaisPacote& pais : pacote->paises) {
-        if (!pais.jogavel) continue;
-        for (const DivisaoPacote& d : pais.divisoes) acrescentar(clubes_da_divisao(*pacote, pais.codigo, d.nivel));
-    }
+    for (const auto& divisao : clubes_das_divisoes_jogaveis(*pacote)) acrescentar(divisao);
     acrescentar(clubes_nao_jogaveis(*pacote));
     preparar_clubes(clubes, semente);
     return clubes;

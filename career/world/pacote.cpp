@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "career/core/json.h"
+#include "career/world/montagem.h"
 #include "career/world/pasta.h"
 
 extern const unsigned char BASE_JSON[];
@@ -103,16 +104,14 @@ PaisPacote brasil_padrao() {
     return p;
 }
 
-bool pais_jogavel_valido(const Pacote& p, const PaisPacote& pais) {
+bool pais_jogavel_valido(const ClubesPorDivisao& grupos, const PaisPacote& pais) {
     if (pais.divisoes.empty()) return false;
     for (const DivisaoPacote& d : pais.divisoes) {
         if (d.clubes < 2 || d.clubes % 2 != 0) return false;
         // A division can't send up and down more clubs than it holds.
         if (d.sobem > d.clubes || d.caem > d.clubes - d.sobem) return false;
-        uint64_t n = 0;
-        for (const ClubePacote& c : p.clubes)
-            if (c.pais == pais.codigo && c.divisao == d.nivel) ++n;
-        if (n < d.clubes) return false;
+        const auto g = grupos.find({pais.codigo, d.nivel});
+        if (g == grupos.end() || g->second.size() < d.clubes) return false;
     }
     for (size_t i = 0; i + 1 < pais.divisoes.size(); ++i)
         if (pais.divisoes[i].caem != pais.divisoes[i + 1].sobem) return false;
@@ -123,6 +122,23 @@ bool pais_jogavel_valido(const Pacote& p, const PaisPacote& pais) {
         if (tem_acesso_mata_mata(pais.codigo, d.nivel, d.acesso_mata_mata) && (i == 0 || d.sobem != 2)) return false;
     }
     return pais.divisoes.front().sobem == 0 && pais.divisoes.back().caem == 0;
+}
+
+bool dentro_dos_limites(const Pacote& p) {
+    if (p.clubes.size() > MAXIMO_DE_CLUBES || p.paises.size() > MAXIMO_DE_PAISES) return false;
+    uint64_t jogadores = 0, divisoes = 0;
+    for (const ClubePacote& c : p.clubes) jogadores += c.elenco.size();
+    for (const PaisPacote& pais : p.paises) divisoes += pais.divisoes.size();
+    return jogadores <= MAXIMO_DE_JOGADORES && divisoes <= MAXIMO_DE_DIVISOES;
+}
+
+// The clubs of the world the package builds, picked as the world builder picks them:
+// a playable division's clubs (divisions may repeat a level, and the same clubs then
+// enter once for each) and every club of a country that is not playable.
+bool mundo_dentro_do_limite(const Pacote& p) {
+    uint64_t clubes = clubes_nao_jogaveis(p).size();
+    for (const auto& divisao : clubes_das_divisoes_jogaveis(p)) clubes += divisao.size();
+    return clubes <= MAXIMO_DE_CLUBES;
 }
 
 std::optional<std::string> ler_arquivo(const std::filesystem::path& caminho) {
@@ -140,8 +156,11 @@ std::optional<std::string> ler_arquivo(const std::filesystem::path& caminho) {
 }  // namespace
 
 std::optional<Pacote> ler_pacote(std::string_view texto) {
-    auto lido = json::ler_documento<Pacote>(texto);
-    if (!lido) return std::nullopt;
+    // The reader stops once the lists hold more than all the bounds together, so a
+    // huge document never grows its records far; each bound is checked after.
+    auto lido = json::ler_documento<Pacote>(
+        texto, MAXIMO_DE_CLUBES + MAXIMO_DE_JOGADORES + MAXIMO_DE_PAISES + MAXIMO_DE_DIVISOES);
+    if (!lido || !dentro_dos_limites(*lido)) return std::nullopt;
     Pacote p = std::move(*lido);
     if (p.versao != 1 && p.versao != 2) return std::nullopt;
     if (p.paises.empty()) p.paises.push_back(brasil_padrao());
@@ -150,12 +169,13 @@ std::optional<Pacote> ler_pacote(std::string_view texto) {
     for (PaisPacote& pais : p.paises)
         for (DivisaoPacote& d : pais.divisoes) d.clubes = std::min(d.clubes, MAXIMO_DE_CLUBES_POR_DIVISAO);
     bool algum_jogavel = false;
+    const ClubesPorDivisao grupos = agrupar_por_divisao(p);
     for (const PaisPacote& pais : p.paises) {
         if (!pais.jogavel) continue;
         algum_jogavel = true;
-        if (!pais_jogavel_valido(p, pais)) return std::nullopt;
+        if (!pais_jogavel_valido(grupos, pais)) return std::nullopt;
     }
-    if (!algum_jogavel) return std::nullopt;
+    if (!algum_jogavel || !mundo_dentro_do_limite(p)) return std::nullopt;
     return p;
 }
 

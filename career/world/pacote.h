@@ -77,6 +77,16 @@ struct Pacote {
     bool operator==(const Pacote&) const = default;
 };
 
+// Bounds of an acceptable package, well above any real football world, so that any
+// package read loads and gives its start lists in well under a second and a few
+// hundred MB: clubs of the world it builds (the playable divisions' clubs and every
+// club of a country that is not playable) and in its list, named players, countries,
+// divisions of all countries.
+inline constexpr uint64_t MAXIMO_DE_CLUBES = 10000;
+inline constexpr uint64_t MAXIMO_DE_JOGADORES = 300000;
+inline constexpr uint64_t MAXIMO_DE_PAISES = 1000;
+inline constexpr uint64_t MAXIMO_DE_DIVISOES = 2000;
+
 // The whole document into a package, or nothing when it is not an acceptable one.
 // Never reports why.
 std::optional<Pacote> ler_pacote(std::string_view texto);

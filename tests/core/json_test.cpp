@@ -162,13 +162,13 @@ TEST(Json, TabelaDeErros) {
         {"controle no texto", [] { return erro_de<std::string>("\"a\tb\""); },
          "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 3"},
         {"UTF-8 inválido", [] { return erro_de<std::string>("\"a\xC3(\""); },
-         "invalid unicode code point at line 1 column 3"},
+         "texto que não é UTF-8 válido at line 1 column 3"},
         {"surrogate em UTF-8", [] { return erro_de<std::string>("\"\xED\xA0\x80\""); },
-         "invalid unicode code point at line 1 column 2"},
+         "texto que não é UTF-8 válido at line 1 column 2"},
         {"surrogate alta sozinha", [] { return erro_de<std::string>(R"("\ud83dx")"); },
-         "unexpected end of hex escape at line 1 column 8"},
+         "texto que não é UTF-8 válido at line 1 column 8"},
         {"surrogate baixa sozinha", [] { return erro_de<std::string>(R"("\ude00")"); },
-         "lone leading surrogate in hex escape at line 1 column 8"},
+         "texto que não é UTF-8 válido at line 1 column 8"},
         {"escape inválido", [] { return erro_de<std::string>(R"("\x")"); }, "invalid escape at line 1 column 3"},
         {"número inválido", [] { return erro_de<uint8_t>("01"); }, "invalid number at line 1 column 2"},
         {"literal errado", [] { return erro_de<bool>("tru"); }, "EOF while parsing a value at line 1 column 4"},
@@ -243,6 +243,29 @@ TEST(Json, EscritaDeTextos) {
     EXPECT_EQ(*volta, std::string("\"\\/\b\t\n\f\r\x01\x1f\x7f ção", 17));
 }
 
+// A byte that starts no valid UTF-8 sequence goes out as U+FFFD, one for each such
+// byte; valid sequences pass as they are. What is written always reads back.
+TEST(Json, EscritaDeTextoForaDoUtf8) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> casos[] = {
+        {"a\xFF" "b", "a" + fffd + "b"},
+        {"fim cortado \xC3", "fim cortado " + fffd},
+        {"\xC3(", fffd + "("},
+        {"\xED\xA0\x80", fffd + fffd + fffd},               // a surrogate in UTF-8
+        {"\xC0\xAF", fffd + fffd},                           // an overlong '/'
+        {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},   // above U+10FFFF
+        {"ção \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF", "ção \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF"},
+    };
+    for (const auto& [texto, esperado] : casos) {
+        std::string s;
+        json::escrever_texto(s, texto);
+        EXPECT_EQ(s, "\"" + esperado + "\"") << esperado;
+        const auto volta = json::ler_documento<std::string>(s);
+        ASSERT_TRUE(volta) << volta.erro();
+        EXPECT_EQ(*volta, esperado);
+    }
+}
+
 TEST(Json, TabelaDeFloats) {
     const std::pair<float, const char*> casos[] = {
         {55.0f, "55.0"},
@@ -273,6 +296,45 @@ TEST(Json, TabelaDeFloats) {
     EXPECT_EQ(*json::ler_documento<float>("1.00000005960464477539062500001"), 1.00000012f);
     EXPECT_EQ(*json::ler_documento<float>("-1E-60"), 0.0f);
     EXPECT_TRUE(std::signbit(*json::ler_documento<float>("-1E-60")));
+}
+
+// A cap on the elements of all lists together; skipped values don't count.
+TEST(Json, LimiteDeElementos) {
+    using Listas = std::vector<std::vector<uint32_t>>;
+    EXPECT_TRUE(json::ler_documento<Listas>("[[1,2],[3]]", 5));
+    const auto lido = json::ler_documento<Listas>("[[1,2],[3]]", 4);
+    ASSERT_FALSE(lido);
+    EXPECT_EQ(lido.erro(), "too many elements at line 1 column 9");
+    EXPECT_TRUE(json::ler_documento<Amostra>(R"({"x":[1,2,3,4,5,6],"u8":1})", 0));
+}
+
+// Exponents far beyond what the reader counts: the mantissa's digits shift the value,
+// so the written exponent alone can't say whether it overflows.
+TEST(Json, ExpoentesEnormes) {
+    const std::string zeros(200000, '0');
+    const struct {
+        const char* nome;
+        std::string texto;
+        std::optional<float> valor;  // none: refused as out of range
+    } casos[] = {
+        {"1e39 escrito com 200 mil zeros", "0." + zeros + "1e200040", std::nullopt},
+        {"1 escrito com 200 mil zeros", "0." + zeros + "1e200001", 1.0f},
+        {"1e-40 escrito com 200 mil zeros", "1" + zeros + "e-200040", 1e-40f},
+        {"expoente de 30 dígitos", "1e999999999999999999999999999999", std::nullopt},
+        {"expoente negativo de 30 dígitos", "1e-999999999999999999999999999999", 0.0f},
+        {"zero com expoente de 30 dígitos", "0.0e999999999999999999999999999999", 0.0f},
+        {"mantissa de 200 mil dígitos", "1" + zeros, std::nullopt},
+    };
+    for (const auto& c : casos) {
+        const auto lido = json::ler_documento<float>(c.texto);
+        if (c.valor) {
+            ASSERT_TRUE(lido) << c.nome << ": " << lido.erro();
+            EXPECT_EQ(*lido, *c.valor) << c.nome;
+        } else {
+            ASSERT_FALSE(lido) << c.nome << " read as " << *lido;
+            EXPECT_EQ(lido.erro(), "number out of range at line 1 column 1") << c.nome;
+        }
+    }
 }
 
 TEST(Json, FloatsAleatoriosVoltamBitABit) {

@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include "career/world/montagem.h"
+#include "tests/saida_de_ferramenta.h"
+#include "tests/world/pacote_grande.h"
 
 namespace {
 
@@ -100,6 +102,9 @@ TEST(Pacote, TabelaDoLeitor) {
         {"espaços depois", com([](Montagem& m) { m.depois = " \r\n\t"; }), true},
         {"BOM", "\xEF\xBB\xBF" + Montagem{}.texto(), false},
         {"não é UTF-8", com([](Montagem& m) { m.primeiro_clube.replace(m.primeiro_clube.find("Um"), 2, "U\xFF"); }), false},
+        {"surrogate sozinha num nome", com([](Montagem& m) { m.primeiro_clube.replace(m.primeiro_clube.find("Um"), 2, "U\\ud800"); }), false},
+        {"não é UTF-8 numa chave desconhecida", com([](Montagem& m) { m.primeiro_clube.insert(1, "\"x\":\"\xC3\","); }), false},
+        {"par de surrogates num nome", com([](Montagem& m) { m.primeiro_clube.replace(m.primeiro_clube.find("Um"), 2, "U\\ud83d\\ude00"); }), true},
         {"divisão ímpar", com([](Montagem& m) { m.div1 = R"({"nivel":1,"nome":"P","clubes":3,"caem":1})"; }), false},
         {"clubes de menos", com([](Montagem& m) { m.por_divisao = 3; }), false},
         {"25 vira 20 e exige 20",
@@ -145,6 +150,66 @@ TEST(Pacote, TabelaDoLeitor) {
         {"valor profundo numa chave desconhecida", com([&](Montagem& m) { m.depois = ""; m.primeiro_clube.insert(1, "\"fundo\":" + profundo + ","); }), true},
         {"valor profundo no lugar de um clube", com([&](Montagem& m) { m.clube_extra = "," + profundo; }), false},
         {"vazio", "", false},
+    };
+    for (const auto& c : casos) EXPECT_EQ(ler_pacote(c.texto).has_value(), c.aceito) << c.nome;
+}
+
+// A package may not outgrow what the game can build from it in a moment: each count
+// just at its bound is read, one more is refused.
+TEST(Pacote, LimitesDoMundo) {
+    // Extra countries or divisions put in front of the small package's countries.
+    auto com_paises = [](size_t paises, size_t divisoes) {
+        std::string extra;
+        for (size_t i = 0; i < paises; ++i) extra += R"({"codigo":"Z","nome":"Z","divisoes":[]},)";
+        if (divisoes) {
+            extra += R"({"codigo":"D","nome":"D","divisoes":[)";
+            for (size_t i = 0; i < divisoes; ++i) extra += std::string(i ? "," : "") + R"([1,"L",20])";
+            extra += "]},";
+        }
+        std::string s = Montagem{}.texto();
+        const std::string antes = "\"paises\":[";
+        return s.insert(s.find(antes) + antes.size(), extra);
+    };
+    // One playable country whose `n` divisions all hold the same 20 clubs of level 1:
+    // each division brings them into the world again.
+    auto mesmo_nivel = [](size_t n) {
+        std::string s = R"({"versao":2,"nome":"P","temporada":1,"fonte":"F","paises":[{"codigo":"X","nome":"X","jogavel":true,"divisoes":[)";
+        for (size_t i = 0; i < n; ++i) s += std::string(i ? "," : "") + R"([1,"A",20])";
+        s += R"(]}],"clubes":[)";
+        for (int i = 0; i < 20; ++i)
+            s += std::string(i ? "," : "") + R"({"nome":"C","sigla":"S","pais":"X","divisao":1,"capacidade":1,"reputacao":1})";
+        return s + "]}";
+    };
+    // Clubs of the playable country beyond its divisions' sizes: listed, not in the world.
+    auto sobrando = [](size_t n) {
+        return com([n](Montagem& m) {
+            for (size_t i = 0; i < n; ++i)
+                m.clube_extra += R"(,{"nome":"C","sigla":"S","pais":"XXX","divisao":1,"capacidade":1,"reputacao":1})";
+        });
+    };
+    const struct {
+        const char* nome;
+        std::string texto;
+        bool aceito;
+    } casos[] = {
+        {"10.000 clubes", pacote_grande(9992, 0), true},
+        {"10.000 clubes, 8 no mundo", sobrando(9992), true},
+        {"10.001 clubes, 8 no mundo", sobrando(9993), false},
+        {"10.001 clubes", pacote_grande(9993, 0), false},
+        {"300.000 jogadores", pacote_grande(100, 3000), true},
+        {"300.001 jogadores",
+         [] {
+             std::string s = pacote_grande(100, 3000);
+             const std::string antes = "\"elenco\":[";
+             return s.insert(s.find(antes) + antes.size(), R"({"nome":"J","posicao":"GOL","qualidade":50},)");
+         }(),
+         false},
+        {"1.000 países", com_paises(998, 0), true},
+        {"1.001 países", com_paises(999, 0), false},
+        {"2.000 divisões", com_paises(0, 1998), true},
+        {"2.001 divisões", com_paises(0, 1999), false},
+        {"mundo de 10.000 clubes", mesmo_nivel(500), true},
+        {"mundo de 10.020 clubes", mesmo_nivel(501), false},
     };
     for (const auto& c : casos) EXPECT_EQ(ler_pacote(c.texto).has_value(), c.aceito) << c.nome;
 }
@@ -235,19 +300,10 @@ TEST(Pacote, CopiaEmbutida) {
 }
 
 TEST(Pacote, GeradorReproduzACopiaByteAByte) {
-    const auto saida = std::filesystem::temp_directory_path() / ("base_" + std::to_string(::getpid()) + ".json");
-    const std::string comando = std::string("python3 '") + QV_FONTE + "/tools/gerar_base.py' '" + saida.string() + "'";
-    ASSERT_EQ(std::system(comando.c_str()), 0);
-    auto ler = [](const std::filesystem::path& c) {
-        std::ifstream f(c, std::ios::binary);
-        std::ostringstream s;
-        s << f.rdbuf();
-        return s.str();
-    };
-    const std::string gerado = ler(saida);
-    std::filesystem::remove(saida);
-    EXPECT_EQ(gerado, ler(std::filesystem::path(QV_FONTE) / "dados" / "base.json"));
-    EXPECT_EQ(gerado, texto_do_pacote_embutido());
+    const auto gerado = saida_de_ferramenta("gerar_base.py");
+    ASSERT_TRUE(gerado);
+    EXPECT_EQ(*gerado, conteudo_do_arquivo(std::filesystem::path(QV_FONTE) / "dados" / "base.json"));
+    EXPECT_EQ(*gerado, texto_do_pacote_embutido());
 }
 
 // Points PRANCHETA_BOLA_DADOS at a fresh folder for one case.
@@ -296,6 +352,12 @@ TEST(Pacote, ArquivoDoUsuarioSubstituiAEmbutida) {
     for (const auto& ruim : ruins) {
         PastaTemporaria pasta;
         pasta.escrever(ruim);
+        EXPECT_EQ(carregar_pacote(), embutida);
+    }
+    {
+        // Too many clubs: refused, as any other package that can't be used.
+        PastaTemporaria pasta;
+        pasta.escrever(pacote_grande(200000, 0));
         EXPECT_EQ(carregar_pacote(), embutida);
     }
     {

@@ -1,0 +1,33 @@
+#pragma once
+// Generated files checked against their generator: a tool of tools/ run into a
+// temporary folder of its own, and the text it wrote.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+inline std::string conteudo_do_arquivo(const std::filesystem::path& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Runs `python3 tools/<ferramenta> <output>`; none when it fails.
+inline std::optional<std::string> saida_de_ferramenta(const std::string& ferramenta) {
+    static int contador = 0;
+    const auto pasta = std::filesystem::temp_directory_path() /
+                       ("ferramenta_" + std::to_string(::getpid()) + "_" + std::to_string(contador++));
+    std::filesystem::create_directories(pasta);
+    const auto saida = pasta / "saida";
+    const std::string comando =
+        std::string("python3 '") + QV_FONTE + "/tools/" + ferramenta + "' '" + saida.string() + "'";
+    std::optional<std::string> texto;
+    if (std::system(comando.c_str()) == 0) texto = conteudo_do_arquivo(saida);
+    std::filesystem::remove_all(pasta);
+    return texto;
+}
