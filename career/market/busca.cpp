@@ -4,7 +4,7 @@
 #include <array>
 
 #include "career/core/lib.h"
-#include "career/core/texto.h"
+#include "career/core/caixa_unicode.h"
 #include "career/core/utf8.h"
 #include "career/market/avaliacao.h"
 #include "career/market/negociacao.h"
@@ -68,20 +68,36 @@ bool passa_nos_baratos(const Jogador& j, uint8_t h, const std::string& nome, con
 }  // namespace
 
 std::string normalizar_busca(std::string_view texto) {
-    const std::string baixo = minusculas(texto);
     const auto& dobras = tabela_de_dobras();
     std::string s;
-    s.reserve(baixo.size());
-    for (size_t i = 0; i < baixo.size();) {
+    s.reserve(texto.size());
+    const auto dobrar = [&](char32_t c) {
+        if (c < FIM_DAS_DOBRAS && dobras[c]) s += dobras[c];
+        else anexar_utf8(s, c);
+    };
+    for (size_t i = 0; i < texto.size();) {
         char32_t c = 0;
-        const size_t n = sequencia_utf8(baixo, i, c);
+        const size_t n = sequencia_utf8(texto, i, c);
         if (n == 0) {
-            s += baixo[i++];
+            s += texto[i++];  // a stray byte passes as it is
             continue;
         }
-        if (c < FIM_DAS_DOBRAS && dobras[c]) s += dobras[c];
-        else s.append(baixo, i, n);
         i += n;
+        if (c < 0x80) {
+            s += static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+        } else if (c < 0xC0) {
+            anexar_utf8(s, c);
+        } else {
+            // Unicode's full lower case of the one character, each result folded.
+            const auto m = std::lower_bound(caixa::minusculas.begin(), caixa::minusculas.end(), c,
+                                            [](const caixa::Mapeamento& x, char32_t k) { return x.de < k; });
+            if (m == caixa::minusculas.end() || m->de != c) {
+                dobrar(c);
+                continue;
+            }
+            for (char32_t r : m->para)
+                if (r) dobrar(r);
+        }
     }
     return s;
 }

@@ -76,6 +76,11 @@ TEST(NormalizarBusca, MinusculasSemAcentos) {
     EXPECT_EQ(normalizar_busca("ÇÃO ĞÜŞ ı"), "cao gus i");
     EXPECT_EQ(normalizar_busca("x\xC2\xAA\xC2\xBA"), "x\xC2\xAA\xC2\xBA");  // 128..191 stay
     EXPECT_EQ(normalizar_busca("a\xFF" "b"), "a\xFF" "b");                  // a stray byte passes
+    // Beyond Latin, Unicode's full lower case of each character; nothing folds there.
+    EXPECT_EQ(normalizar_busca("ΑΘΗΝΑ ΣΟΦΟΣ"), "αθηνα σοφοσ");
+    EXPECT_EQ(normalizar_busca("МОСКВА"), "москва");
+    EXPECT_EQ(normalizar_busca("İSTANBUL"), "i\xCC\x87stanbul");  // several characters from one
+    EXPECT_EQ(normalizar_busca("ǅ ẞ"), "ǆ ss");  // capital sharp s lowers to ß, then folds
 }
 
 TEST(MercadoBuscar, SementeFixaLimiteEOrdem) {
