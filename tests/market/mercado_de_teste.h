@@ -23,9 +23,10 @@ inline Jogador jogador_de_teste(uint64_t id, float habilidade, Posicao posicao =
 }
 
 // Club id with n players: the first three of ability 80 (the craques), the fourth of 60
-// and the rest of 50; the first four are its starters. Player ids are id × 100 + k.
+// and the rest of 50; the first four are its starters. Player ids are id × 100 + k. The
+// country is one no data package has, so division names are the built-in ones.
 inline Clube clube_do_mercado(uint64_t id, uint8_t reputacao, uint64_t n = 19, uint8_t divisao = 1,
-                              std::string pais = "BRA") {
+                              std::string pais = "XYZ") {
     Clube c;
     c.id = id;
     c.nome = "Clube " + std::to_string(id);
