@@ -78,11 +78,24 @@ std::string_view formacao_por_indice(uint64_t n) {
     return NOMES[n % NOMES.size()];
 }
 
+namespace {
+// 1.13^(h − 40) for every ability byte, worked out once at compile time by repeated
+// squaring: a runtime powf may differ by an ulp between C libraries, and one ulp moves
+// a truncated price.
+constexpr std::array<float, 256> POTENCIAS_DE_113 = [] {
+    std::array<float, 256> t{};
+    for (int32_t h = 0; h < 256; ++h) t[static_cast<size_t>(h)] = potencia_inteira(1.13f, h - 40);
+    return t;
+}();
+static_assert(POTENCIAS_DE_113[40] == 1.0f);
+}  // namespace
+
+int64_t valor_base(uint8_t habilidade) {
+    const float x = 50000.0f * POTENCIAS_DE_113[habilidade];
+    return trunca<int64_t>(std::clamp(x, 20000.0f, 400000000.0f));
+}
+
 int64_t salario_por_habilidade(uint8_t habilidade) {
-    const int32_t expoente = static_cast<int32_t>(habilidade) - 40;
-    float w = 50000.0f * potencia_inteira(1.13f, expoente);
-    w = std::clamp(w, 20000.0f, 400000000.0f);
-    const int64_t inteiro = trunca<int64_t>(w);
-    const int64_t salario = trunca<int64_t>(static_cast<float>(inteiro) * 0.3f);
+    const int64_t salario = trunca<int64_t>(0.3f * static_cast<float>(valor_base(habilidade)));
     return std::max<int64_t>(salario, 60000);
 }

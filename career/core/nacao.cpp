@@ -57,3 +57,9 @@ const std::array<Nacao, NUMERO_DE_NACOES> TabelaDeNacoes = {{
     {"CAN", "Canadá", 1.8f, NAM},
     {"PAN", "Panamá", 1.5f, NAM},
 }};
+
+std::string_view nome_da_nacao(std::string_view codigo) {
+    for (const Nacao& n : TabelaDeNacoes)
+        if (n.codigo == codigo) return n.nome;
+    return {};
+}
