@@ -4,20 +4,11 @@
 
 #include "career/market/busca.h"
 #include "career/market/ia.h"
-#include "career/season/novo_jogo.h"
+#include "bench/carreira_de_bancada.h"
 
 namespace {
 
-const Career& carreira() {
-    static const Career c = [] {
-        NewGameOptions op;
-        op.tecnico = "Bancada";
-        op.clube = 0;
-        op.seed = 2026;
-        return std::get<Career>(Career::novo_jogo(op));
-    }();
-    return c;
-}
+const Career& carreira() { return carreira_de_bancada(); }
 
 void busca(benchmark::State& estado, const FiltroMercado& filtro) {
     const Career& c = carreira();

@@ -7,22 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "career/season/novo_jogo.h"
+#include "bench/carreira_de_bancada.h"
 #include "career/world/pasta.h"
 #include "career/save/save.h"
 
 namespace {
 
-const Career& carreira() {
-    static const Career c = [] {
-        NewGameOptions op;
-        op.tecnico = "Bancada";
-        op.clube = 0;
-        op.seed = 2026;
-        return std::get<Career>(Career::novo_jogo(op));
-    }();
-    return c;
-}
+const Career& carreira() { return carreira_de_bancada(); }
 
 void contadores(benchmark::State& estado, size_t bytes) {
     estado.counters["bytes"] = static_cast<double>(bytes);

@@ -2,24 +2,16 @@
 // montar_temporada alone, and the whole new career with it.
 #include <benchmark/benchmark.h>
 
-#include "career/season/novo_jogo.h"
+#include "bench/carreira_de_bancada.h"
 #include "career/season/temporada.h"
 #include "career/world/mundo.h"
 
 namespace {
 
-NewGameOptions opcoes() {
-    NewGameOptions op;
-    op.tecnico = "Bancada";
-    op.clube = 0;
-    op.seed = 2026;
-    return op;
-}
-
 // A new career with its competitions taken away: the state montar_temporada meets.
 const Career& sem_competicoes() {
     static const Career c = [] {
-        Career k = std::get<Career>(Career::novo_jogo(opcoes()));
+        Career k = std::get<Career>(Career::novo_jogo(opcoes_de_bancada()));
         k.ligas.clear();
         k.copas.clear();
         k.continentais.clear();
@@ -45,7 +37,7 @@ BENCHMARK(montar_temporada_nova)->Unit(benchmark::kMillisecond);
 void nova_carreira(benchmark::State& estado) {
     const std::vector<Clube> mundo = montar_clubes(SEMENTE_DO_MUNDO);
     for (auto _ : estado) {
-        auto r = novo_jogo_no_mundo(mundo, opcoes());
+        auto r = novo_jogo_no_mundo(mundo, opcoes_de_bancada());
         benchmark::DoNotOptimize(r);
     }
 }
