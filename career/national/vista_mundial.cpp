@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "career/club/disponibilidade.h"
 #include "career/club/escalacao.h"
 #include "career/competitions/copa.h"
 #include "career/competitions/liga.h"
@@ -79,23 +78,16 @@ std::vector<Convocavel> convocados(const Career& career, const Selecao& s, uint3
     std::vector<Convocavel> linhas;
     for (uint64_t i = 0; i < t.elenco.size(); ++i) {
         const Jogador& j = t.elenco[i];
-        Convocavel l;
-        l.id = j.id;
-        l.nome = j.nome;
-        l.posicao = codigo_da_posicao(j.posicao);
-        l.idade = j.idade;
-        l.habilidade = j.habilidade_na_posicao(j.posicao);
+        Convocavel l = convocavel_de(j, momento);
         if (i < s.origem.size() && s.origem[i] < career.clubes.size()) {
             l.clube = career.clubes[s.origem[i]].nome;
             l.sigla = career.clubes[s.origem[i]].sigla;
         }
-        l.condicao = j.condicao;
         l.convocado = true;
         l.titular = std::find(onze.begin(), onze.end(), i) != onze.end();
         l.jogos = j.jogos;
         l.gols = j.gols;
         l.nota = j.jogos > 0 ? j.nota_soma / static_cast<float>(j.jogos) : 0.0f;
-        l.situacao = disponibilidade(j, momento).motivo;
         linhas.push_back(std::move(l));
     }
     return linhas;

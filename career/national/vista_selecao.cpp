@@ -47,6 +47,18 @@ std::vector<uint64_t> convocados(const Career& career, const std::vector<Candida
 
 }  // namespace
 
+Convocavel convocavel_de(const Jogador& j, uint32_t momento) {
+    Convocavel l;
+    l.id = j.id;
+    l.nome = j.nome;
+    l.posicao = codigo_da_posicao(j.posicao);
+    l.idade = j.idade;
+    l.habilidade = j.habilidade_na_posicao(j.posicao);
+    l.condicao = j.condicao;
+    l.situacao = disponibilidade(j, momento).motivo;
+    return l;
+}
+
 std::vector<SelecaoNoRanking> ranking_de_selecoes(const Career& career) {
     return ranking_do_pool(career, jogadores_por_nacao(career.clubes));
 }
@@ -61,17 +73,10 @@ SelecaoView selecao_nacional(const Career& career) {
         for (const CandidatoNacional& c : candidatos) {
             const Clube& clube = career.clubes[c.clube];
             const Jogador& j = clube.elenco[c.jogador];
-            Convocavel l;
-            l.id = j.id;
-            l.nome = j.nome;
-            l.posicao = codigo_da_posicao(j.posicao);
-            l.idade = j.idade;
-            l.habilidade = c.qualidade;
+            Convocavel l = convocavel_de(j, momento);
             l.clube = clube.nome;
             l.sigla = clube.sigla;
-            l.condicao = j.condicao;
             l.convocado = std::find(ids.begin(), ids.end(), j.id) != ids.end();
-            l.situacao = disponibilidade(j, momento).motivo;
             v.convocaveis.push_back(std::move(l));
         }
         std::stable_sort(v.convocaveis.begin(), v.convocaveis.end(), [](const Convocavel& a, const Convocavel& b) {

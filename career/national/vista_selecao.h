@@ -58,6 +58,10 @@ struct SelecaoView {
 // The coach's reputation from which a nation may invite him.
 inline constexpr uint8_t REPUTACAO_PARA_DIRIGIR = 68;
 
+// A player's own part of his row (club, call-up, eleven and figures left to the caller):
+// ability at his own position and availability at the moment.
+Convocavel convocavel_de(const Jogador& j, uint32_t momento);
+
 std::vector<SelecaoNoRanking> ranking_de_selecoes(const Career& career);
 SelecaoView selecao_nacional(const Career& career);
 // Accepts or turns down the pending invitation; the invitation is gone either way.
