@@ -48,21 +48,24 @@ float media_dos_batedores(std::vector<float> finalizacoes) {
     return soma / static_cast<float>(n);
 }
 
-float chance_de_penalti_do_clube(const std::vector<Clube>& clubes, uint64_t proprio, uint64_t adversario,
-                                 uint32_t momento) {
+float chance_de_penalti_do_time(const Clube* proprio, const Clube* adversario, uint32_t momento) {
     std::vector<float> finalizacoes;
-    if (proprio < clubes.size()) {
-        const Clube& clube = clubes[proprio];
-        const std::vector<uint64_t> onze = titulares_de(clube, momento);
+    if (proprio) {
+        const std::vector<uint64_t> onze = titulares_de(*proprio, momento);
         for (size_t vaga = 1; vaga < onze.size(); ++vaga) {
-            if (onze[vaga] < clube.elenco.size()) finalizacoes.push_back(clube.elenco[onze[vaga]].atributos.fin);
+            if (onze[vaga] < proprio->elenco.size()) finalizacoes.push_back(proprio->elenco[onze[vaga]].atributos.fin);
         }
     }
     float reflexos = SEM_DADO;
-    if (adversario < clubes.size()) {
-        const Clube& outro = clubes[adversario];
-        const std::vector<uint64_t> onze = titulares_de(outro, momento);
-        if (!onze.empty() && onze[0] < outro.elenco.size()) reflexos = outro.elenco[onze[0]].atributos.ref_;
+    if (adversario) {
+        const std::vector<uint64_t> onze = titulares_de(*adversario, momento);
+        if (!onze.empty() && onze[0] < adversario->elenco.size()) reflexos = adversario->elenco[onze[0]].atributos.ref_;
     }
     return chance_de_penalti(media_dos_batedores(std::move(finalizacoes)), reflexos);
+}
+
+float chance_de_penalti_do_clube(const std::vector<Clube>& clubes, uint64_t proprio, uint64_t adversario,
+                                 uint32_t momento) {
+    return chance_de_penalti_do_time(proprio < clubes.size() ? &clubes[proprio] : nullptr,
+                                     adversario < clubes.size() ? &clubes[adversario] : nullptr, momento);
 }

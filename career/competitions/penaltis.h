@@ -30,6 +30,10 @@ float chance_de_penalti(float media_dos_batedores, float reflexos_do_goleiro);
 // Mean finishing of the five best takers (all of them when fewer); 60 without any.
 float media_dos_batedores(std::vector<float> finalizacoes);
 
+// A side's chance against the opposing side (a club or a national team), both with their
+// elevens at the moment; a missing side counts as average.
+float chance_de_penalti_do_time(const Clube* proprio, const Clube* adversario, uint32_t momento);
+
 // A club side's chance against the opposing club, both with their elevens at the moment.
 float chance_de_penalti_do_clube(const std::vector<Clube>& clubes, uint64_t proprio, uint64_t adversario,
                                  uint32_t momento);

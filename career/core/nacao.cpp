@@ -58,8 +58,13 @@ const std::array<Nacao, NUMERO_DE_NACOES> TabelaDeNacoes = {{
     {"PAN", "Panamá", 1.5f, NAM},
 }};
 
-std::string_view nome_da_nacao(std::string_view codigo) {
+const Nacao* nacao_de(std::string_view codigo) {
     for (const Nacao& n : TabelaDeNacoes)
-        if (n.codigo == codigo) return n.nome;
-    return {};
+        if (n.codigo == codigo) return &n;
+    return nullptr;
+}
+
+std::string_view nome_da_nacao(std::string_view codigo) {
+    const Nacao* n = nacao_de(codigo);
+    return n ? n->nome : std::string_view();
 }

@@ -22,5 +22,7 @@ struct Nacao {
 inline constexpr std::size_t NUMERO_DE_NACOES = 47;
 extern const std::array<Nacao, NUMERO_DE_NACOES> TabelaDeNacoes;
 
+// The table row of a code (exact bytes), or nullptr.
+const Nacao* nacao_de(std::string_view codigo);
 // The name of the nation with that code (exact bytes); empty when the table lacks it.
 std::string_view nome_da_nacao(std::string_view codigo);
