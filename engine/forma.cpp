@@ -354,27 +354,48 @@ void Match::support_search(int i, float fx, float fy, float& tx, float& ty, Apoi
     const float px = x[k], py = y[k];
     const Janela w = janela_de(px, py);
 
-    // The cells within 18 m in scan order; those not yet weighed this update are weighed
-    // together first.
-    std::array<uint8_t, 64> perto{}, novas{};  // a window spans at most 7 × 7 cells
-    size_t n_perto = 0, n_novas = 0;
+    // The cells within 18 m in scan order, each with the bounds of its score: the weight is
+    // (0.65 × control + 0.35) × value with the control between 0 and 1, so the score lies
+    // between its values at either end (or is known, for a cell weighed already).
+    const size_t lado = static_cast<size_t>(a.lado);
+    std::array<uint8_t, 64> perto{};  // a window spans at most 7 × 7 cells
+    std::array<float, 64> teto{};
+    size_t n_perto = 0;
+    float piso = -INF;  // the best score that some cell surely reaches
     for (int r = w.r0; r <= w.r1; ++r) {
         const float ey = CENTROS.y[static_cast<size_t>(r)] - py;
         for (int c = w.c0; c <= w.c1; ++c) {
             const float ex = CENTROS.x[static_cast<size_t>(c)] - px;
             if (ex * ex + ey * ey > LIMITE_18M_AO_QUADRADO) continue;
             const uint8_t celula = static_cast<uint8_t>(r * 16 + c);
+            const float ax = CENTROS.x[static_cast<size_t>(c)] - fx, ay = CENTROS.y[static_cast<size_t>(r)] - fy;
+            const float perto_de_F = -0.0006f * (ax * ax + ay * ay);
+            const float valor = tabela_das_celulas.avanco[lado][celula] * a.avanco + tabela_das_celulas.perto[lado][celula];
+            const float menor = 0.35f * valor;
+            const float peso = a.peso[celula];
+            const bool pesada = peso == peso;  // weighed already this update: the score itself
+            piso = std::max(piso, perto_de_F + (pesada ? peso : std::min(menor, valor)));
+            teto[n_perto] = perto_de_F + (pesada ? peso : std::max(menor, valor));
             perto[n_perto++] = celula;
-            if (a.peso[celula] != a.peso[celula]) novas[n_novas++] = celula;
         }
+    }
+    // Only cells whose top reaches the floor can be the best; a margin far above rounding.
+    // Those not yet weighed this update are weighed together first.
+    std::array<uint8_t, 64> candidatas{}, novas{};
+    size_t n_candidatas = 0, n_novas = 0;
+    for (size_t q = 0; q < n_perto; ++q) {
+        if (teto[q] < piso - 0.001f) continue;
+        const uint8_t celula = perto[q];
+        candidatas[n_candidatas++] = celula;
+        if (a.peso[celula] != a.peso[celula]) novas[n_novas++] = celula;
     }
     pesar_celulas(a, novas.data(), n_novas);
     support_cells += n_perto;
 
     bool achou = false;
     float melhor = 0.0f;
-    for (size_t q = 0; q < n_perto; ++q) {
-        const size_t celula = perto[q];
+    for (size_t q = 0; q < n_candidatas; ++q) {
+        const size_t celula = candidatas[q];
         const float cx = CENTROS.x[celula % 16], cy = CENTROS.y[celula / 16];
         const float ax = cx - fx, ay = cy - fy;
         const float nota = -0.0006f * (ax * ax + ay * ay) + a.peso[celula];
