@@ -126,6 +126,11 @@ float Match::second_last(int defending, float d) const {
 
 void Match::team_shape() {
     ++shape_updates;
+    // Each player's role, read once for the whole update.
+    std::array<uint8_t, 22> papel;
+    for (size_t s = 0; s < 2; ++s)
+        for (size_t slot = 0; slot < 11; ++slot) papel[11 * s + slot] = tactics[s].roles[slot];
+    auto papel_de = [&](int i) { return papel[static_cast<size_t>(i)]; };
     const int ps = ball_state == 0 ? side_of(carrier) : poss_side;
     const int ds = 1 - ps;
     const float dps = dir_of(ps);
@@ -140,7 +145,7 @@ void Match::team_shape() {
         int n = 0;
         for (int slot = 0; slot < 11; ++slot) {
             const int i = 11 * s + slot;
-            if (!on_pitch[static_cast<size_t>(i)] || !outfield(i)) continue;
+            if (!on_pitch[static_cast<size_t>(i)] || papel_de(i) == 0) continue;
             soma += ancora_no_campo(sim::anchor_of(t, slot), s, t.width, o, 1.0f).x;
             ++n;
         }
@@ -165,7 +170,7 @@ void Match::team_shape() {
     int n_lista = 0;
     for (int i = 11 * ps; i < 11 * ps + 11; ++i) {
         const size_t k = static_cast<size_t>(i);
-        if (!on_pitch[k] || !outfield(i)) continue;
+        if (!on_pitch[k] || papel_de(i) == 0) continue;
         const float dx = x[k] - G;
         const float d = std::sqrt(dx * dx + y[k] * y[k]);
         if (!(d < params[46])) continue;
@@ -186,12 +191,12 @@ void Match::team_shape() {
         float melhor_d = 0.0f;
         for (int j = 11 * ds; j < 11 * ds + 11; ++j) {
             const size_t k = static_cast<size_t>(j);
-            if (!on_pitch[k] || !outfield(j) || marca[k] >= 0 || j == perto_def[0] || j == perto_def[1]) continue;
+            if (!on_pitch[k] || papel_de(j) == 0 || marca[k] >= 0 || j == perto_def[0] || j == perto_def[1]) continue;
             const float dx = x[k] - x[static_cast<size_t>(m)];
             const float dy = y[k] - y[static_cast<size_t>(m)];
             float d = dx * dx + dy * dy;
-            if (role(j) == 1) d *= 0.45f;
-            else if (role(j) == 3) d *= 3.0f;
+            if (papel_de(j) == 1) d *= 0.45f;
+            else if (papel_de(j) == 3) d *= 3.0f;
             if (melhor < 0 || d < melhor_d) {
                 melhor = j;
                 melhor_d = d;
@@ -217,7 +222,7 @@ void Match::team_shape() {
             intensity[k] = 1.0f;
             continue;
         }
-        if (role(i) == 0) {
+        if (papel_de(i) == 0) {
             intensity[k] = 0.8f;
             const float gx = -52.5f * dir_of(s);
             const float dx = bx - gx;
@@ -253,7 +258,7 @@ void Match::team_shape() {
             }
             float tx = F.x, ty = F.y;
             const bool perto_da_bola = dbola <= 28.0f;
-            if (role(i) != 1 && perto_da_bola) support_search(i, F.x, F.y, tx, ty, apoio);
+            if (papel_de(i) != 1 && perto_da_bola) support_search(i, F.x, F.y, tx, ty, apoio);
             if (dps * tx > dps * L2 - 3.2f) tx = L2 - 3.2f * dps;
             target_x[k] = tx;
             target_y[k] = ty;
@@ -270,7 +275,7 @@ void Match::team_shape() {
         }
         const int m = marca[k];
         if (m < 0) {
-            if (role(i) == 1) {
+            if (papel_de(i) == 1) {
                 target_x[k] = limita(G - dps * (D + line_error[k]), -51.5f, 51.5f);
                 target_y[k] = F.y;
                 intensity[k] = 0.47f;
