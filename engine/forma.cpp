@@ -2,6 +2,7 @@
 // attacking side's support runs. Runs every half second, not every step.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "career/core/numeros.h"
@@ -324,7 +325,7 @@ Match::ApoioDaForma Match::apoio_para(int s) {
     a.lado = s;
     a.avanco = std::max(0.0f, (urgency(1 - s) * params[57] + 1.0f) * params[15]);
     for (size_t j = 0; j < 22; ++j) a.velocidade[j] = (0.25f * energy[j] + 0.75f) * top_speed[j];
-    a.peso.fill(std::numeric_limits<float>::quiet_NaN());
+    std::memset(a.peso.data(), 0xff, sizeof a.peso);  // all bits set: a NaN, "not weighed yet"
     return a;
 }
 
@@ -363,15 +364,20 @@ void Match::support_search(int i, float fx, float fy, float& tx, float& ty, Apoi
     // (0.65 × control + 0.35) × value with the control between 0 and 1, so the score lies
     // between its values at either end (or is known, for a cell weighed already).
     const size_t lado = static_cast<size_t>(a.lado);
-    std::array<uint8_t, 64> perto{};  // a window spans at most 7 × 7 cells
-    std::array<float, 64> teto{};
+    std::array<uint8_t, 64> perto;  // a window spans at most 7 × 7 cells
+    std::array<float, 64> teto;
     size_t n_perto = 0;
     float piso = -INF;  // the best score that some cell surely reaches
+    std::array<float, 16> ex2;  // squared distances along x to each column of the window
+    for (int c = w.c0; c <= w.c1; ++c) {
+        const float ex = CENTROS.x[static_cast<size_t>(c)] - px;
+        ex2[static_cast<size_t>(c)] = ex * ex;
+    }
     for (int r = w.r0; r <= w.r1; ++r) {
         const float ey = CENTROS.y[static_cast<size_t>(r)] - py;
+        const float ey2 = ey * ey;
         for (int c = w.c0; c <= w.c1; ++c) {
-            const float ex = CENTROS.x[static_cast<size_t>(c)] - px;
-            if (ex * ex + ey * ey > LIMITE_18M_AO_QUADRADO) continue;
+            if (ex2[static_cast<size_t>(c)] + ey2 > LIMITE_18M_AO_QUADRADO) continue;
             const uint8_t celula = static_cast<uint8_t>(r * 16 + c);
             const float ax = CENTROS.x[static_cast<size_t>(c)] - fx, ay = CENTROS.y[static_cast<size_t>(r)] - fy;
             const float perto_de_F = -0.0006f * (ax * ax + ay * ay);
@@ -386,7 +392,7 @@ void Match::support_search(int i, float fx, float fy, float& tx, float& ty, Apoi
     }
     // Only cells whose top reaches the floor can be the best; a margin far above rounding.
     // Those not yet weighed this update are weighed together first.
-    std::array<uint8_t, 64> candidatas{}, novas{};
+    std::array<uint8_t, 64> candidatas, novas{};
     size_t n_candidatas = 0, n_novas = 0;
     for (size_t q = 0; q < n_perto; ++q) {
         if (teto[q] < piso - 0.001f) continue;
