@@ -148,8 +148,7 @@ void Match::goal_for(int s) {
 }
 
 void Match::penalty(int s) {
-    const Tactics& t = tactics[static_cast<size_t>(s)];
-    const int batedor = taker_valid(s, t.penalty_taker) ? 11 * s + std::min<int>(t.penalty_taker, 10) : best_by(s, fin, 9);
+    const int batedor = penalty_taker_of(s);
     TeamStats& st = stats[static_cast<size_t>(s)];
     ++st.shots;
     ++penalties[static_cast<size_t>(s)];

@@ -51,6 +51,14 @@ bool Match::taker_valid(int s, uint8_t taker) const {
     return on_pitch[static_cast<size_t>(i)] && outfield(i);
 }
 
+int Match::designated_or_best(int s, uint8_t taker, const F22& valor) const {
+    return taker_valid(s, taker) ? 11 * s + std::min<int>(taker, 10) : best_by(s, valor, 9);
+}
+
+int Match::penalty_taker_of(int s) const {
+    return designated_or_best(s, tactics[static_cast<size_t>(s)].penalty_taker, fin);
+}
+
 void Match::challenges() {
     if (clock - carrier_since < 0.2f) return;
     const int c = carrier;
@@ -126,9 +134,7 @@ void Match::foul(int f, int v) {
         penalty(s);
         return;
     }
-    const Tactics& tat = tactics[static_cast<size_t>(s)];
-    const int batedor =
-        taker_valid(s, tat.free_kick_taker) ? 11 * s + std::min<int>(tat.free_kick_taker, 10) : best_by(s, fin, 9);
+    const int batedor = designated_or_best(s, tactics[static_cast<size_t>(s)].free_kick_taker, fin);
     bola_parada(s, limita(x[vk], -52.0f, 52.0f), limita(y[vk], -33.5f, 33.5f), batedor, 4.0f);
     ++restarts;
     const float gx = 52.5f * ds - x[vk];
@@ -154,7 +160,7 @@ void Match::bola_parada(int a, float px, float py, int batedor, float pausa) {
 void Match::corner(int a) {
     ++stats[static_cast<size_t>(a)].corners;
     const Tactics& t = tactics[static_cast<size_t>(a)];
-    const int batedor = taker_valid(a, t.corner_taker) ? 11 * a + std::min<int>(t.corner_taker, 10) : best_by(a, pas, 9);
+    const int batedor = designated_or_best(a, t.corner_taker, pas);
     credit_carry();
     const float lado_y = by >= 0.0f ? 33.5f : -33.5f;
     bola_parada(a, 52.0f * dir_of(a), lado_y, batedor, 4.0f);

@@ -2,6 +2,7 @@
 // attacking side's support runs. Runs every half second, not every step.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "career/core/numeros.h"
@@ -126,6 +127,11 @@ float Match::second_last(int defending, float d) const {
 
 void Match::team_shape() {
     ++shape_updates;
+    // Each player's role, read once for the whole update.
+    std::array<uint8_t, 22> papel;
+    for (size_t s = 0; s < 2; ++s)
+        for (size_t slot = 0; slot < 11; ++slot) papel[11 * s + slot] = tactics[s].roles[slot];
+    auto papel_de = [&](int i) { return papel[static_cast<size_t>(i)]; };
     const int ps = ball_state == 0 ? side_of(carrier) : poss_side;
     const int ds = 1 - ps;
     const float dps = dir_of(ps);
@@ -140,7 +146,7 @@ void Match::team_shape() {
         int n = 0;
         for (int slot = 0; slot < 11; ++slot) {
             const int i = 11 * s + slot;
-            if (!on_pitch[static_cast<size_t>(i)] || !outfield(i)) continue;
+            if (!on_pitch[static_cast<size_t>(i)] || papel_de(i) == 0) continue;
             soma += ancora_no_campo(sim::anchor_of(t, slot), s, t.width, o, 1.0f).x;
             ++n;
         }
@@ -165,7 +171,7 @@ void Match::team_shape() {
     int n_lista = 0;
     for (int i = 11 * ps; i < 11 * ps + 11; ++i) {
         const size_t k = static_cast<size_t>(i);
-        if (!on_pitch[k] || !outfield(i)) continue;
+        if (!on_pitch[k] || papel_de(i) == 0) continue;
         const float dx = x[k] - G;
         const float d = std::sqrt(dx * dx + y[k] * y[k]);
         if (!(d < params[46])) continue;
@@ -186,12 +192,12 @@ void Match::team_shape() {
         float melhor_d = 0.0f;
         for (int j = 11 * ds; j < 11 * ds + 11; ++j) {
             const size_t k = static_cast<size_t>(j);
-            if (!on_pitch[k] || !outfield(j) || marca[k] >= 0 || j == perto_def[0] || j == perto_def[1]) continue;
+            if (!on_pitch[k] || papel_de(j) == 0 || marca[k] >= 0 || j == perto_def[0] || j == perto_def[1]) continue;
             const float dx = x[k] - x[static_cast<size_t>(m)];
             const float dy = y[k] - y[static_cast<size_t>(m)];
             float d = dx * dx + dy * dy;
-            if (role(j) == 1) d *= 0.45f;
-            else if (role(j) == 3) d *= 3.0f;
+            if (papel_de(j) == 1) d *= 0.45f;
+            else if (papel_de(j) == 3) d *= 3.0f;
             if (melhor < 0 || d < melhor_d) {
                 melhor = j;
                 melhor_d = d;
@@ -217,7 +223,7 @@ void Match::team_shape() {
             intensity[k] = 1.0f;
             continue;
         }
-        if (role(i) == 0) {
+        if (papel_de(i) == 0) {
             intensity[k] = 0.8f;
             const float gx = -52.5f * dir_of(s);
             const float dx = bx - gx;
@@ -253,7 +259,7 @@ void Match::team_shape() {
             }
             float tx = F.x, ty = F.y;
             const bool perto_da_bola = dbola <= 28.0f;
-            if (role(i) != 1 && perto_da_bola) support_search(i, F.x, F.y, tx, ty, apoio);
+            if (papel_de(i) != 1 && perto_da_bola) support_search(i, F.x, F.y, tx, ty, apoio);
             if (dps * tx > dps * L2 - 3.2f) tx = L2 - 3.2f * dps;
             target_x[k] = tx;
             target_y[k] = ty;
@@ -270,7 +276,7 @@ void Match::team_shape() {
         }
         const int m = marca[k];
         if (m < 0) {
-            if (role(i) == 1) {
+            if (papel_de(i) == 1) {
                 target_x[k] = limita(G - dps * (D + line_error[k]), -51.5f, 51.5f);
                 target_y[k] = F.y;
                 intensity[k] = 0.47f;
@@ -319,7 +325,7 @@ Match::ApoioDaForma Match::apoio_para(int s) {
     a.lado = s;
     a.avanco = std::max(0.0f, (urgency(1 - s) * params[57] + 1.0f) * params[15]);
     for (size_t j = 0; j < 22; ++j) a.velocidade[j] = (0.25f * energy[j] + 0.75f) * top_speed[j];
-    a.peso.fill(std::numeric_limits<float>::quiet_NaN());
+    std::memset(a.peso.data(), 0xff, sizeof a.peso);  // all bits set: a NaN, "not weighed yet"
     return a;
 }
 
@@ -354,27 +360,53 @@ void Match::support_search(int i, float fx, float fy, float& tx, float& ty, Apoi
     const float px = x[k], py = y[k];
     const Janela w = janela_de(px, py);
 
-    // The cells within 18 m in scan order; those not yet weighed this update are weighed
-    // together first.
-    std::array<uint8_t, 64> perto{}, novas{};  // a window spans at most 7 × 7 cells
-    size_t n_perto = 0, n_novas = 0;
+    // The cells within 18 m in scan order, each with the bounds of its score: the weight is
+    // (0.65 × control + 0.35) × value with the control between 0 and 1, so the score lies
+    // between its values at either end (or is known, for a cell weighed already).
+    const size_t lado = static_cast<size_t>(a.lado);
+    std::array<uint8_t, 64> perto;  // a window spans at most 7 × 7 cells
+    std::array<float, 64> teto;
+    size_t n_perto = 0;
+    float piso = -INF;  // the best score that some cell surely reaches
+    std::array<float, 16> ex2;  // squared distances along x to each column of the window
+    for (int c = w.c0; c <= w.c1; ++c) {
+        const float ex = CENTROS.x[static_cast<size_t>(c)] - px;
+        ex2[static_cast<size_t>(c)] = ex * ex;
+    }
     for (int r = w.r0; r <= w.r1; ++r) {
         const float ey = CENTROS.y[static_cast<size_t>(r)] - py;
+        const float ey2 = ey * ey;
         for (int c = w.c0; c <= w.c1; ++c) {
-            const float ex = CENTROS.x[static_cast<size_t>(c)] - px;
-            if (ex * ex + ey * ey > LIMITE_18M_AO_QUADRADO) continue;
+            if (ex2[static_cast<size_t>(c)] + ey2 > LIMITE_18M_AO_QUADRADO) continue;
             const uint8_t celula = static_cast<uint8_t>(r * 16 + c);
+            const float ax = CENTROS.x[static_cast<size_t>(c)] - fx, ay = CENTROS.y[static_cast<size_t>(r)] - fy;
+            const float perto_de_F = -0.0006f * (ax * ax + ay * ay);
+            const float valor = tabela_das_celulas.avanco[lado][celula] * a.avanco + tabela_das_celulas.perto[lado][celula];
+            const float menor = 0.35f * valor;
+            const float peso = a.peso[celula];
+            const bool pesada = peso == peso;  // weighed already this update: the score itself
+            piso = std::max(piso, perto_de_F + (pesada ? peso : std::min(menor, valor)));
+            teto[n_perto] = perto_de_F + (pesada ? peso : std::max(menor, valor));
             perto[n_perto++] = celula;
-            if (a.peso[celula] != a.peso[celula]) novas[n_novas++] = celula;
         }
+    }
+    // Only cells whose top reaches the floor can be the best; a margin far above rounding.
+    // Those not yet weighed this update are weighed together first.
+    std::array<uint8_t, 64> candidatas, novas{};
+    size_t n_candidatas = 0, n_novas = 0;
+    for (size_t q = 0; q < n_perto; ++q) {
+        if (teto[q] < piso - 0.001f) continue;
+        const uint8_t celula = perto[q];
+        candidatas[n_candidatas++] = celula;
+        if (a.peso[celula] != a.peso[celula]) novas[n_novas++] = celula;
     }
     pesar_celulas(a, novas.data(), n_novas);
     support_cells += n_perto;
 
     bool achou = false;
     float melhor = 0.0f;
-    for (size_t q = 0; q < n_perto; ++q) {
-        const size_t celula = perto[q];
+    for (size_t q = 0; q < n_candidatas; ++q) {
+        const size_t celula = candidatas[q];
         const float cx = CENTROS.x[celula % 16], cy = CENTROS.y[celula / 16];
         const float ax = cx - fx, ay = cy - fy;
         const float nota = -0.0006f * (ax * ax + ay * ay) + a.peso[celula];

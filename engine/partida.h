@@ -180,6 +180,10 @@ struct Match {
     int best_by(int s, const F22& valor, int fallback_slot) const;
     int nearest_outfield_to(int s, float px, float py) const;
     bool taker_valid(int s, uint8_t taker) const;
+    // Side s's designated taker when valid, else its outfield player on the pitch with the
+    // highest `valor` (the lower number among equals; slot 9 when there is none).
+    int designated_or_best(int s, uint8_t taker, const F22& valor) const;
+    int penalty_taker_of(int s) const;
     float second_last(int defending, float d) const;
     MinuteStats minute_stats() const;
     std::array<uint8_t, 22> energy_snapshot() const;

@@ -68,9 +68,12 @@ TEST(MotorForma, BuscaDeApoioEscolheACelulaDaRegra) {
         m->x[5] = 0.1f;  // one player right on a cell centre's distance guard
         m->stats[0].goals = caso % 3;
         m->clock = 60.0f * static_cast<float>(caso);
-        for (int i : {5, 9, 16, 20}) {
+        // One scratch per side for the whole update, as the team shape uses it: later
+        // attackers find some of their cells weighed already.
+        Match::ApoioDaForma apoios[2] = {m->apoio_para(0), m->apoio_para(1)};
+        for (int i : {5, 7, 9, 16, 18, 20}) {
             const float fx = 30.0f * g.uniforme() - 15.0f, fy = 30.0f * g.uniforme() - 15.0f;
-            Match::ApoioDaForma apoio = m->apoio_para(i / 11);
+            Match::ApoioDaForma& apoio = apoios[i / 11];
             float tx = 0, ty = 0, rx = 0, ry = 0;
             m->support_search(i, fx, fy, tx, ty, apoio);
             celula_de_referencia(*m, i, fx, fy, rx, ry);

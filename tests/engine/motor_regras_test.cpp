@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "tests/engine/motor_comum.h"
 
@@ -446,5 +447,242 @@ TEST(MotorRegras, OpcoesDoPortador) {
         m->decide();
         EXPECT_EQ(m->ball_state, 0);
         EXPECT_EQ(m->carrier, 0);
+    }
+}
+
+TEST(MotorRegras, CandidatosAEnfiada) {
+    // A home carrier (slot 6); the away side's second-last man stands at x = linha (their
+    // goalkeeper behind him); home slot 9 is the candidate, standing still at (x9, 0). The
+    // space behind the line must exceed 24 m, the run is min(20, 0.6 × space), the mate
+    // within 14 m of the line and not offside, and the run's end at most 55 m away.
+    struct Caso {
+        const char* nome;
+        float linha, x9, portador_x;
+        bool candidato;
+        float corrida;  // -1: not checked
+    };
+    const Caso casos[] = {
+        {"espaço de 24 m exatos", 28.5f, 20.0f, 0.0f, false, -1.0f},
+        {"espaço de 24,1 m", 28.4f, 20.0f, 0.0f, true, 14.46f},
+        {"corrida limitada a 20 m", 10.0f, 5.0f, 0.0f, true, 20.0f},
+        {"14 m atrás da linha", 10.0f, -4.0f, -10.0f, true, 20.0f},
+        {"14,1 m atrás da linha", 10.0f, -4.1f, -10.0f, false, -1.0f},
+        {"0,5 m além da linha", 10.0f, 10.5f, 0.0f, true, 20.0f},
+        {"impedido, 0,6 m além da linha", 10.0f, 10.6f, 0.0f, false, -1.0f},
+        {"fim da corrida a 55 m", 10.0f, 5.0f, -30.0f, true, 20.0f},
+        {"fim da corrida a 55,1 m", 10.0f, 5.0f, -30.1f, false, -1.0f},
+    };
+    for (const Caso& k : casos) {
+        Confronto c(1);
+        auto m = c.partida();
+        afastar_todos(*m);
+        for (size_t j = 12; j < 22; ++j) m->x[j] = k.linha - 5.0f;
+        m->x[11] = 50.0f;
+        m->x[12] = k.linha;
+        m->x[9] = k.x9;
+        m->y[9] = 0.0f;
+        const Match::OpcoesDoPortador op = opcoes(*m, 6, k.portador_x, 0.0f);
+        EXPECT_EQ(tem(op, Acao::Enfiada, 9), k.candidato) << k.nome;
+        if (k.corrida >= 0.0f) {
+            EXPECT_FLOAT_EQ(op.corrida, k.corrida) << k.nome;
+        }
+    }
+    // The away side, attacking towards -x: its line is the home side's second-last man.
+    {
+        Confronto c(1);
+        auto m = c.partida();
+        afastar_todos(*m);
+        for (size_t j = 1; j < 11; ++j) m->x[j] = -5.0f;
+        m->x[0] = -50.0f;
+        m->x[1] = -10.0f;
+        m->x[20] = -5.0f;
+        m->y[20] = 0.0f;
+        EXPECT_TRUE(tem(opcoes(*m, 17, 0.0f, 0.0f), Acao::Enfiada, 20));
+        m->x[20] = -10.6f;  // offside
+        EXPECT_FALSE(tem(opcoes(*m, 17, 0.0f, 0.0f), Acao::Enfiada, 20));
+    }
+    // Neither the goalkeeper nor the carrier himself is a candidate.
+    {
+        Confronto c(1);
+        auto m = c.partida();
+        afastar_todos(*m);
+        for (size_t j = 12; j < 22; ++j) m->x[j] = 5.0f;
+        m->x[11] = 50.0f;
+        m->x[12] = 10.0f;
+        m->x[0] = 5.0f;
+        m->y[0] = 0.0f;
+        const Match::OpcoesDoPortador op = opcoes(*m, 6, 5.0f, 10.0f);
+        EXPECT_FALSE(tem(op, Acao::Enfiada, 0));
+        EXPECT_FALSE(tem(op, Acao::Enfiada, 6));
+    }
+}
+
+TEST(MotorRegras, CartoesDeUmaFalta) {
+    // The first draw decides a straight red, the second (only without it) a booking; a
+    // second booking sends off. A straight red adds nothing to the side's yellows.
+    struct Caso {
+        const char* nome;
+        float p_vermelho, p_amarelo;
+        uint8_t amarelos_antes;
+        uint32_t amarelos, vermelhos;  // the side's counters after the foul
+        int cartao;                    // -1 none, 0 yellow, 1 red
+        int sorteios;                  // uniform draws taken by the cards
+    };
+    const Caso casos[] = {
+        {"vermelho direto", 1.0f, 0.0f, 0, 0, 1, 1, 1},
+        {"vermelho direto antes do amarelo", 1.0f, 1.0f, 0, 0, 1, 1, 1},
+        {"vermelho direto de quem já tinha amarelo", 1.0f, 1.0f, 1, 0, 1, 1, 1},
+        {"amarelo", 0.0f, 1.0f, 0, 1, 0, 0, 2},
+        {"segundo amarelo", 0.0f, 1.0f, 1, 0, 1, 1, 2},
+        {"nenhum cartão", 0.0f, 0.0f, 0, 0, 0, -1, 2},
+    };
+    for (const Caso& k : casos) {
+        Confronto c(1);
+        auto m = c.partida();
+        m->params[43] = k.p_vermelho;
+        m->params[42] = k.p_amarelo;
+        m->yellows[15] = k.amarelos_antes;
+        m->x[15] = 3.0f;
+        m->vx[15] = 2.0f;
+        m->x[3] = -10.0f;  // fouled in midfield: a free kick, which draws nothing
+        m->y[3] = 0.0f;
+        Gerador g = m->rng;
+        for (int d = 0; d < k.sorteios; ++d) g.uniforme();
+        m->foul(15, 3);
+        EXPECT_EQ(m->rng.uniforme(), g.uniforme()) << k.nome;
+        EXPECT_EQ(m->stats[1].fouls, 1u) << k.nome;
+        EXPECT_EQ(m->stats[1].yellows, k.amarelos) << k.nome;
+        EXPECT_EQ(m->stats[1].reds, k.vermelhos) << k.nome;
+        ASSERT_EQ(m->cards.size(), k.cartao < 0 ? 0u : 1u) << k.nome;
+        const bool expulso = k.cartao == 1;
+        if (k.cartao >= 0) {
+            EXPECT_EQ(m->cards[0].red, k.cartao) << k.nome;
+            EXPECT_EQ(m->cards[0].team, 1) << k.nome;
+        }
+        EXPECT_EQ(m->on_pitch[15], !expulso) << k.nome;
+        if (expulso) {
+            EXPECT_EQ(m->x[15], 0.0f) << k.nome;
+            EXPECT_EQ(m->y[15], -35.0f) << k.nome;
+            EXPECT_EQ(m->vx[15], 0.0f) << k.nome;
+        }
+        // The fouled side still gets its free kick.
+        EXPECT_EQ(m->ball_state, 3) << k.nome;
+        EXPECT_EQ(m->restart_side, 0) << k.nome;
+    }
+}
+
+TEST(MotorRegras, BatedorDoPenalti) {
+    // Finishing of the home slots 1..10: 60 + slot, so slot 10 is the best finisher;
+    // the away side's likewise.
+    struct Caso {
+        const char* nome;
+        int lado;
+        uint8_t designado;
+        std::vector<int> expulsos;  // slots of that side sent off
+        int empate_com;             // a slot given the best finishing too (-1 none)
+        int batedor;                // the slot expected
+    };
+    const Caso casos[] = {
+        {"o designado, mesmo pior", 0, 2, {}, -1, 2},
+        {"sem designado, o melhor finalizador", 0, 255, {}, -1, 10},
+        {"designado expulso", 0, 2, {2}, -1, 10},
+        {"designado é o goleiro", 0, 0, {}, -1, 10},
+        {"designado além da vaga 10", 0, 14, {}, 4, 10},
+        {"o melhor expulso, o seguinte", 0, 255, {10}, -1, 9},
+        {"empate fica com o número menor", 0, 255, {}, 4, 4},
+        {"visitante designado", 1, 3, {}, -1, 3},
+        {"visitante sem designado", 1, 255, {}, -1, 10},
+        {"ninguém de linha: a vaga 9", 1, 255, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, -1, 9},
+    };
+    for (const Caso& k : casos) {
+        Confronto c(1);
+        (k.lado == 0 ? c.tatica_casa : c.tatica_fora).penalty_taker = k.designado;
+        auto m = c.partida();
+        const size_t base = static_cast<size_t>(11 * k.lado);
+        for (size_t s = 0; s < 11; ++s) m->fin[base + s] = 60.0f + static_cast<float>(s);
+        m->fin[base] = 99.0f;  // the goalkeeper never takes it
+        if (k.empate_com >= 0) m->fin[base + static_cast<size_t>(k.empate_com)] = 70.0f;
+        for (int s : k.expulsos) m->on_pitch[base + static_cast<size_t>(s)] = false;
+        EXPECT_EQ(m->penalty_taker_of(k.lado), 11 * k.lado + k.batedor) << k.nome;
+    }
+}
+
+TEST(MotorRegras, ResultadoDoPenalti) {
+    // Taker fin 75 against ref_ 75: scores below 0.76; otherwise the second draw from 0.55
+    // on is off target (a goal kick for the keeper's side), below it saved and held.
+    int gols = 0, fora = 0, defendidos = 0;
+    for (uint64_t n = 0; n < 200; ++n) {
+        Confronto c(1);
+        c.semente = n;
+        c.tatica_casa.penalty_taker = 9;
+        auto m = c.partida();
+        m->fin[9] = 75.0f;
+        m->ref_[11] = 75.0f;
+        Gerador g = m->rng;
+        const float u = g.uniforme();
+        const float u2 = g.uniforme();
+        m->penalty(0);
+        EXPECT_EQ(m->stats[0].shots, 1u);
+        if (u < 0.76f) {
+            ++gols;
+            EXPECT_EQ(m->stats[0].goals, 1u) << n;
+            EXPECT_EQ(m->stats[0].on_target, 1u) << n;
+            EXPECT_EQ(m->restart_side, 1) << n;  // the away side kicks off
+        } else if (u2 >= 0.55f) {
+            ++fora;
+            EXPECT_EQ(m->stats[0].on_target, 0u) << n;
+            EXPECT_EQ(m->restart_taker, 11) << n;  // the away goal kick
+            EXPECT_EQ(m->restart_pause, 5.0f) << n;
+        } else {
+            ++defendidos;
+            EXPECT_EQ(m->stats[0].goals, 0u) << n;
+            EXPECT_EQ(m->stats[0].on_target, 1u) << n;
+            EXPECT_EQ(m->ball_state, 0) << n;
+            EXPECT_EQ(m->carrier, 11) << n;
+        }
+    }
+    EXPECT_GT(gols, 0);
+    EXPECT_GT(fora, 0);
+    EXPECT_GT(defendidos, 0);
+}
+
+TEST(MotorRegras, FaltaDiretaAte27Metros) {
+    // Direct when the fouled player stands less than 27 m from the centre of the goal his
+    // side attacks and |y| < 24; such a free kick is shot as soon as it is taken.
+    struct Caso {
+        const char* nome;
+        int fouled;
+        float x, y;
+        bool direta;
+    };
+    const Caso casos[] = {
+        {"a 27 m exatos", 9, 25.5f, 0.0f, false},
+        {"a 26,9 m", 9, 25.6f, 0.0f, true},
+        {"|y| de 24 exatos", 9, 45.0f, 24.0f, false},
+        {"|y| de 23,9", 9, 45.0f, -23.9f, true},
+        {"visitante a 27 m exatos", 20, -25.5f, 0.0f, false},
+        {"visitante a 26,9 m", 20, -25.6f, 0.0f, true},
+        {"perto do gol que defende", 9, -40.0f, 0.0f, false},
+    };
+    for (const Caso& k : casos) {
+        Confronto c(1);
+        auto m = c.partida();
+        m->params[42] = m->params[43] = 0.0f;
+        const size_t v = static_cast<size_t>(k.fouled);
+        const int lado = k.fouled / 11;
+        m->x[v] = k.x;
+        m->y[v] = k.y;
+        const int fouler = lado == 0 ? 14 : 3;
+        m->foul(fouler, k.fouled);
+        ASSERT_EQ(m->ball_state, 3) << k.nome;
+        EXPECT_EQ(m->direct_free_kick, k.direta) << k.nome;
+        // The taker on the ball and the wait over: a direct one is a shot at once.
+        const size_t t = static_cast<size_t>(m->restart_taker);
+        m->x[t] = m->bx;
+        m->y[t] = m->by;
+        m->restart_pause = 0.1f;
+        m->restart_countdown();
+        EXPECT_EQ(m->stats[static_cast<size_t>(lado)].shots, k.direta ? 1u : 0u) << k.nome;
+        EXPECT_FALSE(m->direct_free_kick) << k.nome;
     }
 }
