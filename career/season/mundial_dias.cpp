@@ -9,7 +9,7 @@
 #include "career/core/gerador.h"
 #include "career/core/numeros.h"
 #include "career/national/copa_do_mundo.h"
-#include "career/season/autores_dos_gols.h"
+#include "career/season/resultados.h"
 #include "career/season/simulacao.h"
 
 namespace {

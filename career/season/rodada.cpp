@@ -12,6 +12,7 @@
 #include "career/season/ao_vivo.h"
 #include "career/season/encerramento.h"
 #include "career/season/progresso.h"
+#include "career/national/copa_do_mundo.h"
 #include "career/season/resultados.h"
 #include "career/season/semana.h"
 #include "career/season/simulacao.h"
@@ -24,9 +25,6 @@ namespace {
 
 // The weekend's promises, dressing room, board and job offers.
 void ciclo_do_fim_de_semana(Career&, std::vector<std::string>&) {}
-
-// Starts the season's World Cup when one is due; whether it did.
-bool iniciar_mundial(Career&) { return false; }
 
 uint32_t publico_de(const Clube& mandante, const Clube& visitante) {
     return trunca<uint32_t>(static_cast<float>(mandante.estadio) *
@@ -211,13 +209,8 @@ RodadaView processar_rodada(Career& career, const std::vector<PartidaPreparada>&
     // 9. The season's end: the World Cup waits for the user's national team, or the
     // season closes now.
     if (temporada_no_fim(career)) {
-        const bool comecou = iniciar_mundial(career);
-        const Mundial* m = career.mundial ? &*career.mundial : nullptr;
-        const uint64_t etapas = m ? (m->torneio.grupos.empty() ? 0 : m->torneio.grupos.front().tabela.rodadas.size()) +
-                                        m->torneio.eliminatorias.size()
-                                  : 0;
-        if (comecou && m && m->sua && m->data < etapas) {
-            noticias.push_back("A temporada acabou. Começa a Copa do Mundo de " + std::to_string(career.temporada) + ".");
+        if (auto linha = iniciar_mundial_no_fim_das_rodadas(career)) {
+            noticias.push_back(std::move(*linha));
         } else {
             std::vector<std::string> linhas = encerrar_temporada(career);
             noticias.insert(noticias.end(), linhas.begin(), linhas.end());

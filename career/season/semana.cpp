@@ -1,18 +1,15 @@
 #include "career/season/semana.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "career/club/financas.h"
 #include "career/competitions/calendario.h"
 #include "career/core/dinheiro.h"
+#include "career/market/avaliacao.h"
 #include "career/season/rodada.h"
 
 namespace {
-
-// valor × p / 100, truncated towards zero, without overflow.
-int64_t parte(int64_t valor, int64_t porcento) {
-    return static_cast<int64_t>(static_cast<__int128>(valor) * porcento / 100);
-}
 
 // The interest on a debt over R rounds: in double, with the yearly rate held in single
 // precision, truncated; saturating like every money figure.
@@ -25,24 +22,11 @@ int64_t juros_de(int64_t caixa, uint64_t r) {
 
 }  // namespace
 
-int64_t folha_anual(const std::vector<Clube>& clubes, uint64_t clube) {
-    int64_t total = 0;
-    for (const Clube& c : clubes) {
-        for (const Jogador& j : c.elenco) {
-            const int64_t participacao = j.emprestimo ? std::min<int64_t>(j.emprestimo->participacao, 100) : 100;
-            if (c.id == clube) total = somar_dinheiro(total, parte(j.salario, participacao));
-            else if (j.emprestimo && j.emprestimo->dono == clube)
-                total = somar_dinheiro(total, parte(j.salario, 100 - participacao));
-        }
-    }
-    return total;
-}
-
 void dinheiro_da_semana(Career& career) {
     const uint64_t r = std::max<uint64_t>(rodadas_da_temporada(career), 1);
     const int64_t rr = static_cast<int64_t>(r);
     for (uint64_t i = 0; i < career.clubes.size(); ++i) {
-        const int64_t folha = folha_anual(career.clubes, i) / rr;
+        const int64_t folha = folha_de(career.clubes, i) / rr;
         Clube& c = career.clubes[i];
         const int64_t juros = juros_de(c.caixa, r);
         c.caixa = subtrair_dinheiro(c.caixa, juros);

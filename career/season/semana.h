@@ -6,10 +6,6 @@
 
 #include "career/core/lib.h"
 
-// The yearly wage bill: the squad's wages, a borrowed player's at the borrowing club's
-// share, plus the owner's share of its players out on loan.
-int64_t folha_anual(const std::vector<Clube>& clubes, uint64_t clube);
-
 // Every club in list order: interest on its debt as it stood, then wages, running costs
 // and sponsorship, each the yearly amount over the season's round count (at least 1).
 void dinheiro_da_semana(Career& career);

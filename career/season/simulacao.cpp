@@ -5,15 +5,12 @@
 #include <cstdlib>
 #include <utility>
 
+#include "career/market/ia.h"
 #include "career/season/dia.h"
 #include "career/season/paralelo.h"
 #include "career/season/quadros.h"
 
 namespace {
-
-// The computer clubs' trading of the transfer window, once its rules exist: its news
-// lines wait for the day's news.
-std::vector<std::string> transferencias_da_ia(Career&) { return {}; }
 
 struct JogoSimulado {
     sim::MatchResult resultado;
@@ -77,7 +74,8 @@ std::variant<std::vector<PartidaPreparada>, std::string> abrir_o_dia(Career& car
     const bool primeiro_dia = career.etapa == Etapa::MeioDeSemana;
     if (primeiro_dia && !tem_jogo_no_meio_de_semana(career, career.rodada)) career.etapa = Etapa::FimDeSemana;
     // The first day played in a round: a midweek day with games, or a weekend entered
-    // straight from the round's start.
+    // straight from the round's start. The computer clubs' trading news wait for the
+    // day's news.
     if (primeiro_dia) career.noticias_pendentes = transferencias_da_ia(career);
     return jogos_do_dia(career);
 }

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "career/competitions/liga.h"
+#include "career/market/avaliacao.h"
 #include "career/season/rodada.h"
 #include "career/season/semana.h"
 #include "tests/mundo_de_teste.h"
@@ -290,8 +291,8 @@ TEST(DinheiroDaSemana, FolhaComEmprestimo) {
     j.salario = 600'000;
     j.emprestimo = Emprestimo{1, 2027, 40};
     c.clubes[0].elenco.push_back(j);
-    EXPECT_EQ(folha_anual(c.clubes, 0), 240'000);
-    EXPECT_EQ(folha_anual(c.clubes, 1), 360'000);
+    EXPECT_EQ(folha_de(c.clubes, 0), 240'000);
+    EXPECT_EQ(folha_de(c.clubes, 1), 360'000);
 }
 
 TEST(ResumoDoDia, PosseEmPorcento) {

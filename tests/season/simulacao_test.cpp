@@ -140,3 +140,18 @@ TEST(SimularDia, SemOSeuJogoOReplayFicaVazio) {
     EXPECT_FALSE(std::get<DiaJogado>(r).resultados.empty());
     EXPECT_TRUE(c.ultimos_quadros.empty());
 }
+
+// The round's first day opens the transfer window's trading for the computer clubs, once
+// per window: the second day of the round and a second opening trade nothing more.
+TEST(AbrirODia, ComputadoresNegociamUmaVezPorJanela) {
+    Career c = carreira_nova();
+    ASSERT_EQ(c.rodada, 0u);
+    ASSERT_EQ(c.ultima_janela, 0u);
+    (void)dia_de(c);
+    EXPECT_EQ(c.ultima_janela, c.temporada * 10u);
+    const Career depois = c;
+    c.etapa = Etapa::MeioDeSemana;
+    (void)dia_de(c);
+    EXPECT_EQ(c.ultima_janela, depois.ultima_janela);
+    for (size_t i = 0; i < c.clubes.size(); ++i) EXPECT_EQ(c.clubes[i].elenco, depois.clubes[i].elenco) << i;
+}

@@ -90,9 +90,14 @@ TEST(TemporadaDeDias, UmaTemporadaInteira) {
 // The engine on 1 and 8 threads through the season's first days (state
 // and continental days, weekends): byte-identical summaries and careers.
 TEST(TemporadaDeDias, MesmosResumosComUmEOitoThreads) {
+#ifdef QV_SANITIZADO
+    constexpr int DIAS = 2;  // the engine runs unoptimised there: the first weekend costs minutes
+#else
+    constexpr int DIAS = 4;
+#endif
     Career um = carreira_nova();
     Career oito = um;
-    for (int dia = 0; dia < 4; ++dia) {
+    for (int dia = 0; dia < DIAS; ++dia) {
         const auto a = avancar_com(um, 1);
         const auto b = avancar_com(oito, 8);
         ASSERT_TRUE(std::holds_alternative<RodadaView>(a)) << std::get<std::string>(a);
