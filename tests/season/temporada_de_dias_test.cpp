@@ -107,3 +107,37 @@ TEST(TemporadaDeDias, MesmosResumosComUmEOitoThreads) {
     }
     EXPECT_TRUE(um == oito);
 }
+
+#ifndef QV_SANITIZADO
+// The whole season on the engine, day by day on 1 and on 8 threads: every day's summary
+// is the same to the byte, every league fixture is scored before the close, the titles
+// are handed out and the next season opens. (A couple of minutes of matches: the
+// unoptimised sanitizer build leaves it to the test above.)
+TEST(TemporadaDeDias, TodaATemporadaNoMotorComUmEOitoThreads) {
+    Career um = carreira_nova();
+    Career oito = um;
+    const uint64_t rodadas = rodadas_da_temporada(um);
+    uint64_t dias = 0;
+    while (um.temporada == 2026 && dias < 200) {
+        const bool ultimo = um.rodada + 1 == rodadas && um.etapa == Etapa::FimDeSemana;
+        if (ultimo) {
+            for (const Liga& l : um.ligas)
+                for (const auto& rodada : l.rodadas)
+                    for (const Partida& p : rodada) ASSERT_TRUE(p.placar.has_value()) << l.pais << " " << int(l.divisao);
+        }
+        const auto a = avancar_com(um, 1);
+        const auto b = avancar_com(oito, 8);
+        ASSERT_TRUE(std::holds_alternative<RodadaView>(a)) << std::get<std::string>(a);
+        ASSERT_TRUE(std::holds_alternative<RodadaView>(b));
+        ASSERT_EQ(json::escrever_documento(std::get<RodadaView>(a)), json::escrever_documento(std::get<RodadaView>(b)))
+            << "dia " << dias;
+        ++dias;
+    }
+    EXPECT_TRUE(um == oito);
+    EXPECT_EQ(um.temporada, 2027u);
+    EXPECT_EQ(um.rodada, 0u);
+    for (const char* t : {"Copa do Brasil 2026", "Libertadores 2026", "Champions League 2026", "Sul-Americana 2026",
+                          "Liga Europa 2026"})
+        EXPECT_TRUE(tem_titulo(um, t)) << t;
+}
+#endif
