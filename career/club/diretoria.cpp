@@ -8,3 +8,15 @@ uint8_t clima(float paciencia) {
     return 3;
 }
 }  // namespace diretoria
+
+#include <algorithm>
+
+#include "career/core/lib.h"
+
+namespace diretoria {
+void comemorar_titulo(Career& career, uint64_t campeao) {
+    if (campeao != career.clube || career.demissao) return;
+    career.paciencia = std::clamp(career.paciencia + 22.0f, 0.0f, 100.0f);
+    career.clima_avisado = clima(career.paciencia);
+}
+}  // namespace diretoria

@@ -42,6 +42,11 @@ std::optional<Copa> montar_copa(const std::string& pais, uint32_t temporada,
 uint64_t semente_da_copa(uint64_t seed, uint64_t chave, std::string_view pais);
 std::vector<Copa> montar_copas(const Career& career, const std::vector<std::string>& paises);
 
+// A title: "competition season" to the champion's titles, the board's reward when it is
+// the coach's club, and "competition de season: club" to the history (and the news).
+void coroar_campeao(Career& career, uint64_t campeao, const std::string& competicao, bool na_noticia,
+                    std::vector<std::string>& noticias);
+
 // Pays, reports and moves on the cup's phase of round r; returns the phase's rows.
 std::vector<JogoMataMata> resultados_da_copa(Career& career, uint64_t indice, uint64_t rodada,
                                              std::vector<std::string>& noticias);

@@ -4,9 +4,18 @@
 
 #include "career/world/consultas.h"
 #include "career/club/diretoria.h"
-#include "career/core/dinheiro.h"
+#include "career/club/financas.h"
 #include "career/core/lib.h"
 #include "career/competitions/tabela.h"
+
+void coroar_campeao(Career& career, uint64_t campeao, const std::string& competicao, bool na_noticia,
+                    std::vector<std::string>& noticias) {
+    career.clubes[campeao].titulos.push_back(competicao + " " + std::to_string(career.temporada));
+    diretoria::comemorar_titulo(career, campeao);
+    std::string historia = competicao + " de " + std::to_string(career.temporada) + ": " + career.clubes[campeao].nome;
+    if (na_noticia) noticias.push_back(historia);
+    career.historico.push_back(std::move(historia));
+}
 
 std::vector<JogoMataMata> resultados_da_copa(Career& career, uint64_t indice, uint64_t rodada,
                                              std::vector<std::string>& noticias) {
@@ -20,11 +29,7 @@ std::vector<JogoMataMata> resultados_da_copa(Career& career, uint64_t indice, ui
     const copa::Fase& fase = c.fases[i];
     const bool final = i == 5;
 
-    auto premiar = [&](uint64_t clube, int64_t valor) {
-        Clube& cl = career.clubes[clube];
-        cl.caixa = somar_dinheiro(cl.caixa, valor);
-        cl.balanco.premiacao = somar_dinheiro(cl.balanco.premiacao, valor);
-    };
+    auto premiar = [&](uint64_t clube, int64_t valor) { receber_premio(career.clubes[clube], valor); };
     if (!final) {
         for (const JogoCopa& j : fase.jogos) {
             premiar(j.mandante, fase.premio);
@@ -60,14 +65,7 @@ std::vector<JogoMataMata> resultados_da_copa(Career& career, uint64_t indice, ui
             const uint64_t l = w == j.mandante ? j.visitante : j.mandante;
             premiar(w, ultima.premio);
             premiar(l, 8'000'000);
-            career.clubes[w].titulos.push_back(nome + " " + std::to_string(career.temporada));
-            if (w == u && !career.demissao) {
-                career.paciencia = std::clamp(career.paciencia + 22.0f, 0.0f, 100.0f);
-                career.clima_avisado = diretoria::clima(career.paciencia);
-            }
-            std::string historia = nome + " de " + std::to_string(career.temporada) + ": " + career.clubes[w].nome;
-            if (u < career.clubes.size() && c.pais == career.clubes[u].pais) noticias.push_back(historia);
-            career.historico.push_back(std::move(historia));
+            coroar_campeao(career, w, nome, u < career.clubes.size() && c.pais == career.clubes[u].pais, noticias);
         }
     } else {
         std::vector<uint8_t> reputacoes;

@@ -8,31 +8,6 @@
 
 namespace {
 
-// The state-championship round that national round r plays (0 to 4), if any.
-std::optional<uint64_t> rodada_do_estadual(uint64_t r) {
-    const auto* fim = std::end(RODADAS_DO_ESTADUAL);
-    const auto* it = std::find(std::begin(RODADAS_DO_ESTADUAL), fim, r);
-    if (it == fim) return std::nullopt;
-    return static_cast<uint64_t>(it - std::begin(RODADAS_DO_ESTADUAL));
-}
-
-struct EtapaDoTorneio {
-    bool eliminatoria = false;
-    uint64_t indice = 0;
-};
-
-// The stage of the tournament on national round r: the first position of r in its
-// dates is a group matchday, or past them a knockout phase.
-std::optional<EtapaDoTorneio> etapa_do_torneio(const Torneio& t, uint64_t r) {
-    const auto it = std::find(t.datas.begin(), t.datas.end(), r);
-    if (it == t.datas.end()) return std::nullopt;
-    const uint64_t p = static_cast<uint64_t>(it - t.datas.begin());
-    const uint64_t g = t.grupos.empty() ? 0 : t.grupos.front().tabela.rodadas.size();
-    if (p < g) return EtapaDoTorneio{false, p};
-    if (p < g + t.eliminatorias.size()) return EtapaDoTorneio{true, p - g};
-    return std::nullopt;
-}
-
 template <class Fase>
 const Fase* fase_da_rodada(const std::vector<Fase>& fases, uint64_t r) {
     const auto it = std::find_if(fases.begin(), fases.end(), [&](const Fase& f) { return f.rodada == r; });
@@ -95,6 +70,23 @@ void meio_de_semana(const Career& career, uint32_t momento, std::vector<PartidaP
 }
 
 }  // namespace
+
+std::optional<uint64_t> rodada_do_estadual(uint64_t r) {
+    const auto* fim = std::end(RODADAS_DO_ESTADUAL);
+    const auto* it = std::find(std::begin(RODADAS_DO_ESTADUAL), fim, r);
+    if (it == fim) return std::nullopt;
+    return static_cast<uint64_t>(it - std::begin(RODADAS_DO_ESTADUAL));
+}
+
+std::optional<EtapaDoTorneio> etapa_do_torneio(const Torneio& t, uint64_t r) {
+    const auto it = std::find(t.datas.begin(), t.datas.end(), r);
+    if (it == t.datas.end()) return std::nullopt;
+    const uint64_t p = static_cast<uint64_t>(it - t.datas.begin());
+    const uint64_t g = t.grupos.empty() ? 0 : t.grupos.front().tabela.rodadas.size();
+    if (p < g) return EtapaDoTorneio{false, p};
+    if (p < g + t.eliminatorias.size()) return EtapaDoTorneio{true, p - g};
+    return std::nullopt;
+}
 
 std::variant<std::vector<PartidaPreparada>, std::string> jogos_do_dia(const Career& career) {
     if (career.ligas.empty() || career.rodada >= rodadas_da_temporada(career)) return std::string("temporada encerrada");

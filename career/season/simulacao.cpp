@@ -11,6 +11,10 @@
 
 namespace {
 
+// The computer clubs' trading of the transfer window, once its rules exist: its news
+// lines wait for the day's news.
+std::vector<std::string> transferencias_da_ia(Career&) { return {}; }
+
 struct JogoSimulado {
     sim::MatchResult resultado;
     std::optional<std::vector<sim::Frame>> quadros;
@@ -69,11 +73,12 @@ std::optional<uint64_t> posicao_do_seu_jogo(const std::vector<PartidaPreparada>&
 }
 
 std::variant<std::vector<PartidaPreparada>, std::string> abrir_o_dia(Career& career) {
-    // The unanswered dismissal is settled first, and the computer clubs trade on the
-    // first day played of the round, here, once their rules exist.
-    if (career.etapa == Etapa::MeioDeSemana && !tem_jogo_no_meio_de_semana(career, career.rodada)) {
-        career.etapa = Etapa::FimDeSemana;
-    }
+    // The unanswered dismissal is settled first, once its rules exist.
+    const bool primeiro_dia = career.etapa == Etapa::MeioDeSemana;
+    if (primeiro_dia && !tem_jogo_no_meio_de_semana(career, career.rodada)) career.etapa = Etapa::FimDeSemana;
+    // The first day played in a round: a midweek day with games, or a weekend entered
+    // straight from the round's start.
+    if (primeiro_dia) career.noticias_pendentes = transferencias_da_ia(career);
     return jogos_do_dia(career);
 }
 

@@ -1,0 +1,69 @@
+#include "career/season/semana.h"
+
+#include <algorithm>
+
+#include "career/club/financas.h"
+#include "career/competitions/calendario.h"
+#include "career/core/dinheiro.h"
+#include "career/season/rodada.h"
+
+namespace {
+
+// valor × p / 100, truncated towards zero, without overflow.
+int64_t parte(int64_t valor, int64_t porcento) {
+    return static_cast<int64_t>(static_cast<__int128>(valor) * porcento / 100);
+}
+
+// The interest on a debt over R rounds: in double, with the yearly rate held in single
+// precision, truncated; saturating like every money figure.
+int64_t juros_de(int64_t caixa, uint64_t r) {
+    if (caixa >= 0) return 0;
+    const double divida = -static_cast<double>(caixa);
+    const double j = divida * static_cast<double>(0.16f) / static_cast<double>(r);
+    return j >= 9.2e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(j);
+}
+
+}  // namespace
+
+int64_t folha_anual(const std::vector<Clube>& clubes, uint64_t clube) {
+    int64_t total = 0;
+    for (const Clube& c : clubes) {
+        for (const Jogador& j : c.elenco) {
+            const int64_t participacao = j.emprestimo ? std::min<int64_t>(j.emprestimo->participacao, 100) : 100;
+            if (c.id == clube) total = somar_dinheiro(total, parte(j.salario, participacao));
+            else if (j.emprestimo && j.emprestimo->dono == clube)
+                total = somar_dinheiro(total, parte(j.salario, 100 - participacao));
+        }
+    }
+    return total;
+}
+
+void dinheiro_da_semana(Career& career) {
+    const uint64_t r = std::max<uint64_t>(rodadas_da_temporada(career), 1);
+    const int64_t rr = static_cast<int64_t>(r);
+    for (uint64_t i = 0; i < career.clubes.size(); ++i) {
+        const int64_t folha = folha_anual(career.clubes, i) / rr;
+        Clube& c = career.clubes[i];
+        const int64_t juros = juros_de(c.caixa, r);
+        c.caixa = subtrair_dinheiro(c.caixa, juros);
+        c.balanco.juros = somar_dinheiro(c.balanco.juros, juros);
+        const int64_t custeio = custeio_de(c) / rr;
+        const int64_t patrocinio = c.patrocinio / rr;
+        c.balanco.folha = somar_dinheiro(c.balanco.folha, folha);
+        c.balanco.custeio = somar_dinheiro(c.balanco.custeio, custeio);
+        c.balanco.patrocinio = somar_dinheiro(c.balanco.patrocinio, patrocinio);
+        c.caixa = somar_dinheiro(subtrair_dinheiro(subtrair_dinheiro(c.caixa, folha), custeio), patrocinio);
+    }
+}
+
+std::string linha_do_seu_jogo(const Career& career, uint64_t rodada, bool fim_de_semana, uint64_t mandante,
+                              uint64_t visitante, Placar placar) {
+    std::string linha = "R" + std::to_string(rodada + 1) + " · " + career.clubes[mandante].nome + " " +
+                        std::to_string(placar.first) + " x " + std::to_string(placar.second) + " " +
+                        career.clubes[visitante].nome;
+    if (fim_de_semana) {
+        const auto [posicao, pontos] = posicao_do_seu_clube(career);
+        linha += " · " + std::to_string(posicao) + "º com " + std::to_string(pontos) + " pts";
+    }
+    return linha;
+}

@@ -1,0 +1,104 @@
+// A new career of the built-in world advanced day after day.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "career/competitions/calendario.h"
+#include "career/core/json.h"
+#include "career/season/paralelo.h"
+#include "career/season/rodada.h"
+#include "career/season/rodada_view_json.h"
+#include "career/season/simulacao.h"
+#include "tests/season/carreira_de_jogo.h"
+#include "tests/season/resultado_sintetico.h"
+
+namespace {
+
+std::variant<RodadaView, std::string> avancar_com(Career& c, int threads) {
+    const LimiteDeThreads limite(threads);
+    return avancar(c);
+}
+
+bool tem_titulo(const Career& c, const std::string& titulo) {
+    return std::any_of(c.clubes.begin(), c.clubes.end(), [&](const Clube& cl) {
+        return std::find(cl.titulos.begin(), cl.titulos.end(), titulo) != cl.titulos.end();
+    });
+}
+
+bool tem_linha(const std::vector<std::string>& linhas, const std::string& trecho) {
+    return std::any_of(linhas.begin(), linhas.end(),
+                       [&](const std::string& l) { return l.find(trecho) != std::string::npos; });
+}
+
+}  // namespace
+
+// A whole season on made-up results (the engine's own part is the simulation tests'):
+// every competition reaches its end on its day and the close opens the next season.
+TEST(TemporadaDeDias, UmaTemporadaInteira) {
+    Career c = carreira_nova();
+    const uint64_t rodadas = rodadas_da_temporada(c);
+    ASSERT_EQ(rodadas, 41u);
+    const uint64_t liga_do_acesso = static_cast<uint64_t>(
+        std::find_if(c.ligas.begin(), c.ligas.end(), [](const Liga& l) { return !l.mata_mata.empty(); }) -
+        c.ligas.begin());
+    ASSERT_LT(liga_do_acesso, c.ligas.size());
+    const uint64_t regulares = c.ligas[liga_do_acesso].rodadas.size();
+    uint64_t dias = 0;
+    uint64_t semeado_em = 0, decidido_em = 0, copa_em = 0;
+    while (c.temporada == 2026 && dias < 200) {
+        const uint64_t r = c.rodada;
+        auto aberto = abrir_o_dia(c);
+        ASSERT_TRUE(std::holds_alternative<std::vector<PartidaPreparada>>(aberto)) << std::get<std::string>(aberto);
+        const auto& jogos = std::get<std::vector<PartidaPreparada>>(aberto);
+        const bool ultimo = r + 1 == rodadas && c.etapa == Etapa::FimDeSemana;
+        const RodadaView v = processar_rodada(c, jogos, resultados_sinteticos(jogos));
+        ++dias;
+        EXPECT_EQ(v.rodada, r + 1);
+        if (ultimo) {
+            // The close has rebuilt the leagues: every fixture of the season was scored
+            // before, as the summaries of each weekend show.
+            EXPECT_FALSE(v.temporada_encerrada);
+        } else {
+            for (const Liga& l : c.ligas)
+                for (uint64_t k = 0; k < std::min<uint64_t>(v.fim_da_semana ? r + 1 : r, l.rodadas.size()); ++k)
+                    for (const Partida& p : l.rodadas[k]) ASSERT_TRUE(p.placar.has_value()) << l.pais << " " << k;
+        }
+        if (v.fim_da_semana && r < 38) {
+            EXPECT_EQ(v.jogos.size(), 10u) << r;
+            for (const JogoDaRodada& j : v.jogos) EXPECT_TRUE(j.placar.has_value()) << r;
+        }
+        if (tem_linha(v.mensagens, "Mata-mata do acesso da Série D: ")) semeado_em = r + 1;
+        if (tem_linha(v.mensagens, " é o campeão da Série D")) decidido_em = r + 1;
+        if (v.meio_de_semana && tem_titulo(c, "Copa do Brasil 2026") && copa_em == 0) copa_em = r + 1;
+    }
+    EXPECT_EQ(semeado_em, regulares);
+    EXPECT_EQ(decidido_em, rodadas);
+    EXPECT_EQ(copa_em, 34u);  // the final on national round 33
+    for (const char* t : {"Libertadores 2026", "Champions League 2026", "Sul-Americana 2026", "Liga Europa 2026"})
+        EXPECT_TRUE(tem_titulo(c, t)) << t;
+    EXPECT_TRUE(tem_linha(c.historico, "Libertadores de 2026: "));
+    EXPECT_TRUE(tem_linha(c.historico, "Paulista de 2026: ") || tem_linha(c.historico, "Carioca de 2026: "));
+    EXPECT_EQ(c.temporada, 2027u);
+    EXPECT_EQ(c.rodada, 0u);
+    EXPECT_EQ(c.etapa, Etapa::MeioDeSemana);
+    EXPECT_FALSE(c.ligas.empty());
+    // The new season goes on.
+    auto seguinte = abrir_o_dia(c);
+    EXPECT_TRUE(std::holds_alternative<std::vector<PartidaPreparada>>(seguinte));
+}
+
+// The engine on 1 and 8 threads through the season's first days (state
+// and continental days, weekends): byte-identical summaries and careers.
+TEST(TemporadaDeDias, MesmosResumosComUmEOitoThreads) {
+    Career um = carreira_nova();
+    Career oito = um;
+    for (int dia = 0; dia < 4; ++dia) {
+        const auto a = avancar_com(um, 1);
+        const auto b = avancar_com(oito, 8);
+        ASSERT_TRUE(std::holds_alternative<RodadaView>(a)) << std::get<std::string>(a);
+        ASSERT_TRUE(std::holds_alternative<RodadaView>(b));
+        EXPECT_EQ(json::escrever_documento(std::get<RodadaView>(a)), json::escrever_documento(std::get<RodadaView>(b)))
+            << "dia " << dia;
+    }
+    EXPECT_TRUE(um == oito);
+}
