@@ -1,7 +1,6 @@
 #include "app/comandos.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -132,15 +131,7 @@ bool ler_parametro(json::Leitor& l, const Parametro& p) {
         case Tipo::u32: return ler_como<uint32_t>(l);
         case Tipo::u64: return ler_como<uint64_t>(l);
         case Tipo::i64: return ler_como<int64_t>(l);
-        case Tipo::f32: {
-            // A number beyond float's range reads as infinite: it would be saved as null
-            // and make the save unreadable, so it never enters the career.
-            float v = 0.0f;
-            if (!json::ler(l, v)) return false;
-            if (std::isfinite(v)) return true;
-            l.falhar("o número não cabe num valor finito");
-            return false;
-        }
+        case Tipo::f32: return ler_como<float>(l);
         case Tipo::booleano: return ler_como<bool>(l);
         case Tipo::texto:
         case Tipo::nome: return ler_como<std::string>(l);
