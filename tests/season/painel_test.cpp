@@ -130,3 +130,22 @@ TEST(Painel, CarreiraNova) {
     EXPECT_FALSE(p.mundial_em_andamento);
     EXPECT_EQ(p.convite_selecao, std::nullopt);
 }
+
+// The coach's standing and titles read by the season event.
+TEST(Painel, CartazETitulosDoTecnico) {
+    Career c = carreira_nova();
+    Clube& clube = c.clubes.at(c.clube);
+    clube.reputacao = 80;
+    c.reputacao_tecnico = 50;
+    EXPECT_EQ(cartaz_do_tecnico(c), 62u);  // 0.4 × 80 + 0.6 × 50, before six games
+    c.reputacao_tecnico = 255;
+    clube.reputacao = 255;
+    EXPECT_EQ(cartaz_do_tecnico(c), 100u);
+
+    c.temporada = 2028;
+    clube.titulos = {"Campeão da Série A 2025", "Copa do Brasil 2026", "Campeão da Série A 2027", "sem ano",
+                     "Estadual 2028"};
+    c.passagens = {Passagem{c.clube, "x", 2026, 2026}, Passagem{c.clube + 1, "y", 2027, 2027},
+                   Passagem{c.clube, "x", 2028, std::nullopt}};
+    EXPECT_EQ(titulos_do_tecnico(c), 2u);  // 2026 and the open spell's 2028
+}
