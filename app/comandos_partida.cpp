@@ -1,9 +1,8 @@
 // The watched match's commands and the replay frames of the last day played whole.
-#include <algorithm>
-
 #include "app/comandos_grupos.h"
 #include "career/season/ao_vivo.h"
 #include "career/season/ao_vivo_json.h"
+#include "career/season/quadros.h"
 
 namespace {
 
@@ -11,9 +10,6 @@ Resultado vista(std::variant<PartidaView, std::string> r) {
     if (auto* recusa = std::get_if<std::string>(&r)) return Recusa{std::move(*recusa)};
     return json_de(std::move(std::get<PartidaView>(r)));
 }
-
-// One minute of replay: 300 frames of 46 values.
-constexpr uint64_t VALORES_POR_MINUTO = 300 * 46;
 
 }  // namespace
 
@@ -33,10 +29,6 @@ Resultado partida_substituir(Contexto& ctx) {
 Resultado partida_quadros(Contexto& ctx) { return json_de(partida_quadros(*ctx.carreira)); }
 
 Resultado quadros(Contexto& ctx) {
-    const std::vector<int16_t>& todos = ctx.carreira->ultimos_quadros;
-    const uint64_t inicio = ctx.args.inteiro("minuto") * VALORES_POR_MINUTO;
-    if (inicio >= todos.size()) return json_de(std::vector<int16_t>{});
-    const uint64_t fim = std::min<uint64_t>(todos.size(), inicio + VALORES_POR_MINUTO);
-    return json_de(std::vector<int16_t>(todos.begin() + static_cast<std::ptrdiff_t>(inicio),
-                                        todos.begin() + static_cast<std::ptrdiff_t>(fim)));
+    const auto minuto = static_cast<uint16_t>(ctx.args.inteiro("minuto"));
+    return json_de(quadros_do_minuto(ctx.carreira->ultimos_quadros, minuto));
 }
