@@ -5,6 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/nuvem.h"
+#include "career/competitions/calendario.h"
+#include "career/season/rodada.h"
+#include "career/season/simulacao.h"
+#include "tests/season/resultado_sintetico.h"
 #include "tests/app/motorista.h"
 #include "tests/app/ranking_apoio.h"
 
@@ -15,6 +19,28 @@ using Json = nlohmann::json;
 std::vector<std::string> fila(const apoio::Ambiente& amb) {
     EXPECT_TRUE(esperar_envios(std::chrono::seconds(20)));
     return linhas_nao_vazias(amb.ler(amb.fila()).value_or(""));
+}
+
+// Under the sanitizers the engine is too slow for a whole season in the test's time: the
+// season's first days are then played on made-up results, the last ones through avancar.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr uint64_t DIAS_PELO_DESPACHANTE = 6;
+#else
+constexpr uint64_t DIAS_PELO_DESPACHANTE = 1000;
+#endif
+
+void dia_sintetico(App& app) {
+    std::lock_guard trava(app.trava);
+    Career& c = *app.carreira;
+    auto aberto = abrir_o_dia(c);
+    ASSERT_TRUE(std::holds_alternative<std::vector<PartidaPreparada>>(aberto));
+    const auto& jogos = std::get<std::vector<PartidaPreparada>>(aberto);
+    processar_rodada(c, jogos, resultados_sinteticos(jogos));
+}
+
+uint64_t rodadas_que_faltam(App& app) {
+    std::lock_guard trava(app.trava);
+    return rodadas_da_temporada(*app.carreira) - app.carreira->rodada;
 }
 
 std::string save(const apoio::Ambiente& amb) { return amb.ler(amb.pasta() / "save.json").value_or("<nenhum>"); }
@@ -55,6 +81,11 @@ TEST(JogoPeloDespachante, TemporadaSalvarECarregar) {
     uint64_t dias = 0;
     std::string dia;
     while (Json::parse(m.ok("painel")).at("temporada") == 2026 && dias < 200) {
+        if (dias > 0 && rodadas_que_faltam(m.app) * 2 > DIAS_PELO_DESPACHANTE) {
+            dia_sintetico(m.app);
+            ++dias;
+            continue;
+        }
         dia = m.ok("avancar");
         ++dias;
         if (dias == 1) {
