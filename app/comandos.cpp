@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/comandos_grupos.h"
+#include "app/resumos.h"
 #include "career/core/utf8.h"
 #include "career/save/save.h"
 
@@ -26,23 +27,23 @@ constexpr Estado nenhum = Estado::nenhum, A = Estado::carreira, I = Estado::inst
 
 const std::vector<Comando>& comandos() {
     static const std::vector<Comando> tabela = {
-        {"novo_jogo", subst, N, {{"opts", T::registro}}},
-        {"carregar", subst, N, {}},
-        {"salvar", A, N, {}},
+        {"novo_jogo", subst, N, {{"opts", T::registro, false, ler_registro<NewGameOptions>}}, novo_jogo},
+        {"carregar", subst, N, {}, carregar},
+        {"salvar", A, N, {}, salvar},
         {"tem_save", nenhum, N, {}, tem_save},
         {"creditos_base", nenhum, N, {}, creditos_base},
         {"listar_clubes", nenhum, N, {}, listar_clubes},
         {"listar_paises", nenhum, N, {}, listar_paises},
         {"listar_paises_do_mundo", nenhum, N, {}, listar_paises_do_mundo},
-        {"clubes", A, N, {}},
-        {"painel", A, N, {}},
-        {"avancar", A, S, {}},
-        {"partida_encerrar", A, S, {}},
-        {"assistir", A, N, {}},
-        {"partida_rodar_ate", A, N, {{"minuto", T::u16}}},
-        {"partida_substituir", A, N, {{"vaga", T::u8}, {"banco", T::u8}}},
-        {"partida_quadros", A, N, {}},
-        {"quadros", A, N, {{"minuto", T::u16}}},
+        {"clubes", A, N, {}, clubes},
+        {"painel", A, N, {}, painel},
+        {"avancar", A, S, {}, avancar},
+        {"partida_encerrar", A, S, {}, partida_encerrar},
+        {"assistir", A, N, {}, assistir},
+        {"partida_rodar_ate", A, N, {{"minuto", T::u16}}, partida_rodar_ate},
+        {"partida_substituir", A, N, {{"vaga", T::u8}, {"banco", T::u8}}, partida_substituir},
+        {"partida_quadros", A, N, {}, partida_quadros},
+        {"quadros", A, N, {{"minuto", T::u16}}, quadros},
         {"escalacao", A, N, {}},
         {"definir_formacao", A, S, {{"nome", T::texto}}},
         {"trocar_escalacao", A, S, {{"a", T::u64}, {"b", T::u64}}},
@@ -250,7 +251,7 @@ std::optional<RespostaDoComando> despachar_comando(App& app, Instalado& instalad
 
     auto lidos = Argumentos::ler(c, argumentos);
     if (auto* erro = std::get_if<std::string>(&lidos)) return RespostaDoComando{false, std::move(*erro)};
-    Contexto ctx{std::get<Argumentos>(lidos)};
+    Contexto ctx{std::get<Argumentos>(lidos), nullptr, nullptr, nullptr, true, {}};
 
     switch (c.estado) {
         case Estado::nenhum:
@@ -263,13 +264,16 @@ std::optional<RespostaDoComando> despachar_comando(App& app, Instalado& instalad
                 if (!app.carreira) return RespostaDoComando{false, "nenhum jogo carregado"};
                 if (!c.fazer) return std::nullopt;
                 ctx.carreira = &*app.carreira;
+                ctx.app = &app;
+                ctx.instalado = &instalado;
                 r = c.fazer(ctx);
-                // The automatic save: after a success, still under the lock. A failed
-                // write is silent; `salvar` is the command that reports one.
-                // (No save while a live match is open: that check joins here with the
-                // live match's slot in the career.)
-                if (c.salva && ctx.salvar && std::holds_alternative<Valor>(r)) (void)salvar_carreira(*app.carreira);
+                // The automatic save: after a success, still under the lock, and never
+                // while a watched match is open. A failed write is silent; `salvar` is
+                // the command that reports one.
+                if (c.salva && ctx.salvar && std::holds_alternative<Valor>(r) && !app.carreira->partida_ao_vivo)
+                    (void)salvar_carreira(*app.carreira);
             }
+            if (ctx.depois && std::holds_alternative<Valor>(r)) ctx.depois();
             return encerrar(std::move(r));
         }
         case Estado::instalacao: {

@@ -96,10 +96,14 @@ struct Contexto {
     const Argumentos& args;
     Career* carreira = nullptr;        // the career frame: the loaded career, under App's lock
     Instalado* instalado = nullptr;    // the installation frame and the replacing commands
-    App* app = nullptr;                // the replacing commands take App themselves
+    App* app = nullptr;                // the replacing commands take App themselves; the
+                                       // others never lock it (the frame holds it)
     // A saving command whose answer is no deal (a refused renewal) clears this, and
     // its success writes no save.
     bool salvar = true;
+    // Run by the frame after a success, once the career's lock is released (the
+    // season's ranking event of the day commands).
+    std::function<void()> depois;
 };
 
 using Manipulador = Resultado (*)(Contexto&);

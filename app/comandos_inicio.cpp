@@ -1,7 +1,10 @@
 // The start screen's commands: whether a save exists, the package credits and the start lists.
 #include "app/comandos_grupos.h"
 
+#include "app/nuvem.h"
 #include "app/resumos.h"
+#include "career/season/painel.h"
+#include "career/season/painel_json.h"
 #include "career/save/save.h"
 #include "career/season/novo_jogo.h"
 #include "career/world/consultas.h"
@@ -16,3 +19,49 @@ Resultado listar_paises(Contexto&) { return json_de(resumo_dos_paises()); }
 Resultado listar_paises_do_mundo(Contexto&) { return json_de(paises_do_mundo()); }
 
 Resultado listar_clubes(Contexto&) { return json_de(clubes_iniciais()); }
+
+namespace {
+
+// Puts a fully built career in place of the running one; App is held only for the swap.
+void trocar_carreira(App& app, Career nova) {
+    std::lock_guard trava(app.trava);
+    app.carreira = std::move(nova);
+}
+
+}  // namespace
+
+Resultado novo_jogo(Contexto& ctx) {
+    auto opcoes = json::ler_documento<NewGameOptions>(ctx.args.bruto("opts"));
+    if (!opcoes) return Recusa{opcoes.erro()};
+    auto feita = Career::novo_jogo(*opcoes);
+    if (auto* recusa = std::get_if<std::string>(&feita)) return Recusa{std::move(*recusa)};
+    Career& nova = std::get<Career>(feita);
+    PainelView vista = painel(nova);
+    const CarreiraIniciada evento{nova.seed, vista.tecnico, vista.clube_nome, vista.pais, vista.divisao,
+                                  vista.temporada};
+    trocar_carreira(*ctx.app, std::move(nova));
+    evento_carreira_iniciada(*ctx.instalado, evento);
+    return json_de(std::move(vista));
+}
+
+Resultado carregar(Contexto& ctx) {
+    auto lida = ler_save();
+    if (auto* recusa = std::get_if<std::string>(&lida)) return Recusa{std::move(*recusa)};
+    Career& carreira = std::get<Career>(lida);
+    PainelView vista = painel(carreira);
+    trocar_carreira(*ctx.app, std::move(carreira));
+    return json_de(std::move(vista));
+}
+
+Resultado salvar(Contexto& ctx) {
+    if (ctx.carreira->partida_ao_vivo) return Recusa{"termine a partida antes de salvar"};
+    if (auto erro = salvar_carreira(*ctx.carreira)) return Recusa{std::move(*erro)};
+    return json_nulo();
+}
+
+Resultado clubes(Contexto& ctx) {
+    std::vector<ClubeResumo> lista;
+    lista.reserve(ctx.carreira->clubes.size());
+    for (const Clube& c : ctx.carreira->clubes) lista.push_back(resumir_clube(c));
+    return json_de(std::move(lista));
+}

@@ -1,33 +1,20 @@
 #pragma once
 // Field tables of the start screen's summary records, as the commands answer them.
 #include "career/world/consultas.h"
+#include "career/world/consultas_json.h"
 #include "career/core/json.h"
 #include "career/season/novo_jogo.h"
 
 namespace json {
 
+// The argument of `novo_jogo`; in the positional form all three fields stand.
 template <>
-struct Registro<DivisaoResumo> {
-    static constexpr std::string_view nome = "DivisaoResumo";
+struct Registro<NewGameOptions> {
+    static constexpr std::string_view nome = "NewGameOptions";
     static inline const auto campos = std::tuple{
-        obrigatorio("nivel", &DivisaoResumo::nivel),
-        obrigatorio("nome", &DivisaoResumo::nome),
-        obrigatorio("sobem", &DivisaoResumo::sobem),
-        obrigatorio("caem", &DivisaoResumo::caem),
-    };
-};
-
-template <>
-struct Registro<PaisResumo> {
-    static constexpr std::string_view nome = "PaisResumo";
-    static inline const auto campos = std::tuple{
-        obrigatorio("codigo", &PaisResumo::codigo),
-        obrigatorio("nome", &PaisResumo::nome),
-        obrigatorio("divisoes", &PaisResumo::divisoes),
-        obrigatorio("continental_nome", &PaisResumo::continental_nome),
-        obrigatorio("vagas_continental", &PaisResumo::vagas_continental),
-        obrigatorio("continental_2_nome", &PaisResumo::continental_2_nome),
-        obrigatorio("vagas_continental_2", &PaisResumo::vagas_continental_2),
+        obrigatorio("tecnico", &NewGameOptions::tecnico),
+        obrigatorio("clube", &NewGameOptions::clube),
+        opcional("seed", &NewGameOptions::seed),
     };
 };
 

@@ -157,6 +157,18 @@ bool erro_de_variante(Leitor& l, std::string_view nome, const std::string_view* 
     return l.falhar_em(m, onde);
 }
 
+namespace {
+// A value echoed in an error: a long one is cut (on a character boundary) so that a huge
+// argument never comes back whole in the text the user reads.
+std::string amostra(std::string_view v) {
+    constexpr size_t LIMITE = 64;
+    if (v.size() <= LIMITE) return std::string(v);
+    size_t n = LIMITE;
+    while (n > 0 && (static_cast<unsigned char>(v[n]) & 0xC0u) == 0x80u) --n;
+    return std::string(v.substr(0, n)) + "…";
+}
+}  // namespace
+
 bool Leitor::erro_de_tipo(std::string_view esperado) {
     const char c = olhar();
     const char* onde = p_;
@@ -174,12 +186,12 @@ bool Leitor::erro_de_tipo(std::string_view esperado) {
         bool fracao = false;
         if (!escanear_numero(ini, fracao)) return false;
         achado = fracao ? "floating point `" : "integer `";
-        achado.append(ini, p_);
+        achado += amostra(std::string_view(ini, static_cast<size_t>(p_ - ini)));
         achado += '`';
     } else if (c == '"') {
         std::string s;
         if (!ler_texto_bruto(s)) return false;
-        achado = "string \"" + s + "\"";
+        achado = "string \"" + amostra(s) + "\"";
     } else if (c == '[') {
         achado = "sequence";
     } else if (c == '{') {

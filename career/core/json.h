@@ -250,6 +250,8 @@ void escrever(std::string& s, const std::vector<T>& v);
 void escrever(std::string& s, const std::vector<bool>& v);
 template <class A, class B>
 void escrever(std::string& s, const std::pair<A, B>& v);
+template <class T, size_t N>
+void escrever(std::string& s, const std::array<T, N>& v);
 template <registro R>
 void escrever(std::string& s, const R& r);
 
@@ -286,6 +288,17 @@ void escrever(std::string& s, const std::pair<A, B>& v) {
     escrever(s, v.first);
     s += ',';
     escrever(s, v.second);
+    s += ']';
+}
+
+// A fixed pair of figures (home, away) in the views: written as an array.
+template <class T, size_t N>
+void escrever(std::string& s, const std::array<T, N>& v) {
+    s += '[';
+    for (size_t i = 0; i < N; ++i) {
+        if (i) s += ',';
+        escrever(s, v[i]);
+    }
     s += ']';
 }
 

@@ -1,0 +1,34 @@
+// The dashboard and the day commands: a whole day at once, or the end of a watched one.
+#include "app/comandos_grupos.h"
+#include "app/nuvem.h"
+#include "career/season/painel.h"
+#include "career/season/painel_json.h"
+#include "career/season/rodada.h"
+#include "career/season/rodada_view_json.h"
+
+namespace {
+
+TecnicoAposFechamento tecnico_apos_fechamento(const Career& career) {
+    return {titulos_do_tecnico(career), cartaz_do_tecnico(career)};
+}
+
+// The dashboard's figures before the day, for the season event queued after it.
+using Dia = std::variant<RodadaView, std::string> (*)(Career&);
+Resultado jogar_dia(Contexto& ctx, Dia dia) {
+    const PainelView antes = painel(*ctx.carreira);
+    auto feito = dia(*ctx.carreira);
+    if (auto* recusa = std::get_if<std::string>(&feito)) return Recusa{std::move(*recusa)};
+    const PainelAntes figuras{antes.posicao, antes.temporada, antes.pontos, antes.divisao};
+    ctx.depois = [app = ctx.app, instalado = ctx.instalado, figuras] {
+        evento_temporada_encerrada(*app, *instalado, figuras, tecnico_apos_fechamento);
+    };
+    return json_de(std::move(std::get<RodadaView>(feito)));
+}
+
+}  // namespace
+
+Resultado painel(Contexto& ctx) { return json_de(painel(*ctx.carreira)); }
+
+Resultado avancar(Contexto& ctx) { return jogar_dia(ctx, avancar); }
+
+Resultado partida_encerrar(Contexto& ctx) { return jogar_dia(ctx, partida_encerrar); }
