@@ -68,7 +68,7 @@ TEST(FilaDoRanking, LinhaFundaDemaisNaoTemValor) {
     ASSERT_EQ(v.size(), 4u);
     EXPECT_EQ(v[0], Json::parse("{\"n\":0}"));
     EXPECT_EQ(v[1].dump(), aninhado(127));
-    EXPECT_EQ(v[2], Json::array({"[" + std::string(199, '[')}));  // brackets inside a text don't nest
+    EXPECT_EQ(v[2], Json::array({std::string(200, '[')}));  // brackets inside a text don't nest
     EXPECT_EQ(v[3], Json::parse("{\"n\":1}"));
     EXPECT_FALSE(amb.ler(amb.fila())) << "the deep lines leave with the accepted batch";
 }

@@ -26,7 +26,7 @@ Career dois_clubes() {
         for (uint64_t i = 0; i < 14; ++i) {
             Jogador j;
             j.id = cl.id * 100 + i;
-            j.nome = "J" + std::to_string(j.id);
+            j.nome = std::string("J").append(std::to_string(j.id));
             j.posicao = posicoes[i];
             for (float* a : {&j.atributos.pac, &j.atributos.ace, &j.atributos.agi, &j.atributos.est, &j.atributos.fis,
                              &j.atributos.pas, &j.atributos.fin, &j.atributos.dri, &j.atributos.def, &j.atributos.vis,
@@ -324,7 +324,7 @@ TEST(ResumoDoDia, FiltroDoAoVivo) {
         for (uint64_t i = 0; i < 11; ++i) {
             Jogador j;
             j.id = cl.id * 100 + i;
-            j.nome = "J" + std::to_string(j.id);
+            j.nome = std::string("J").append(std::to_string(j.id));
             j.posicao = i == 0 ? Posicao::Goleiro : Posicao::Meia;
             cl.elenco.push_back(j);
         }
