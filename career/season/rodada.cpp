@@ -23,8 +23,6 @@ namespace {
 // Steps that belong to rules still to come, called at their places so that the day keeps
 // its order when they arrive.
 
-// The weekend's promises, dressing room, board and job offers.
-void ciclo_do_fim_de_semana(Career&, std::vector<std::string>&) {}
 
 uint32_t publico_de(const Clube& mandante, const Clube& visitante) {
     return trunca<uint32_t>(static_cast<float>(mandante.estadio) *

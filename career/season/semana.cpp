@@ -54,3 +54,8 @@ std::string linha_do_seu_jogo(const Career& career, uint64_t rodada, bool fim_de
     }
     return linha;
 }
+
+void ciclo_do_fim_de_semana(Career& career, std::vector<std::string>& noticias) {
+    vestiario_da_semana(career, noticias);
+    diretoria_da_semana(career, noticias);
+}

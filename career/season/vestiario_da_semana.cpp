@@ -1,0 +1,3 @@
+#include "career/season/semana.h"
+
+void vestiario_da_semana(Career&, std::vector<std::string>&) {}
