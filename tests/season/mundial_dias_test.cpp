@@ -117,12 +117,17 @@ TEST(MundialDoMundoEmbutido, SegundoInicioNaoFazNada) {
 }
 
 TEST(MundialDoMundoEmbutido, UmEOitoThreadsDaoOsMesmosDias) {
+#ifdef QV_SANITIZADO
+    constexpr size_t ETAPAS = 2;  // the group's first two days: each stage costs a minute there
+#else
+    constexpr size_t ETAPAS = 7;
+#endif
     auto jogar = [](int threads) {
         LimiteDeThreads limite(threads);
         Career c = carreira_com_mundial();
         std::vector<std::string> saves;
         std::vector<MundialDiaView> dias;
-        while (c.mundial && mundial_jogavel(*c.mundial)) {
+        while (c.mundial && mundial_jogavel(*c.mundial) && dias.size() < ETAPAS) {
             dias.push_back(std::get<MundialDiaView>(mundial_avancar(c, nullptr)));
             saves.push_back(escrever_carreira(c));
         }
@@ -130,9 +135,9 @@ TEST(MundialDoMundoEmbutido, UmEOitoThreadsDaoOsMesmosDias) {
     };
     const auto um = jogar(1);
     const auto oito = jogar(8);
-    ASSERT_EQ(um.second.size(), 7u);
+    ASSERT_EQ(um.second.size(), ETAPAS);
     EXPECT_TRUE(um.first == oito.first);
-    for (size_t i = 0; i < 7; ++i) EXPECT_TRUE(um.second[i] == oito.second[i]) << "etapa " << i;
+    for (size_t i = 0; i < ETAPAS; ++i) EXPECT_TRUE(um.second[i] == oito.second[i]) << "etapa " << i;
 }
 
 TEST(MundialDoMundoEmbutido, DesgasteDosTitularesEDescansoDosReservas) {

@@ -29,23 +29,40 @@ TEST(SimularDia, IgualComUmEOitoThreadsComESemQuadros) {
     ASSERT_TRUE(seu.has_value());
     const sim::Params params{};
 
+    // The matches compared on 1 and 8 threads: all of them, or under the sanitizers (where
+    // a match costs a hundred times more) a dozen, the user's among them.
+    std::vector<uint64_t> escolhidos;
+    for (uint64_t i = 0; i < jogos.size(); ++i) {
+#ifdef QV_SANITIZADO
+        if (i >= 12 && i != *seu) continue;
+#endif
+        escolhidos.push_back(i);
+    }
+    std::vector<PartidaPreparada> amostra;
+    uint64_t seu_na_amostra = 0;
+    for (uint64_t i : escolhidos) {
+        if (i == *seu) seu_na_amostra = amostra.size();
+        amostra.push_back(jogos[i]);
+    }
+
     // One thread with the user's frames against eight without them, and the career's
     // day on eight with them.
     DiaSimulado oito, um_com_quadros;
     {
         const LimiteDeThreads limite(1);
-        um_com_quadros = simular_dia(jogos, seu, params);
+        um_com_quadros = simular_dia(amostra, seu_na_amostra, params);
     }
     std::variant<DiaJogado, std::string> jogado;
     {
         const LimiteDeThreads limite(8);
-        oito = simular_dia(jogos, std::nullopt, params);
+        oito = simular_dia(amostra, std::nullopt, params);
         c.ultimos_quadros = {1, 2, 3};
         jogado = jogar_o_dia(c);
     }
-    ASSERT_EQ(oito.resultados.size(), jogos.size());
+    ASSERT_EQ(oito.resultados.size(), amostra.size());
     EXPECT_TRUE(oito.resultados == um_com_quadros.resultados);
-    for (uint64_t i = 0; i < jogos.size(); ++i) EXPECT_EQ(um_com_quadros.quadros[i].has_value(), i == *seu) << i;
+    for (uint64_t k = 0; k < amostra.size(); ++k)
+        EXPECT_EQ(um_com_quadros.quadros[k].has_value(), k == seu_na_amostra) << k;
     for (const auto& q : oito.quadros) EXPECT_FALSE(q.has_value());
 
     // The whole day through the career: same fixtures, same results, the user's replay.
@@ -53,8 +70,8 @@ TEST(SimularDia, IgualComUmEOitoThreadsComESemQuadros) {
     const DiaJogado& d = std::get<DiaJogado>(jogado);
     ASSERT_EQ(d.jogos.size(), jogos.size());
     for (uint64_t i = 0; i < jogos.size(); ++i) EXPECT_EQ(d.jogos[i].semente, jogos[i].semente);
-    EXPECT_TRUE(d.resultados == oito.resultados);
-    const std::vector<sim::Frame>& quadros = *um_com_quadros.quadros[*seu];
+    for (uint64_t k = 0; k < amostra.size(); ++k) EXPECT_TRUE(d.resultados[escolhidos[k]] == oito.resultados[k]) << k;
+    const std::vector<sim::Frame>& quadros = *um_com_quadros.quadros[seu_na_amostra];
     EXPECT_EQ(c.ultimos_quadros, achatar_quadros(quadros));
     // The float clock reaches 90 minutes a step or two early: the last minute is short.
     ASSERT_GT(quadros.size(), 89 * QUADROS_POR_MINUTO);

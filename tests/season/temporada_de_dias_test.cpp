@@ -91,7 +91,7 @@ TEST(TemporadaDeDias, UmaTemporadaInteira) {
 // and continental days, weekends): byte-identical summaries and careers.
 TEST(TemporadaDeDias, MesmosResumosComUmEOitoThreads) {
 #ifdef QV_SANITIZADO
-    constexpr int DIAS = 2;  // the engine runs unoptimised there: the first weekend costs minutes
+    constexpr int DIAS = 1;  // the first weekend costs minutes under the sanitizers
 #else
     constexpr int DIAS = 4;
 #endif
