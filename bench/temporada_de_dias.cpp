@@ -11,6 +11,7 @@
 #include "career/season/simulacao.h"
 #include "career/world/mundo.h"
 #include "career/season/novo_jogo.h"
+#include "tools/saude_do_mundo.h"
 
 namespace {
 
@@ -46,5 +47,24 @@ void temporada_de_dias(benchmark::State& estado) {
     estado.counters["fora_do_motor_pct"] = total > 0.0 ? 100.0 * (total - motor) / total : 0.0;
 }
 BENCHMARK(temporada_de_dias)->Arg(8)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// Seasons one after the other with their closes on 8 threads, as tools/temporadas plays
+// them (invariants checked after each close): the wall time a season.
+void temporadas_com_fechamento(benchmark::State& estado) {
+    const Career inicio =
+        std::get<Career>(novo_jogo_no_mundo(montar_clubes(SEMENTE_DO_MUNDO), {"Bancada", 0, 2026}));
+    const LimiteDeThreads limite(8);
+    const int64_t temporadas = estado.range(0);
+    uint64_t falhas = 0;
+    for (auto _ : estado) {
+        Career c = inicio;
+        for (int64_t t = 0; t < temporadas; ++t) falhas += saude::jogar_uma_temporada(c).falhas.size();
+    }
+    estado.counters["falhas"] = static_cast<double>(falhas);
+    estado.counters["s_por_temporada"] = benchmark::Counter(
+        static_cast<double>(temporadas * static_cast<int64_t>(estado.iterations())),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(temporadas_com_fechamento)->Arg(2)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
