@@ -8,7 +8,9 @@ jobs="$(nproc)"
 lancador=()
 command -v ccache >/dev/null && lancador=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
-cmake -S "$raiz" -B "$raiz/build-teste" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${lancador[@]}"
+# The same optimisation as the game's own build (tools/construir_jogo.sh), so that ccache
+# serves one build from the other.
+cmake -S "$raiz" -B "$raiz/build-teste" -DCMAKE_BUILD_TYPE=Release "${lancador[@]}"
 cmake --build "$raiz/build-teste" -j"$jobs"
 cmake -S "$raiz" -B "$raiz/build-san" -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_APP=OFF \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" "${lancador[@]}"
