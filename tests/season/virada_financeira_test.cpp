@@ -141,6 +141,15 @@ TEST(ViradaFinanceira, ASegundaObraQuandoAPrimeiraNaoCabe) {
     }
     const std::vector<int> terceira = rodar_obras(so_terceira);
     for (uint64_t i = 1; i < base.clubes.size(); ++i) EXPECT_EQ(terceira[i], 3 - primeira[i] - segunda[i]) << i;
+
+    // Seed 0x5eed, season 2026: the first twelve clubs' draws (u1, u2) are (0.2185, 0.6451),
+    // (0.9218, 0.5497), (0.3842, 0.5037), (0.5274, 0.9687), (0.0730, 0.6301), (0.8422, 0.5506),
+    // (0.0706, 0.8897), (0.7978, 0.5468), (0.4988, 0.7901), (0.9418, 0.9068), (0.5567, 0.2895),
+    // (0.5436, 0.7925); worked by hand through the two swaps (0 stadium, 1 academy, 2 centre):
+    const std::vector<int> primeiras{2, 0, 0, 0, 2, 0, 2, 0, 0, 0, 2, 0};
+    const std::vector<int> segundas{1, 1, 2, 2, 1, 1, 1, 1, 2, 1, 0, 2};
+    EXPECT_EQ(std::vector<int>(primeira.begin() + 1, primeira.begin() + 13), primeiras);
+    EXPECT_EQ(std::vector<int>(segunda.begin() + 1, segunda.begin() + 13), segundas);
 }
 
 TEST(ViradaFinanceira, UmQuintoDoCaixaPagaAObra) {
