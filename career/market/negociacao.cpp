@@ -1,8 +1,8 @@
 #include "career/market/negociacao.h"
 
+#include "career/club/financas.h"
 #include "career/core/dinheiro.h"
 #include "career/core/lib.h"
-#include "career/core/numeros.h"
 #include "career/market/avaliacao.h"
 
 std::optional<std::string> acima_do_teto(int64_t valor) {
@@ -12,8 +12,7 @@ std::optional<std::string> acima_do_teto(int64_t valor) {
 
 std::optional<std::string> falta_dinheiro(const Career& career, int64_t valor) {
     const int64_t caixa = career.clubes.at(career.clube).caixa;
-    const int64_t metade = trunca<int64_t>(0.5f * static_cast<float>(folha_de(career.clubes, career.clube)));
-    if (caixa < 0 && caixa <= subtrair_dinheiro(0, metade))
+    if (saude_do_caixa(caixa, folha_de(career.clubes, career.clube)) == Saude::grave)
         return std::string("o clube está endividado demais para contratar — equilibre o caixa primeiro");
     if (caixa < valor) return "o seu caixa é de " + reais(caixa) + " e a proposta é de " + reais(valor);
     return std::nullopt;

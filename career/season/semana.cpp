@@ -1,26 +1,12 @@
 #include "career/season/semana.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "career/club/financas.h"
 #include "career/competitions/calendario.h"
 #include "career/core/dinheiro.h"
 #include "career/market/avaliacao.h"
 #include "career/season/rodada.h"
-
-namespace {
-
-// The interest on a debt over R rounds: in double, with the yearly rate held in single
-// precision, truncated; saturating like every money figure.
-int64_t juros_de(int64_t caixa, uint64_t r) {
-    if (caixa >= 0) return 0;
-    const double divida = -static_cast<double>(caixa);
-    const double j = divida * static_cast<double>(0.16f) / static_cast<double>(r);
-    return j >= 9.2e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(j);
-}
-
-}  // namespace
 
 void dinheiro_da_semana(Career& career) {
     const uint64_t r = std::max<uint64_t>(rodadas_da_temporada(career), 1);
