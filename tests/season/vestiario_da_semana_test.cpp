@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "career/club/vestiario.h"
+#include "career/season/rodada.h"
 #include "career/season/semana.h"
+#include "career/season/simulacao.h"
 #include "tests/club/vestiario_de_teste.h"
+#include "tests/season/carreira_de_jogo.h"
+#include "tests/season/resultado_sintetico.h"
 
 namespace {
 
@@ -179,4 +185,40 @@ TEST(VestiarioDaSemana, QuarentaConversas) {
     ASSERT_EQ(c.conversas.size(), 40u);
     EXPECT_EQ(c.conversas.front().id, 2u);
     EXPECT_EQ(c.conversas.back().id, 41u);
+}
+
+// Through the day's processing on made-up results: the weekend that moves the round to 5
+// opens the first conversation, dated by the advanced round; its line goes to the day's
+// news and not to the history. No midweek day opens one.
+TEST(VestiarioDaSemana, NoDiaDeJogo) {
+    Career c = carreira_nova();
+    const auto dia = [&c] {
+        auto aberto = abrir_o_dia(c);
+        EXPECT_TRUE(std::holds_alternative<std::vector<PartidaPreparada>>(aberto));
+        const auto& jogos = std::get<std::vector<PartidaPreparada>>(aberto);
+        return processar_rodada(c, jogos, resultados_sinteticos(jogos));
+    };
+    Jogador& ultimo = c.clubes[c.clube].elenco.back();
+    const uint64_t id = ultimo.id;
+    const std::string linha = ultimo.nome + " quer falar com você no vestiário.";
+    while (c.rodada < 4 || c.etapa != Etapa::FimDeSemana) {
+        c.clubes[c.clube].elenco.back().moral = 1;  // wants to leave, but too early
+        dia();
+        ASSERT_TRUE(c.conversas.empty()) << "rodada " << c.rodada;
+    }
+    c.clubes[c.clube].elenco.back().moral = 1;
+    const RodadaView v = dia();
+    ASSERT_EQ(c.rodada, 5u);
+    ASSERT_EQ(c.conversas.size(), 1u);
+    EXPECT_EQ(c.conversas[0].jogador, id);
+    EXPECT_EQ(c.conversas[0].rodada, 5u);
+    EXPECT_EQ(c.conversas[0].assunto, Assunto::quer_sair);
+    EXPECT_EQ(c.clubes[c.clube].elenco.back().calado_ate, 202611u);
+    EXPECT_EQ(std::count(v.mensagens.begin(), v.mensagens.end(), linha), 1);
+    EXPECT_EQ(std::count(c.historico.begin(), c.historico.end(), linha), 0);
+
+    // The next midweek day opens nothing, whoever wants to talk.
+    for (Jogador& j : c.clubes[c.clube].elenco) j.moral = 1;
+    dia();
+    EXPECT_EQ(c.conversas.size(), 1u);
 }
