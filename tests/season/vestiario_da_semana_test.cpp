@@ -44,6 +44,8 @@ TEST(VestiarioDaSemana, RitmoDasConversas) {
 
     Career um = vestiario_de_teste(0, {quer_sair(1, 20)});
     EXPECT_EQ(temporada_de_conversas(um), (Abertas{{5, 1}, {11, 1}, {17, 1}}));
+    EXPECT_EQ(um.conversas[1].variante, 1u);  // at 202611
+    EXPECT_EQ(um.conversas[2].variante, 7u);  // at 202617
 
     // The conversation as opened in round 5 (moment 202605).
     Career c = vestiario_de_teste(0, {quer_sair(1, 20), quer_sair(2, 20)});
@@ -59,7 +61,8 @@ TEST(VestiarioDaSemana, RitmoDasConversas) {
     EXPECT_EQ(cv.temporada, 2026u);
     EXPECT_EQ(cv.rodada, 5u);
     EXPECT_EQ(cv.assunto, Assunto::quer_sair);
-    EXPECT_LT(cv.variante, 8u);
+    // floor(8u) of the one draw keyed by the moment, worked out apart: 4 at 202605.
+    EXPECT_EQ(cv.variante, 4u);
     EXPECT_EQ(cv.resposta, std::nullopt);
     EXPECT_EQ(c.clubes[0].elenco[0].calado_ate, 202611u);
     EXPECT_EQ(c.clubes[0].elenco[1].calado_ate, 0u);
