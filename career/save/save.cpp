@@ -265,8 +265,9 @@ private:
             falhar("o próximo id de jogador, " + std::to_string(c_.proximo_id) + ", passa do limite de ids de jogador");
     }
 
-    // The set-piece takers and the players of the open conversations are in the
-    // user's squad.
+    // The set-piece takers are in the user's squad. A conversation may name a player who
+    // has left since (sold, retired, or the coach changed club): it stays on the list,
+    // unanswerable.
     void elenco_do_tecnico() {
         const std::vector<Jogador>& elenco = c_.clubes[c_.clube].elenco;
         const auto no_elenco = [&](uint64_t id) {
@@ -280,11 +281,6 @@ private:
         for (const auto& [id, papel] : batedores)
             if (*id && !no_elenco(**id))
                 falhar(std::string(papel) + " (id " + std::to_string(**id) + ") não está no elenco do seu clube");
-        // An answered conversation is history: its player may have left since.
-        for (const Conversa& cv : c_.conversas)
-            if (!cv.resposta && !no_elenco(cv.jogador))
-                falhar("a conversa " + std::to_string(cv.id) + " com " + cv.nome + " (id " + std::to_string(cv.jogador) +
-                       ") espera resposta, mas ele não está no elenco do seu clube");
     }
 
     void mundial(const Mundial& m) {

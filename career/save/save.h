@@ -31,8 +31,7 @@ std::variant<Career, std::string> ler_save();
 std::variant<Career, std::string> ler_carreira(std::string_view texto);
 
 // The refusal of a career whose stored indices leave their lists, or whose rounds,
-// bands, works levels, player ids, set-piece takers or open conversations leave their
-// bounds, if any.
+// bands, works levels, player ids or set-piece takers leave their bounds, if any.
 std::optional<std::string> validar_indices(const Career& career);
 
 // Fills in what saves of older versions lack; does nothing to a current save. The

@@ -475,19 +475,18 @@ TEST(Save, IndicesForaDasListasSaoRecusados) {
         {[](Career& c) { c.tatica.batedor_falta = 999; }, "o batedor de faltas (id 999) não está no elenco do seu clube"},
         {[](Career& c) { c.tatica.batedor_escanteio = 3; },  // club 0's player
          "o batedor de escanteios (id 3) não está no elenco do seu clube"},
-        {[](Career& c) { c.conversas[0].jogador = 2; },
-         "a conversa 1 com Fulano (id 2) espera resposta, mas ele não está no elenco do seu clube"},
     };
     for (const Caso& caso : casos) {
         Career c = base;
         caso.estragar(c);
         EXPECT_EQ(texto(ler_carreira(escrever_carreira(c))), "save inválido: " + caso.erro);
     }
-    // At the limits the save reads; an answered conversation may name a player who left.
+    // At the limits the save reads; a conversation, answered or not, may name a player
+    // who left the coach's squad (here: the coach changed club).
     Career c = base;
     c.clube = 7;
     c.tatica.batedor_penalti = c.clubes[7].elenco[0].id;
-    c.conversas[0].jogador = c.clubes[7].elenco[1].id;
+    ASSERT_FALSE(c.conversas[0].resposta);
     c.mundial->data = etapas;
     c.mundial->sua = 7;
     c.rodada = 17;
