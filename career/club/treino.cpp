@@ -80,7 +80,7 @@ TreinoView treino(const Career& career) {
 }
 
 std::variant<TreinoDefinido, std::string> definir_treino(Career& career, Carga carga, Enfase enfase) {
-    if (career.demissao) return std::string("você não dirige nenhum clube: escolha o próximo antes");
+    if (career.demissao) return SEM_CLUBE;
     career.treino = Plano{carga, enfase};
     return TreinoDefinido{std::string("Treino da semana: ") + leitura_da_carga(carga) + "."};
 }

@@ -25,6 +25,9 @@ struct Proposta {
     bool operator==(const Proposta&) const = default;
 };
 
+// The refusal of what only a coach with a club may do, while a dismissal is pending.
+inline const std::string SEM_CLUBE = "você não dirige nenhum clube: escolha o próximo antes";
+
 // A dismissal whose next club the coach has still to choose.
 struct Demissao {
     uint64_t clube = 0;            // the club that dismissed him

@@ -23,7 +23,6 @@ inline constexpr uint64_t BASE_MAXIMA = 12;
 // 64 bits, and no price or demand of the market comes near it.
 inline constexpr int64_t TETO_DO_MERCADO = 10'000'000'000;
 
-inline const std::string SEM_CLUBE = "você não dirige nenhum clube: escolha o próximo antes";
 inline const std::string EM_PARTIDA = "termine a partida antes de negociar";
 
 // The refusal of an offered amount above the ceiling, or none.
