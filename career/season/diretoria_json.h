@@ -23,46 +23,46 @@ struct Registro<Diretoria> {
     };
 };
 
+// A key of the club card, for the card itself or for a record built on it.
+template <class R, class M>
+constexpr Campo<R, M> do_cartao(std::string_view chave, M OpcaoDeClube::*membro) {
+    return obrigatorio<R, M>(chave, membro);
+}
+
+template <class R>
+auto campos_do_cartao() {
+    using O = OpcaoDeClube;
+    return std::tuple{
+        do_cartao<R>("clube", &O::clube),
+        do_cartao<R>("nome", &O::nome),
+        do_cartao<R>("sigla", &O::sigla),
+        do_cartao<R>("divisao", &O::divisao),
+        do_cartao<R>("nome_divisao", &O::nome_divisao),
+        do_cartao<R>("reputacao", &O::reputacao),
+        do_cartao<R>("forca", &O::forca),
+        do_cartao<R>("caixa", &O::caixa),
+        do_cartao<R>("posicao", &O::posicao),
+        do_cartao<R>("titulos", &O::titulos),
+        do_cartao<R>("objetivo", &O::objetivo),
+    };
+}
+
 template <>
 struct Registro<OpcaoDeClube> {
-    using R = OpcaoDeClube;
     static constexpr std::string_view nome = "OpcaoDeClube";
-    static inline const auto campos = std::tuple{
-        obrigatorio("clube", &R::clube),
-        obrigatorio("nome", &R::nome),
-        obrigatorio("sigla", &R::sigla),
-        obrigatorio("divisao", &R::divisao),
-        obrigatorio("nome_divisao", &R::nome_divisao),
-        obrigatorio("reputacao", &R::reputacao),
-        obrigatorio("forca", &R::forca),
-        obrigatorio("caixa", &R::caixa),
-        obrigatorio("posicao", &R::posicao),
-        obrigatorio("titulos", &R::titulos),
-        obrigatorio("objetivo", &R::objetivo),
-    };
+    static inline const auto campos = campos_do_cartao<OpcaoDeClube>();
 };
 
 template <>
 struct Registro<PropostaDeClube> {
     using R = PropostaDeClube;
     static constexpr std::string_view nome = "PropostaDeClube";
-    static inline const auto campos = std::tuple{
-        obrigatorio("clube", &R::clube),
-        obrigatorio("nome", &R::nome),
-        obrigatorio("sigla", &R::sigla),
-        obrigatorio("divisao", &R::divisao),
-        obrigatorio("nome_divisao", &R::nome_divisao),
-        obrigatorio("reputacao", &R::reputacao),
-        obrigatorio("forca", &R::forca),
-        obrigatorio("caixa", &R::caixa),
-        obrigatorio("posicao", &R::posicao),
-        obrigatorio("titulos", &R::titulos),
-        obrigatorio("objetivo", &R::objetivo),
+    static inline const auto campos = std::tuple_cat(campos_do_cartao<R>(), std::tuple{
         obrigatorio("rodadas_para_responder", &R::rodadas_para_responder),
         obrigatorio("clube_atual", &R::clube_atual),
         obrigatorio("divisao_atual", &R::divisao_atual),
         obrigatorio("reputacao_atual", &R::reputacao_atual),
-    };
+    });
 };
 
 template <>

@@ -84,24 +84,16 @@ std::optional<std::string> gerar_proposta(Career& career, float chance, uint64_t
 std::optional<PropostaDeClube> vista_da_proposta(const Career& career) {
     if (!career.proposta) return std::nullopt;
     const Proposta& p = *career.proposta;
-    OpcaoDeClube c = cartao_do_clube(career, p.clube);
     const Clube& atual = career.clubes.at(career.clube);
     const int64_t faltam = static_cast<int64_t>(p.expira_em) - static_cast<int64_t>(career.momento());
-    return PropostaDeClube{c.clube,
-                           std::move(c.nome),
-                           std::move(c.sigla),
-                           c.divisao,
-                           std::move(c.nome_divisao),
-                           c.reputacao,
-                           c.forca,
-                           c.caixa,
-                           c.posicao,
-                           c.titulos,
-                           p.objetivo,
-                           faltam > 0 ? static_cast<uint64_t>(faltam) : 0u,
-                           atual.nome,
-                           nome_da_divisao(atual.pais, atual.divisao),
-                           atual.reputacao};
+    PropostaDeClube v;
+    static_cast<OpcaoDeClube&>(v) = cartao_do_clube(career, p.clube);
+    v.objetivo = p.objetivo;
+    v.rodadas_para_responder = faltam > 0 ? static_cast<uint64_t>(faltam) : 0u;
+    v.clube_atual = atual.nome;
+    v.divisao_atual = nome_da_divisao(atual.pais, atual.divisao);
+    v.reputacao_atual = atual.reputacao;
+    return v;
 }
 
 std::variant<PropostaRespondida, std::string> responder_proposta(Career& career, bool aceitar) {

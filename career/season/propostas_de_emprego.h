@@ -42,18 +42,7 @@ struct OpcaoDeClube {
 };
 
 // The offer card: the courting club's card (objetivo the offer's own) and the present club.
-struct PropostaDeClube {
-    uint64_t clube = 0;
-    std::string nome;
-    std::string sigla;
-    uint8_t divisao = 0;
-    std::string nome_divisao;
-    uint8_t reputacao = 0;
-    uint8_t forca = 0;
-    int64_t caixa = 0;
-    uint64_t posicao = 0;
-    uint64_t titulos = 0;
-    std::string objetivo;
+struct PropostaDeClube : OpcaoDeClube {
     uint64_t rodadas_para_responder = 0;
     std::string clube_atual;
     std::string divisao_atual;
