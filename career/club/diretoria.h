@@ -7,6 +7,14 @@ namespace diretoria {
 uint8_t clima(float paciencia);
 }  // namespace diretoria
 
+// The words of a band: "respaldado pela diretoria", "sob observação", "pressionado",
+// "por um fio" (any band past 3 reads as 3).
+const char* leitura_do_clima(uint8_t clima);
+
+// The patience a coach starts with at a club: 55 moved by 0.3 for each point of his
+// reputation above the club's, held within 30 to 90.
+float paciencia_inicial(uint8_t reputacao_tecnico, uint8_t reputacao_clube);
+
 struct Career;
 
 namespace diretoria {

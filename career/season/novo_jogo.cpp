@@ -97,9 +97,7 @@ std::variant<Career, std::string> novo_jogo_no_mundo(std::vector<Clube> mundo,
     abrir_passagem(c);
 
     Clube& clube = c.clubes[c.clube];
-    const float diferenca =
-        static_cast<float>(static_cast<int32_t>(c.reputacao_tecnico) - static_cast<int32_t>(clube.reputacao));
-    c.paciencia = std::clamp(diferenca * 0.3f + 55.0f, 30.0f, 90.0f);
+    c.paciencia = paciencia_inicial(c.reputacao_tecnico, clube.reputacao);
     c.clima_avisado = diretoria::clima(c.paciencia);
     // The user is the club's coach now.
     clube.tecnico.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/club/escalacao.h"
+#include "career/club/passagem.h"
 #include "career/club/treino.h"
 #include "career/competitions/calendario.h"
 #include "career/competitions/liga.h"
@@ -104,13 +105,9 @@ uint32_t titulos_do_tecnico(const Career& career) {
     uint32_t n = 0;
     const Clube& clube = career.clubes.at(career.clube);
     for (const std::string& titulo : clube.titulos) {
-        const auto espaco = titulo.rfind(' ');
-        if (espaco == std::string::npos) continue;
-        uint32_t ano = 0;
-        for (char ch : titulo.substr(espaco + 1)) {
-            if (ch < '0' || ch > '9') { ano = 0; break; }
-            ano = ano * 10u + static_cast<uint32_t>(ch - '0');
-        }
+        const std::optional<uint32_t> lido = ano_do_titulo(titulo);
+        if (!lido) continue;
+        const uint32_t ano = *lido;
         const bool nas_passagens = std::any_of(career.passagens.begin(), career.passagens.end(), [&](const Passagem& p) {
             return p.clube == career.clube && ano >= p.inicio && ano <= p.fim.value_or(career.temporada);
         });
@@ -158,8 +155,11 @@ PainelView painel(const Career& career) {
     }
     for (const ContratoAVencer& r : renovacoes(career)) v.contratos_a_vencer += r.dispensado ? 0u : 1u;
     v.elenco_em_risco = treino(career).em_risco;
+    v.proposta = vista_da_proposta(career);
     v.reputacao_tecnico = career.reputacao_tecnico;
     v.cartaz = cartaz_do_tecnico(career);
+    v.diretoria = cartao_da_diretoria(career);
+    v.demissao = aviso_de_demissao(career);
     if (const Liga* liga = liga_do_clube(career, clube)) v.rodadas_da_divisao = liga->rodadas.size();
     if (career.mundial) {
         const Torneio& t = career.mundial->torneio;

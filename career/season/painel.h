@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "career/core/lib.h"
+#include "career/season/demissao.h"
+#include "career/season/meta_da_diretoria.h"
+#include "career/season/propostas_de_emprego.h"
 #include "career/world/consultas.h"
 
 // The coach's club's match on the coming day.
@@ -56,8 +59,11 @@ struct PainelView {
     uint64_t conversas_pendentes = 0;
     uint64_t contratos_a_vencer = 0;
     uint64_t elenco_em_risco = 0;
+    std::optional<PropostaDeClube> proposta;
     uint8_t reputacao_tecnico = 0;
     uint8_t cartaz = 0;
+    Diretoria diretoria;
+    std::optional<AvisoDeDemissao> demissao;
     uint64_t rodadas_da_divisao = 0;
     bool mundial_em_andamento = false;
     std::optional<std::string> selecao_nome;

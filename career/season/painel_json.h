@@ -1,6 +1,7 @@
 #pragma once
 // Field tables of the dashboard's records, written to the page in this field order.
 #include "career/core/json.h"
+#include "career/season/diretoria_json.h"
 #include "career/season/painel.h"
 #include "career/world/consultas_json.h"
 
@@ -63,8 +64,11 @@ struct Registro<PainelView> {
         obrigatorio("conversas_pendentes", &R::conversas_pendentes),
         obrigatorio("contratos_a_vencer", &R::contratos_a_vencer),
         obrigatorio("elenco_em_risco", &R::elenco_em_risco),
+        obrigatorio("proposta", &R::proposta),
         obrigatorio("reputacao_tecnico", &R::reputacao_tecnico),
         obrigatorio("cartaz", &R::cartaz),
+        obrigatorio("diretoria", &R::diretoria),
+        obrigatorio("demissao", &R::demissao),
         obrigatorio("rodadas_da_divisao", &R::rodadas_da_divisao),
         obrigatorio("mundial_em_andamento", &R::mundial_em_andamento),
         obrigatorio("selecao_nome", &R::selecao_nome),

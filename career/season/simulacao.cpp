@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "career/market/ia.h"
+#include "career/season/demissao.h"
 #include "career/season/dia.h"
 #include "career/season/paralelo.h"
 #include "career/season/quadros.h"
@@ -70,7 +71,8 @@ std::optional<uint64_t> posicao_do_seu_jogo(const std::vector<PartidaPreparada>&
 }
 
 std::variant<std::vector<PartidaPreparada>, std::string> abrir_o_dia(Career& career) {
-    // The unanswered dismissal is settled first, once its rules exist.
+    // The unanswered dismissal is settled first.
+    resolver_demissao_pendente(career);
     const bool primeiro_dia = career.etapa == Etapa::MeioDeSemana;
     if (primeiro_dia && !tem_jogo_no_meio_de_semana(career, career.rodada)) career.etapa = Etapa::FimDeSemana;
     // The first day played in a round: a midweek day with games, or a weekend entered

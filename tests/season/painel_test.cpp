@@ -3,6 +3,7 @@
 
 #include "career/competitions/calendario.h"
 #include "career/season/painel.h"
+#include "career/season/painel_json.h"
 #include "career/world/consultas.h"
 #include "tests/season/carreira_de_jogo.h"
 
@@ -148,4 +149,26 @@ TEST(Painel, CartazETitulosDoTecnico) {
     c.passagens = {Passagem{c.clube, "x", 2026, 2026}, Passagem{c.clube + 1, "y", 2027, 2027},
                    Passagem{c.clube, "x", 2028, std::nullopt}};
     EXPECT_EQ(titulos_do_tecnico(c), 2u);  // 2026 and the open spell's 2028
+}
+
+// The board's card, the offer and the dismissal on the dashboard, in the page's key order.
+TEST(Painel, DiretoriaPropostaEDemissao) {
+    Career c = carreira_nova();
+    std::string json = json::escrever_documento(painel(c));
+    const auto antes = [&](std::string_view a, std::string_view b) {
+        const auto i = json.find(a), j = json.find(b);
+        return i != std::string::npos && j != std::string::npos && i < j;
+    };
+    EXPECT_TRUE(antes("\"elenco_em_risco\":", "\"proposta\":null,\"reputacao_tecnico\":"));
+    EXPECT_TRUE(antes("\"cartaz\":", "\"diretoria\":{\"meta\":"));
+    EXPECT_TRUE(antes("\"leitura\":", "},\"demissao\":null,\"rodadas_da_divisao\":"));
+    EXPECT_NE(json.find("\"julgando\":false,\"clima\":"), std::string::npos);
+
+    c.proposta = Proposta{1, 2026, 0, 202603, "Objetivo"};
+    c.demissao = Demissao{c.clube, "Velho", "motivo", 2026, 0, {1}};
+    json = json::escrever_documento(painel(c));
+    EXPECT_NE(json.find("\"objetivo\":\"Objetivo\",\"rodadas_para_responder\":3,\"clube_atual\":"), std::string::npos);
+    EXPECT_NE(json.find("\"demissao\":{\"clube\":"), std::string::npos);
+    EXPECT_NE(json.find("\"resumo\":{\"clube\":"), std::string::npos);
+    EXPECT_NE(json.find("\"opcoes\":[{\"clube\":1,\"nome\":"), std::string::npos);
 }
