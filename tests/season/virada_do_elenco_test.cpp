@@ -350,6 +350,7 @@ TEST(Preenchimento, DoBalcaoDaBaseOuGerado) {
     const Caso casos[] = {
         {"barato cabe", 200'000, 51.0f, 1, 0.0f, 'L'},
         {"caro demais", 200'000, 53.0f, 1, 0.0f, 'G'},
+        {"três salários iguais ao caixa", 180'000, 51.0f, 1, 0.0f, 'G'},
         {"clube endividado", -5'000'000, 51.0f, 1, 0.0f, 'G'},
         {"caixa zero", 0, 51.0f, 1, 0.0f, 'G'},
         {"chegou nesta virada", 50'000'000, 70.0f, 0, 0.0f, 'G'},
@@ -652,4 +653,30 @@ TEST(Virada, MundoInteiroElencosDe22EMesmaSementeMesmoBalcao) {
     std::vector<std::string> c_msgs;
     const Career outra = duas_viradas(100, c_msgs);
     EXPECT_NE(a.clubes, outra.clubes) << "the intake follows the career's seed";
+}
+
+TEST(Preenchimento, EmpateFicaComOUltimo) {
+    Career c = dois_clubes();
+    Clube& cl = c.clubes[1];
+    encher(cl, 20, 60.0f, 25, 100);
+    for (uint64_t id : {500u, 501u, 502u}) {
+        Jogador l = jogador_de_teste(id, id == 502u ? 50.0f : 55.0f, Posicao::Meia, 29);
+        l.temporadas_livre = 1;
+        c.livres.push_back(l);
+    }
+    Gerador g = virada::gerador_da_virada(c);
+    std::vector<std::string> msgs;
+    virada::completar_elenco(c, 1, g, msgs);
+    // Equal ability: the later in the pool first, then the other.
+    ASSERT_EQ(cl.elenco.size(), 22u);
+    EXPECT_EQ(cl.elenco[20].id, 501u);
+    EXPECT_EQ(cl.elenco[21].id, 500u);
+
+    // Equal youngsters: the later in the academy.
+    Career d = dois_clubes();
+    encher(d.clubes[0], 21, 60.0f, 25, 100);
+    for (uint64_t id : {600u, 601u, 602u}) d.clubes[0].base.push_back(jogador_de_teste(id, id == 602u ? 40.0f : 48.0f));
+    virada::completar_elenco(d, 0, g, msgs);
+    EXPECT_EQ(d.clubes[0].elenco.back().id, 601u);
+    EXPECT_EQ(d.clubes[0].base.size(), 2u);
 }
