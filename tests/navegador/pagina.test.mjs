@@ -706,3 +706,69 @@ test("carreira e troféus do Clube, e as linhas compartilhadas", async () => {
   assert.equal(r.formacao, "4-3-3");
   await p.close();
 });
+
+test("tela inicial com um país só, divisão vazia, estádio arredondado, salvo recusado e o ranking", async () => {
+  const p = await contexto.newPage();
+  const clube = (id, nome, divisao, forca, estadio) =>
+    ({ id, nome, sigla: "C" + id, pais: "BRA", divisao, reputacao: 50, forca, estadio, caixa: 1000, formacao: "4-4-2" });
+  await p.addInitScript({ content: PONTE_FALSA + `
+    window.__respostas.listar_paises = [{ codigo: "BRA", nome: "Brasil",
+      divisoes: [{ nivel: 1, nome: "Primeira" }, { nivel: 2, nome: "Segunda" }] }];
+    window.__respostas.listar_clubes = ${JSON.stringify([clube(0, "Zeta", 1, 60, 45499), clube(1, "Alfa <b>", 1, 70, 45500),
+      clube(2, "Beta", 1, 60, 1000)])};
+    window.__respostas.tem_save = true;
+    window.__respostas.creditos_base = "dados <b>livres</b>";` });
+  await p.goto(base + "/index.html");
+  await p.locator("#lista-clubes .clube-linha").first().waitFor();
+  const r = await p.evaluate(() => ({
+    pais: document.querySelector("#campo-pais").hidden,
+    linhas: $$("#lista-clubes .clube-linha").map((l) => Array.from(l.children, (c) => c.textContent).join("|")),
+    faixas: $$("#lista-clubes .clube-linha").map((l) => l.children[2].className),
+    continuar: document.querySelector("#btn-continuar").hidden,
+    creditos: document.querySelector("#creditos-base").textContent,
+  }));
+  assert.equal(r.pais, true);
+  assert.deepEqual(r.linhas, ["C1|Alfa <b>|70|46k|R$ 1 mil", "C0|Zeta|60|45k|R$ 1 mil", "C2|Beta|60|1k|R$ 1 mil"]);
+  assert.deepEqual(r.faixas, ["num medio", "num medio", "num medio"]);
+  assert.equal(r.continuar, false);
+  assert.equal(r.creditos, "dados <b>livres</b>");
+  await p.locator("#abas-divisao .aba").nth(1).click();
+  assert.equal(await p.textContent("#lista-clubes"),
+    "Nenhum clube veio do backend para esta divisão (3 clubes no total). Escolher um clube é o que libera o botão.");
+  assert.equal(await p.isEnabled("#btn-comecar"), false);
+  // A refused load: its text in the box, no failure overlay, the screen goes on.
+  await p.click("#btn-continuar");
+  await p.waitForFunction(() => !document.querySelector("#erro-inicio").hidden);
+  assert.equal(await p.textContent("#erro-inicio"), "Erro: sem resposta para carregar");
+  assert.equal(await p.isVisible("#tela-inicio"), true);
+  // The ranking box: off hides the nickname, on shows it; the core's kept nickname comes back.
+  await p.evaluate(() => {
+    window.__respostas.definir_ranking = { id: "x", apelido: "Zé", ranking: false, criada_em: 0 };
+  });
+  await p.click("#ranking-ligado");
+  await p.waitForFunction(() => document.querySelector("#apelido-form").hidden);
+  assert.equal(await p.textContent("#ranking-detalhe"), "Desligado: nada sai deste computador.");
+  assert.equal(await p.textContent("#erro-inicio"), "Ranking desligado. A fila de eventos foi apagada.");
+  await p.evaluate(() => {
+    window.__respostas.definir_ranking = { id: "x", apelido: "Zé", ranking: true, criada_em: 0 };
+  });
+  await p.click("#ranking-ligado");
+  await p.waitForFunction(() => !document.querySelector("#apelido-form").hidden);
+  assert.equal(await p.inputValue("#apelido"), "Zé");
+  assert.equal(await p.textContent("#ranking-detalhe"),
+    "Você aparece como \"Zé\" em ranking.quintavera.invalid/ranking. Só o resultado das temporadas — nunca o save.");
+  await p.evaluate(() => {
+    window.__respostas.definir_apelido = { id: "x", apelido: null, ranking: true, criada_em: 0 };
+  });
+  await p.fill("#apelido", "   ");
+  await p.press("#apelido", "Enter");
+  await p.waitForFunction(() => document.querySelector("#erro-inicio").textContent === "Apelido removido.");
+  assert.equal(await p.inputValue("#apelido"), "");
+  assert.equal(await p.textContent("#ranking-detalhe"),
+    "Escolha um apelido para aparecer no ranking. Sem ele, nada seu é publicado.");
+  // Keys do nothing on the start screen.
+  await p.keyboard.press("3");
+  assert.equal(await p.isVisible("#tela-inicio"), true);
+  assert.equal(await p.locator(".falha").count(), 0);
+  await p.close();
+});
