@@ -375,10 +375,20 @@ async function iniciarTelaInicial() {
   $("#ranking-ligado").addEventListener("change", trocarRanking);
 }
 
-// A change of country or division may list the same club again, but the choice is cleared.
-function esquecerClube() {
-  estado.clubeEscolhido = null;
-  $("#btn-comecar").disabled = true;
+// A tab of the start screen's choice: picking one clears the picked club (the same club
+// may be listed again) and redraws the choice.
+function abaDeEscolha(rotulo, ativa, escolher) {
+  return el("button", {
+    classe: ativa ? "aba ativa" : "aba",
+    onclick: () => {
+      escolher();
+      estado.clubeEscolhido = null;
+      $("#btn-comecar").disabled = true;
+      desenharPaises();
+      desenharAbasDivisao();
+      desenharClubes();
+    },
+  }, rotulo);
 }
 
 function desenharPaises() {
@@ -386,36 +396,17 @@ function desenharPaises() {
   abas.replaceChildren();
   $("#campo-pais").hidden = estado.paises.length < 2;
   if (estado.paises.length < 2) return;
-  for (const pais of estado.paises) {
-    abas.append(el("button", {
-      classe: pais.codigo === estado.paisEscolhido ? "aba ativa" : "aba",
-      onclick: () => {
-        estado.paisEscolhido = pais.codigo;
-        nomesDivisaoAtuais = pais.divisoes;
-        estado.divisaoEscolhida = pais.divisoes.length ? pais.divisoes[0].nivel : 1;
-        esquecerClube();
-        desenharPaises();
-        desenharAbasDivisao();
-        desenharClubes();
-      },
-    }, pais.nome));
-  }
+  abas.append(...estado.paises.map((pais) => abaDeEscolha(pais.nome, pais.codigo === estado.paisEscolhido, () => {
+    // the levels of the previous country need not exist in this one
+    estado.paisEscolhido = pais.codigo;
+    nomesDivisaoAtuais = pais.divisoes;
+    estado.divisaoEscolhida = pais.divisoes.length ? pais.divisoes[0].nivel : 1;
+  })));
 }
 
 function desenharAbasDivisao() {
-  const abas = $("#abas-divisao");
-  abas.replaceChildren();
-  for (const d of divisoesDoPais(estado.paisEscolhido)) {
-    abas.append(el("button", {
-      classe: d.nivel === estado.divisaoEscolhida ? "aba ativa" : "aba",
-      onclick: () => {
-        estado.divisaoEscolhida = d.nivel;
-        esquecerClube();
-        desenharAbasDivisao();
-        desenharClubes();
-      },
-    }, d.nome));
-  }
+  $("#abas-divisao").replaceChildren(...divisoesDoPais(estado.paisEscolhido).map((d) =>
+    abaDeEscolha(d.nome, d.nivel === estado.divisaoEscolhida, () => { estado.divisaoEscolhida = d.nivel; })));
 }
 
 function desenharClubes() {
@@ -780,11 +771,20 @@ function acionarAvanco() {
 
 // ---------------------------------------------------------------- offer and dismissal
 
+// The pending offer or dismissal of the dashboard, marked as shown by its club: an
+// overlay already shown never reopens by itself.
+function mostrarPendente(chave) {
+  const pendente = estado.painel && estado.painel[chave];
+  if (pendente) {
+    estado[chave + "Vista"] = pendente.clube;
+    estado[chave + "Nova"] = false;
+  }
+  return pendente || null;
+}
+
 function abrirProposta() {
-  const q = estado.painel && estado.painel.proposta;
+  const q = mostrarPendente("proposta");
   if (!q) return;
-  estado.propostaVista = q.clube;
-  estado.propostaNova = false;
   const r = q.rodadas_para_responder;
   $("#proposta-prazo").textContent = r > 0
     ? "Eles esperam uma resposta em até " + plural(r, "rodada") + "."
@@ -805,10 +805,8 @@ function abrirProposta() {
 }
 
 function abrirDemissao() {
-  const d = estado.painel && estado.painel.demissao;
+  const d = mostrarPendente("demissao");
   if (!d) return;
-  estado.demissaoVista = d.clube;
-  estado.demissaoNova = false;
   const r = d.resumo;
   $("#demissao-titulo").textContent = "O " + d.nome + " demitiu você";
   $("#demissao-motivo").textContent = maiuscula(d.motivo) + ".";
