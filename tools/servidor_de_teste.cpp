@@ -4,8 +4,12 @@
 // GET  <path>          answers like the window's asset scheme
 // GET  /__ponte.js     the window's bridge script over fetch (injected by the test)
 // POST /__ponte        body {"cmd": name, "args": object}; answers the envelope
+// GET  /__reais?v=a,b   the core's money text of each amount, one a line (the page's
+//                      `dinheiro` is checked against it)
 #include <httplib.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -13,6 +17,7 @@
 #include "app/comandos.h"
 #include "app/paginas.h"
 #include "app/ponte.h"
+#include "career/core/dinheiro.h"
 
 int main() {
     App app;
@@ -34,6 +39,19 @@ int main() {
         script += "({ postMessage: function (t) { return fetch('/__ponte', { method: 'POST', body: t })"
                   ".then(function (r) { return r.text(); }); } });\n";
         resposta.set_content(script, "text/javascript; charset=utf-8");
+    });
+    servidor.Get("/__reais", [](const httplib::Request& pedido, httplib::Response& resposta) {
+        const std::string lista = pedido.get_param_value("v");
+        std::string textos;
+        for (size_t i = 0; i <= lista.size();) {
+            const size_t fim = std::min(lista.find(',', i), lista.size());
+            int64_t v = 0;
+            const auto [p, erro] = std::from_chars(lista.data() + i, lista.data() + fim, v);
+            textos += (erro == std::errc() && p == lista.data() + fim) ? reais(v) : "?";
+            textos += '\n';
+            i = fim + 1;
+        }
+        resposta.set_content(textos, "text/plain; charset=utf-8");
     });
     servidor.Get(".*", [](const httplib::Request& pedido, httplib::Response& resposta) {
         auto pagina = servir_pagina(pedido.path);

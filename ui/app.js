@@ -301,9 +301,619 @@ function ponteDisponivel() {
   return false;
 }
 
-function ligarControles() {}
+// A refusal of the core (the bridge's text) is already on the status line through
+// `chamar`, and the screen goes on from where it was. Anything else is a fault of the
+// page and goes on to the failure overlay.
+function seguirAposRecusa(erro) {
+  if (typeof erro !== "string") throw erro;
+}
 
-async function iniciarTelaInicial() {}
+// Runs a function of a screen that comes with a later part of the page, when it exists
+// (declared with `function`, so that it is a property of the global object).
+function gancho(nome, ...args) {
+  const f = globalThis[nome];
+  if (typeof f !== "function") return undefined;
+  const r = f(...args);
+  if (r && typeof r.then === "function") r.catch(seguirAposRecusa);
+  return r;
+}
+
+// Commands that the core does not answer yet; their lists keep what the markup holds.
+const COMANDOS_POR_VIR = new Set(["carreira", "trofeus"]);
+
+// ---------------------------------------------------------------- shared rows
+
+// The formation of an eleven read from its slots, so the page never writes one that the
+// eleven on the pitch doesn't show.
+function formacaoDaSelecao(vagas) {
+  const conta = (papel) => vagas.filter((v) => v.papel === papel).length;
+  return [conta("ZAG"), conta("MEI"), conta("ATA")].join("-");
+}
+
+// One knockout tie; the side that went through is bold wherever it played.
+function linhaDeJogoDeCopa(j) {
+  const lado = (sigla, nome) => el("span", { classe: j.vencedor && j.vencedor === sigla ? "passou" : null },
+    brasao(sigla), " ", nome);
+  const placar = j.placar ? j.placar[0] + " x " + j.placar[1] : "x";
+  return el("div", { classe: j.seu_jogo ? "copa-jogo seu" : "copa-jogo" },
+    lado(j.sigla_m, j.mandante),
+    el("span", { classe: "copa-placar" }, placar),
+    lado(j.sigla_v, j.visitante),
+    j.penaltis ? [" ", el("span", { classe: "copa-pen" },
+      "(" + j.penaltis[0] + "–" + j.penaltis[1] + " nos pênaltis)")] : null);
+}
+
+// ---------------------------------------------------------------- start screen
+
+// The public ranking page, named in the ranking box without its scheme.
+const PAGINA_DO_RANKING = "ranking.quintavera.invalid/ranking";
+
+async function iniciarTelaInicial() {
+  estado.clubes = await chamar("listar_clubes");
+  estado.paises = await chamar("listar_paises");
+  await carregarInstalacao();
+  if (estado.paises.length) {
+    const primeiro = estado.paises[0];
+    estado.paisEscolhido = primeiro.codigo;
+    estado.divisaoEscolhida = primeiro.divisoes.length ? primeiro.divisoes[0].nivel : 1;
+    nomesDivisaoAtuais = primeiro.divisoes;
+  }
+  if (await chamar("tem_save")) $("#btn-continuar").hidden = false;
+  // A missing credit never keeps the game from opening.
+  chamar("creditos_base").then((texto) => { $("#creditos-base").textContent = texto; }, () => {});
+  desenharPaises();
+  desenharAbasDivisao();
+  desenharClubes();
+  $("#btn-comecar").addEventListener("click", comecarCarreira);
+  $("#btn-continuar").addEventListener("click", continuarCarreira);
+  $("#btn-salvar-apelido").addEventListener("click", salvarApelido);
+  $("#apelido").addEventListener("keydown", (ev) => {
+    if (ev.key !== "Enter") return;
+    ev.preventDefault();
+    salvarApelido();
+  });
+  $("#ranking-ligado").addEventListener("change", trocarRanking);
+}
+
+// A tab of the start screen's choice: picking one clears the picked club (the same club
+// may be listed again) and redraws the choice.
+function abaDeEscolha(rotulo, ativa, escolher) {
+  return el("button", {
+    classe: ativa ? "aba ativa" : "aba",
+    onclick: () => {
+      escolher();
+      estado.clubeEscolhido = null;
+      $("#btn-comecar").disabled = true;
+      desenharPaises();
+      desenharAbasDivisao();
+      desenharClubes();
+    },
+  }, rotulo);
+}
+
+function desenharPaises() {
+  const abas = $("#abas-pais");
+  abas.replaceChildren();
+  $("#campo-pais").hidden = estado.paises.length < 2;
+  if (estado.paises.length < 2) return;
+  abas.append(...estado.paises.map((pais) => abaDeEscolha(pais.nome, pais.codigo === estado.paisEscolhido, () => {
+    // the levels of the previous country need not exist in this one
+    estado.paisEscolhido = pais.codigo;
+    nomesDivisaoAtuais = pais.divisoes;
+    estado.divisaoEscolhida = pais.divisoes.length ? pais.divisoes[0].nivel : 1;
+  })));
+}
+
+function desenharAbasDivisao() {
+  $("#abas-divisao").replaceChildren(...divisoesDoPais(estado.paisEscolhido).map((d) =>
+    abaDeEscolha(d.nome, d.nivel === estado.divisaoEscolhida, () => { estado.divisaoEscolhida = d.nivel; })));
+}
+
+function desenharClubes() {
+  const lista = $("#lista-clubes");
+  lista.replaceChildren();
+  // sort is stable: clubs of equal strength keep the core's order
+  const clubes = estado.clubes
+    .filter((c) => c.pais === estado.paisEscolhido && c.divisao === estado.divisaoEscolhida)
+    .sort((a, b) => b.forca - a.forca);
+  for (const c of clubes) {
+    const linha = el("div", { classe: "clube-linha", "data-id": c.id },
+      el("span", { classe: "sigla" }, brasao(c.sigla)),
+      el("span", null, c.nome),
+      el("span", { classe: "num " + faixa(c.forca) }, c.forca),
+      el("span", { classe: "num fraco" }, Math.round(c.estadio / 1000) + "k"),
+      el("span", { classe: "num fraco" }, dinheiro(c.caixa)));
+    linha.addEventListener("click", () => {
+      $$("#lista-clubes .clube-linha").forEach((l) => l.classList.remove("sel"));
+      linha.classList.add("sel");
+      estado.clubeEscolhido = c.id;
+      $("#btn-comecar").disabled = false;
+    });
+    lista.append(linha);
+  }
+  if (!clubes.length) {
+    lista.append(el("p", { classe: "fraco" }, "Nenhum clube veio do backend para esta divisão (" +
+      estado.clubes.length + " clubes no total). Escolher um clube é o que libera o botão."));
+  }
+}
+
+async function comecarCarreira() {
+  const botao = $("#btn-comecar");
+  botao.disabled = true;
+  status("Criando a carreira...");
+  let painel;
+  try {
+    painel = await chamar("novo_jogo", {
+      opts: { tecnico: $("#nome-tecnico").value, clube: estado.clubeEscolhido, seed: null },
+    });
+  } catch (erro) {
+    botao.disabled = false;
+    seguirAposRecusa(erro);
+    return;
+  }
+  entrarNoJogo(painel);
+}
+
+async function continuarCarreira() {
+  let painel;
+  try {
+    painel = await chamar("carregar");
+  } catch (erro) {
+    seguirAposRecusa(erro);
+    return;
+  }
+  entrarNoJogo(painel);
+}
+
+async function carregarInstalacao() {
+  estado.instalacao = await chamar("estado_instalacao");
+  desenharInstalacao();
+}
+
+function desenharInstalacao() {
+  const i = estado.instalacao;
+  if (!i) return;
+  $("#ranking-ligado").checked = Boolean(i.ranking);
+  $("#apelido").value = i.apelido || "";
+  $("#apelido-form").hidden = !i.ranking;
+  let texto;
+  if (!i.ranking) texto = "Desligado: nada sai deste computador.";
+  else if (i.apelido) {
+    texto = "Você aparece como \"" + i.apelido + "\" em " + PAGINA_DO_RANKING +
+      ". Só o resultado das temporadas — nunca o save.";
+  } else texto = "Escolha um apelido para aparecer no ranking. Sem ele, nada seu é publicado.";
+  $("#ranking-detalhe").textContent = texto;
+}
+
+// These two go to the bridge itself: they never refuse, and a failure of theirs is a
+// broken bridge.
+async function salvarApelido() {
+  estado.instalacao = await window.ponte.invoke("definir_apelido", { apelido: $("#apelido").value });
+  desenharInstalacao();
+  status(estado.instalacao.apelido ? "Apelido salvo." : "Apelido removido.");
+}
+
+async function trocarRanking() {
+  const ligado = $("#ranking-ligado").checked;
+  estado.instalacao = await window.ponte.invoke("definir_ranking", { ligado });
+  desenharInstalacao();
+  status(ligado ? "Ranking ligado." : "Ranking desligado. A fila de eventos foi apagada.");
+}
+
+// ---------------------------------------------------------------- game screen
+
+// The Times tab's state: the club page open there and the division listed.
+const times = { aberto: null, divisao: 1 };
+
+function entrarNoJogo(painel) {
+  $("#tela-inicio").hidden = true;
+  $("#tela-jogo").hidden = false;
+  aplicarPainel(painel);
+  // Club indices are the same in every career: a page left open would show the wrong club.
+  times.aberto = null;
+  times.divisao = painel.divisao;
+  mostrarAba("clube");
+  status("Carreira iniciada. Boa sorte.");
+  // Without a club there is nothing else to do; the strip alone would look stuck.
+  if (estado.demissaoNova) abrirDemissao();
+}
+
+function ativa(seletor) {
+  return !$(seletor).hidden;
+}
+
+function abaAtiva() {
+  const botao = $("#atalhos .atalho.ativa");
+  return botao ? botao.dataset.aba : null;
+}
+
+function marcarBadge(seletor, n) {
+  const badge = $(seletor);
+  badge.hidden = !n;
+  if (n) badge.textContent = String(n);
+}
+
+function aplicarPainel(p) {
+  estado.painel = p;
+
+  if (p.divisoes_do_pais && p.divisoes_do_pais.length) {
+    // An offer from abroad changes the country in mid-season: names and levels follow it.
+    nomesDivisaoAtuais = p.divisoes_do_pais;
+    const existe = (nivel) => nomesDivisaoAtuais.some((d) => d.nivel === nivel);
+    if (!existe(estado.divisaoTabela)) estado.divisaoTabela = p.divisao;
+    if (!existe(times.divisao)) times.divisao = p.divisao;
+    desenharSeletorDeCampeonato();
+    desenharAbasDeDivisao("#abas-tabela", () => estado.divisaoTabela);
+    desenharAbasDeDivisao("#abas-times", () => times.divisao);
+    preencherFiltroDeDivisao();
+  }
+
+  $("#escudo").replaceChildren(brasao(p.clube_sigla));
+  $("#topo-clube").textContent = p.clube_nome;
+  $("#topo-divisao").textContent = nomeDivisao(p.divisao) + " · " + p.tecnico;
+  $("#topo-posicao").textContent = p.posicao ? p.posicao + "º" : "-";
+  $("#topo-pontos").textContent = String(p.pontos);
+  // The bar counts the club's own league, not the season's access rounds after it.
+  const rodadas = p.rodadas_da_divisao;
+  $("#topo-rodada").textContent = Math.min(p.rodada + 1, rodadas) + "/" + rodadas;
+  $("#topo-temporada").textContent = String(p.temporada);
+  $("#topo-caixa").textContent = dinheiro(p.caixa);
+  $("#topo-caixa").className = p.caixa < 0 ? "ruim" : "";
+
+  aplicarProximoJogo(p);
+
+  $("#clube-posicao").textContent = p.posicao ? p.posicao + "º lugar" : "-";
+  $("#clube-pontos").textContent = p.pontos + " pontos em " + Math.min(p.rodada, rodadas) + " rodadas";
+
+  for (const nome of ["linha", "largura", "pressao"]) {
+    const barra = $("#s-" + nome);
+    if (!barra) continue;
+    barra.value = String(Math.round(p.tatica[nome] * 100));
+    $("#v-" + nome).textContent = barra.value;
+  }
+  // An advance may have injured or suspended a taker.
+  if (abaAtiva() === "escalacao") gancho("carregarBatedores");
+
+  marcarBadge("#badge-vestiario", p.conversas_pendentes);
+  marcarBadge("#badge-treino", p.elenco_em_risco);
+  marcarBadge("#badge-elenco", p.contratos_a_vencer);
+  $("#badge-selecao").hidden = !p.convite_selecao;
+  if (abaAtiva() === "vestiario") gancho("carregarVestiario");
+  if (abaAtiva() === "treino") gancho("carregarTreino");
+
+  if (p.historico.length) {
+    $("#historico").replaceChildren(...p.historico.slice(-14).reverse().map((linha) => el("li", null, linha)));
+  }
+
+  // During a World Cup there is no round to advance: the button plays its next stage.
+  $("#btn-avancar").textContent = p.mundial_em_andamento ? "Copa do Mundo »"
+    : p.temporada_encerrada ? "Nova temporada »" : "Avançar »";
+
+  aplicarCarreira(p);
+}
+
+function aplicarProximoJogo(p) {
+  let titulo, linha;
+  if (p.proximo) {
+    const j = p.proximo;
+    titulo = (j.em_casa ? "vs " : "em ") + j.adversario;
+    linha = p.compromisso + " · " + (j.em_casa ? "em casa" : "fora de casa") + " · elenco do adversário " +
+      j.forca_adversario;
+  } else if (p.meio_de_semana) {
+    titulo = "Sem jogo no meio de semana";
+    linha = "Os outros jogam a quarta-feira. Avance para chegar à sua rodada.";
+  } else if (p.rodada < p.total_rodadas) {
+    // The league is over, the year is not; a coach abroad is not told of a play-off he doesn't play.
+    titulo = "Sem jogo nesta rodada";
+    linha = nomeDivisao(p.divisao) + (p.pais === "BRA"
+      ? " encerrada — falta o mata-mata do acesso da Série D."
+      : " encerrada — o ano ainda tem as decisões do acesso em outro campeonato.");
+  } else {
+    titulo = "Temporada encerrada";
+    linha = "Avance para começar a próxima.";
+  }
+  $("#proximo-jogo").textContent = titulo;
+  $("#proximo-detalhe").textContent = linha;
+}
+
+function leituraDoCartaz(c) {
+  if (c < 38) return "ninguém está de olho ainda";
+  if (c < 55) return "clubes pequenos já perguntam por você";
+  if (c < 75) return "seu nome circula no mercado";
+  return "você está entre os mais cobiçados";
+}
+
+function plural(n, palavra) {
+  return n + " " + palavra + (n > 1 ? "s" : "");
+}
+
+function aplicarCarreira(p) {
+  $("#clube-cartaz").textContent = String(p.cartaz);
+  $("#clube-reputacao").textContent = "reputação " + p.reputacao_tecnico + " · " + leituraDoCartaz(p.cartaz);
+
+  aplicarDiretoria(p);
+
+  // "New" is per club: the offer stays three rounds, and one already shown never reopens.
+  const q = p.proposta || null;
+  $("#aviso-proposta").hidden = !q;
+  estado.propostaNova = Boolean(q) && estado.propostaVista !== q.clube;
+  if (q) {
+    const r = q.rodadas_para_responder;
+    $("#aviso-proposta-texto").replaceChildren(el("b", null, q.nome), " (" + q.nome_divisao +
+      ") quer você no comando — " +
+      (r > 0 ? "responda em até " + plural(r, "rodada") + "." : "esta é a última rodada para responder."));
+  } else {
+    estado.propostaVista = null;
+  }
+
+  carregarCurriculo().catch(seguirAposRecusa);
+  carregarTrofeus("#trofeus", "#trofeus-dica", null).catch(seguirAposRecusa);
+}
+
+function aplicarDiretoria(p) {
+  const d = p.diretoria;
+  const cartao = $("#cartao-diretoria");
+  if (d) {
+    cartao.className = "cartao clima-" + d.clima;
+    $("#diretoria-clima").textContent = maiuscula(d.leitura);
+    let situacao;
+    if (!d.julgando) situacao = "a temporada ainda é curta para a diretoria julgar";
+    else if (d.atrasado > 0) {
+      situacao = d.posicao + "º · " + d.atrasado + (d.atrasado > 1 ? " lugares" : " lugar") + " abaixo do que ela pede";
+    } else situacao = d.posicao + "º · dentro do que ela pede";
+    $("#diretoria-meta").textContent = d.meta + " — " + situacao;
+  } else {
+    cartao.className = "cartao";
+    $("#diretoria-clima").textContent = "-";
+    $("#diretoria-meta").textContent = "";
+  }
+
+  const dem = p.demissao || null;
+  $("#aviso-demissao").hidden = !dem;
+  estado.demissaoNova = Boolean(dem) && estado.demissaoVista !== dem.clube;
+  if (dem) {
+    $("#aviso-demissao-texto").replaceChildren("Você não dirige nenhum clube: o ", el("b", null, dem.nome),
+      " demitiu você.");
+  } else {
+    estado.demissaoVista = null;
+  }
+  // Without a club no day is played: advancing would let the career choose for the coach.
+  const botao = $("#btn-avancar");
+  botao.disabled = Boolean(dem);
+  botao.title = dem ? "Escolha um clube antes de avançar" : "";
+}
+
+// The advance button's state at the end of a day: never re-enables past a new dismissal.
+function liberarBotaoDaRodada() {
+  $("#btn-avancar").disabled = Boolean(estado.painel && estado.painel.demissao);
+}
+
+async function carregarCurriculo() {
+  if (COMANDOS_POR_VIR.has("carreira")) return;
+  const v = await chamar("carreira");
+  $("#curriculo").replaceChildren(...v.passagens.slice().reverse().map((s) => el("li", null,
+    brasao(s.sigla), el("b", null, s.nome),
+    el("span", { classe: "quando" }, s.inicio + " – " + (s.fim === null || s.fim === undefined ? "hoje" : s.fim)))));
+}
+
+async function carregarTrofeus(alvo, dica, clube) {
+  if (COMANDOS_POR_VIR.has("trofeus")) return;
+  const v = await chamar("trofeus", { clube });
+  const caixa = $(alvo);
+  if (!v.trofeus.length) {
+    caixa.replaceChildren(el("p", { classe: "trofeus-vazia" },
+      "A estante está vazia: nenhuma taça desde o começo da carreira."));
+  } else {
+    caixa.replaceChildren(...v.trofeus.map((t) => el("div", { classe: t.suas > 0 ? "trofeu sua" : "trofeu" },
+      el("span", { classe: "vezes" }, t.vezes),
+      el("span", { classe: "nome" }, t.competicao),
+      el("span", { classe: "anos" }, t.anos.join(" · ")),
+      t.suas > 0 ? el("span", { classe: "suas" }, t.suas + " sob o seu comando") : null)));
+  }
+  // Titles from before the career are known only as a number, so they are counted, never listed.
+  const partes = [];
+  if (v.suas > 0) partes.push(v.suas + " sob o seu comando");
+  if (v.total > 0) partes.push(v.total + " desde o início da carreira");
+  if (v.antes > 0) partes.push(v.antes + " antes dela");
+  $(dica).textContent = partes.length ? partes.join(" · ") : "nada ganho ainda";
+}
+
+// ---------------------------------------------------------------- tabs
+
+// What showing each tab runs; the screens of later tabs bring these functions.
+const CARREGADORES = {
+  clube: [],
+  escalacao: ["carregarEscalacao", "carregarBatedores"],
+  elenco: ["carregarElenco"],
+  base: ["carregarBase"],
+  treino: ["carregarTreino"],
+  vestiario: ["carregarVestiario"],
+  mercado: ["carregarMercado"],
+  financas: ["carregarFinancas"],
+  tabela: ["carregarTabela"],
+  copa: ["carregarCopa"],
+  continental: ["carregarContinental"],
+  selecao: ["carregarSelecao"],
+  times: ["carregarTimes"],
+  calendario: ["carregarCalendario"],
+};
+
+// The bar's order is the one list of tabs: keys and tooltips follow from it.
+function abasDaBarra() {
+  return $$("#atalhos .atalho[data-aba]");
+}
+
+function ligarAtalhos() {
+  abasDaBarra().forEach((botao, i) => {
+    const rotulo = botao.querySelector(".rot").textContent;
+    const tecla = i < 9 ? String(i + 1) : i === 9 ? "0" : null;
+    botao.title = tecla ? rotulo + " (tecla " + tecla + ")" : rotulo;
+    botao.addEventListener("click", () => mostrarAba(botao.dataset.aba));
+  });
+}
+
+function mostrarAba(nome) {
+  $$("#atalhos .atalho").forEach((b) => b.classList.toggle("ativa", b.dataset.aba === nome));
+  $$(".aba-conteudo").forEach((s) => s.classList.toggle("ativa", s.dataset.aba === nome));
+  for (const carregador of CARREGADORES[nome] || []) gancho(carregador);
+}
+
+// After a change of club nothing on the open tab is still true.
+function redesenharAbaAtiva() {
+  mostrarAba(abaAtiva() || "clube");
+}
+
+// The advance button: a World Cup's next stage while one runs, else the next day.
+function acionarAvanco() {
+  if ($("#btn-avancar").disabled) return;
+  gancho(estado.painel && estado.painel.mundial_em_andamento ? "jogarMundial" : "avancar");
+}
+
+// ---------------------------------------------------------------- offer and dismissal
+
+// The pending offer or dismissal of the dashboard, marked as shown by its club: an
+// overlay already shown never reopens by itself.
+function mostrarPendente(chave) {
+  const pendente = estado.painel && estado.painel[chave];
+  if (pendente) {
+    estado[chave + "Vista"] = pendente.clube;
+    estado[chave + "Nova"] = false;
+  }
+  return pendente || null;
+}
+
+function abrirProposta() {
+  const q = mostrarPendente("proposta");
+  if (!q) return;
+  const r = q.rodadas_para_responder;
+  $("#proposta-prazo").textContent = r > 0
+    ? "Eles esperam uma resposta em até " + plural(r, "rodada") + "."
+    : "Última rodada para responder — na próxima eles procuram outro técnico.";
+  $("#proposta-atual-nome").textContent = q.clube_atual;
+  $("#proposta-atual-linha").textContent = q.divisao_atual + " · reputação " + q.reputacao_atual;
+  $("#proposta-nome").textContent = q.nome;
+  $("#proposta-linha").textContent = q.nome_divisao + " · reputação " + q.reputacao;
+  $("#proposta-objetivo").textContent = q.objetivo;
+  const numero = (valor, rotulo, sub) => el("div", { classe: "ficha-num" },
+    el("b", null, valor), el("span", { classe: "rot" }, rotulo), sub ? el("span", { classe: "sub" }, sub) : null);
+  $("#proposta-numeros").replaceChildren(
+    numero(q.forca, "Elenco", "média dos 11 melhores"),
+    numero(q.posicao + "º", "Na tabela", "na divisão deles"),
+    numero(dinheiro(q.caixa), "Caixa"),
+    numero(q.titulos, "Títulos", "no histórico do clube"));
+  $("#proposta").hidden = false;
+}
+
+function abrirDemissao() {
+  const d = mostrarPendente("demissao");
+  if (!d) return;
+  const r = d.resumo;
+  $("#demissao-titulo").textContent = "O " + d.nome + " demitiu você";
+  $("#demissao-motivo").textContent = maiuscula(d.motivo) + ".";
+  $("#demissao-explica").textContent = "A demissão custou reputação — você vale " + d.reputacao_tecnico +
+    " hoje, e são estas as portas que continuam abertas. Escolha onde recomeçar.";
+  // The spell's closing: what has just ended appears somewhere before the new doors.
+  $("#demissao-resumo").replaceChildren(
+    el("b", null, (r.temporadas <= 1 ? "uma temporada" : r.temporadas + " temporadas") + " no comando do " + r.clube),
+    " ",
+    el("span", { classe: "fraco" }, r.inicio + " – " + r.fim),
+    el("div", { classe: "demissao-tacas" }, r.titulos.length
+      ? el("div", { classe: "tacas" }, r.titulos.map((t) => el("span", { classe: "taca" }, t)))
+      : el("span", { classe: "fraco" }, "nenhuma taça no período")));
+  $("#demissao-opcoes").replaceChildren(...d.opcoes.map((o) => el("button", {
+    classe: "demissao-opcao",
+    "data-clube": o.clube,
+    onclick: () => assumirClube(o.clube),
+  },
+  el("b", null, brasao(o.sigla), " ", o.nome),
+  el("span", { classe: "div" }, o.nome_divisao + " · reputação " + o.reputacao),
+  el("span", { classe: "nums" },
+    el("span", null, "elenco " + o.forca), el("span", null, o.posicao + "º"),
+    el("span", null, dinheiro(o.caixa)), el("span", null, o.titulos + " títulos")),
+  el("span", { classe: "objetivo" }, o.objetivo))));
+  $("#demissao").hidden = false;
+}
+
+// Taking a club or answering an offer: the core's sentence, a fresh dashboard and the open
+// tab drawn again, since after a change of club nothing on the screen is still true.
+async function decidirCarreira(sobreposicao, comando, args, trocaDeClube) {
+  const botoes = $$(sobreposicao + " button");
+  botoes.forEach((b) => { b.disabled = true; });
+  try {
+    status(await chamar(comando, args));
+    $(sobreposicao).hidden = true;
+    if (trocaDeClube) times.aberto = null;
+    aplicarPainel(await chamar("painel"));
+    if (trocaDeClube) times.divisao = estado.painel.divisao;
+    redesenharAbaAtiva();
+    await chamar("salvar");
+  } catch (erro) {
+    seguirAposRecusa(erro);
+  } finally {
+    botoes.forEach((b) => { b.disabled = false; });
+  }
+}
+
+function responderProposta(aceitar) {
+  return decidirCarreira("#proposta", "responder_proposta", { aceitar }, aceitar);
+}
+
+function assumirClube(clube) {
+  return decidirCarreira("#demissao", "aceitar_recolocacao", { clube }, true);
+}
+
+// ---------------------------------------------------------------- controls and keys
+
+function ligarControles() {
+  ligarAtalhos();
+  $("#btn-avancar").addEventListener("click", acionarAvanco);
+  $("#btn-salvar").addEventListener("click", () => {
+    chamar("salvar").then(() => status("Jogo salvo."), seguirAposRecusa);
+  });
+  $("#aviso-demissao-abrir").addEventListener("click", abrirDemissao);
+  $("#demissao-depois").addEventListener("click", () => { $("#demissao").hidden = true; });
+  $("#aviso-proposta-abrir").addEventListener("click", abrirProposta);
+  $("#proposta-aceitar").addEventListener("click", () => responderProposta(true));
+  $("#proposta-recusar").addEventListener("click", () => responderProposta(false));
+  $("#proposta-depois").addEventListener("click", () => { $("#proposta").hidden = true; });
+  document.addEventListener("keydown", aoTeclar);
+}
+
+// Elements that act on Space and Enter themselves: the key does their action only.
+const AGE_SOZINHO = "button, a[href], summary, [data-col], [tabindex]";
+
+function aoTeclar(ev) {
+  if ($("#tela-jogo").hidden) return;  // the start screen has no shortcuts
+  // The live overlay's keyboard is the match's own.
+  if (ativa("#ao-vivo")) {
+    gancho("teclaAoVivo", ev);
+    return;
+  }
+  const sobreposicoes = ["#modal", "#ficha", "#negociar", "#proposta"];
+  if (ev.key === "Escape") {
+    // Hiding the offer is its "later", not an answer; the dismissal ignores Escape.
+    const algumaAberta = sobreposicoes.some(ativa);
+    $("#modal").hidden = true;
+    $("#proposta").hidden = true;
+    gancho("fecharFicha");
+    gancho("fecharNegociacao");
+    if (!algumaAberta && abaAtiva() === "times" && times.aberto !== null) gancho("voltarAosTimes");
+    return;
+  }
+  if (sobreposicoes.some(ativa)) return;
+  const alvo = ev.target;
+  if (alvo && ["SELECT", "INPUT", "TEXTAREA"].includes(alvo.tagName)) return;
+  if (/^[0-9]$/.test(ev.key)) {
+    const aba = abasDaBarra()[ev.key === "0" ? 9 : Number(ev.key) - 1];
+    if (aba) mostrarAba(aba.dataset.aba);
+    return;
+  }
+  if (ev.key === " " || ev.key === "Enter") {
+    if (alvo && alvo.closest && alvo.closest(AGE_SOZINHO)) return;
+    ev.preventDefault();
+    acionarAvanco();
+  }
+}
 
 if (ponteDisponivel()) {
   ligarControles();

@@ -6,8 +6,11 @@
 Checks: without a display the program says "falha ao iniciar a janela: ..." and
 exits 101; under Xvfb the window "Quintavera" opens at 1100 x 800 with a
 minimum of 1024 x 768, shows the page (its colours on screen, not blank), and
-closing it ends the program with exit code 0.
+closing it ends the program with exit code 0. On the real start screen a club is
+picked, a name typed and a career started: the game screen's top bar comes up, and its
+save button writes that career (with the typed name) to the data folder.
 """
+import json
 import os
 import signal
 import subprocess
@@ -41,6 +44,116 @@ def salvar_ppm(caminho, dados, largura, altura):
         for i in range(0, largura * altura * 4, 4):
             linha += bytes((dados[i + 2], dados[i + 1], dados[i]))
         f.write(linha)
+
+
+# The start screen's club rows (their dividers), the chosen row and primary button, the
+# text fields, the top bar and the advance button.
+DIVISOR_DE_CLUBE, VERDE_CLARO, CAMPO, VERDE, = (0x1b, 0x46, 0x30), (0x1c, 0x6b, 0x3a), (0x0a, 0x20, 0x14), (0x14, 0x53, 0x2d)
+
+
+def linhas_da_cor(dados, largura, altura, cor, minimo, tol=2):
+    """{y: [x, ...]} of the rows holding at least `minimo` pixels of the colour."""
+    achadas = {}
+    for y in range(altura):
+        base = y * largura * 4
+        xs = [x for x in range(largura) if perto((dados[base + x * 4 + 2], dados[base + x * 4 + 1], dados[base + x * 4]), cor, tol)]
+        if len(xs) >= minimo:
+            achadas[y] = xs
+    return achadas
+
+
+def foto(janela, g):
+    return janela.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xFFFFFFFF).data
+
+
+def clicar(d, janela, x, y, botao=1):
+    origem = janela.translate_coords(d.screen().root, 0, 0)
+    xtest.fake_input(d, X.MotionNotify, x=x - origem.x, y=y - origem.y)
+    xtest.fake_input(d, X.ButtonPress, botao)
+    xtest.fake_input(d, X.ButtonRelease, botao)
+    d.sync()
+    time.sleep(0.3)
+
+
+def digitar(d, texto):
+    for letra in texto:
+        codigo = d.keysym_to_keycode(ord(letra))
+        xtest.fake_input(d, X.KeyPress, codigo)
+        xtest.fake_input(d, X.KeyRelease, codigo)
+    d.sync()
+    time.sleep(0.3)
+
+
+def comecar_carreira(d, janela, g, pasta):
+    """Picks the first club of the start screen, types a name, starts the career, and reads
+    it back from the save that the game screen's save button writes."""
+    dados = foto(janela, g)
+    divisores = sorted(linhas_da_cor(dados, g.width, g.height, DIVISOR_DE_CLUBE, g.width // 2))
+    conferir(len(divisores) >= 3, "a lista de clubes na tela inicial (%d divisórias)" % len(divisores))
+    if not divisores:
+        return
+    linha = divisores[0] - 15
+    clicar(d, janela, g.width // 2, linha)
+    dados = foto(janela, g)
+    i = (linha * g.width + g.width // 2) * 4
+    conferir(perto((dados[i + 2], dados[i + 1], dados[i]), VERDE_CLARO), "o clube clicado fica escolhido")
+
+    campos = sorted(linhas_da_cor(dados, g.width, g.height, CAMPO, g.width // 2))
+    conferir(bool(campos), "o campo do nome")
+    if not campos:
+        return
+    clicar(d, janela, g.width // 2, campos[len([y for y in campos if y < campos[0] + 40]) // 2])
+    digitar(d, "zeca")
+
+    # "Começar carreira" sits below the box's fold: scroll the box, then the lowest wide
+    # stretch of the primary green is the button (the chosen row lies above it).
+    for _ in range(15):
+        clicar(d, janela, g.width // 2, 60, botao=5)
+    dados = foto(janela, g)
+    verdes = sorted(linhas_da_cor(dados, g.width, g.height, VERDE_CLARO, 100))
+    conferir(bool(verdes), "o botão de começar")
+    if not verdes:
+        return
+    fundo = [verdes[-1]]
+    while fundo[-1] - 1 in verdes:
+        fundo.append(fundo[-1] - 1)
+    meio = fundo[len(fundo) // 2]
+    xs = linhas_da_cor(dados, g.width, g.height, VERDE_CLARO, 100)[meio]
+    clicar(d, janela, sum(xs) // len(xs), meio)
+
+    # The game screen: the top bar's green across the window's top.
+    limite, no_jogo = time.time() + 20, False
+    while time.time() < limite and not no_jogo:
+        time.sleep(0.3)
+        dados = foto(janela, g)
+        no_jogo = len(linhas_da_cor(dados, g.width, 12, VERDE, g.width * 8 // 10)) >= 6
+    conferir(no_jogo, "a carreira começa e a barra do jogo aparece")
+    if not no_jogo:
+        return
+    salvar_ppm(os.path.join(SAIDA, "janela-jogo.ppm"), dados, g.width, g.height)
+    # The save button stands just left of the yellow advance button at the bar's right end.
+    amarelos = linhas_da_cor(dados, g.width, 130, DESTAQUE, 20)
+    faixa = [y for y in amarelos if y > 45]
+    conferir(bool(faixa), "o botão de avançar")
+    if not faixa:
+        return
+    y = min(faixa) + 3  # above the button's text
+    xs = set(amarelos.get(y, []))
+    esquerda = max(xs) if xs else 40
+    while esquerda - 1 in xs:  # the run of yellow that ends at the bar's right end
+        esquerda -= 1
+    clicar(d, janela, esquerda - 36, y + 15)
+    save = os.path.join(pasta, "dados", "save.json")
+    limite = time.time() + 10
+    while time.time() < limite and not os.path.exists(save):
+        time.sleep(0.2)
+    carreira = None
+    if os.path.exists(save):
+        with open(save, encoding="utf-8") as f:
+            carreira = json.load(f)
+    conferir(carreira is not None and carreira.get("tecnico") == "zeca",
+             "o salvar da tela do jogo grava a carreira começada na janela (técnico %r)"
+             % (carreira and carreira.get("tecnico"),))
 
 
 def esperar_pagina(janela, g, segundos):
@@ -137,6 +250,10 @@ def principal():
                 visto, _, _, numeros = esperar_pagina(janela, g, 30)
                 conferir(visto and jogo.poll() is None, "a página volta depois da queda (%d, %d, %d de %d; %d cores)"
                          % numeros)
+
+            # The real start screen, played: a career begins in the window.
+            time.sleep(2.0)  # the reload's notice is gone
+            comecar_carreira(d, janela, g, pasta)
 
             # 3. Closing the window, as the title bar's close button does.
             apagar = d.intern_atom("WM_DELETE_WINDOW")

@@ -159,9 +159,9 @@ test("texto vindo de dados entra como texto, nunca como marcação", async () =>
 
 test("escudo sem arquivo some e deixa a sigla; LEIAME vem como texto", async () => {
   const p = await abrir();
-  await p.evaluate(() => document.querySelector(".caixa-inicio").append(brasao("FLA")));
-  await p.waitForFunction(() => document.querySelector(".caixa-inicio .brasao img") === null);
-  assert.equal(await p.textContent(".caixa-inicio .brasao"), "FLA");
+  await p.evaluate(() => document.querySelector(".inicio-caixa").append(brasao("FLA")));
+  await p.waitForFunction(() => document.querySelector(".inicio-caixa .brasao img") === null);
+  assert.equal(await p.textContent(".inicio-caixa .brasao"), "FLA");
   const leiame = await fetch(base + "/escudos/LEIAME.md");
   assert.match(await leiame.text(), /^# Escudos dos clubes/);
   const escudo = await fetch(base + "/escudos/FLA.png");
@@ -194,9 +194,11 @@ test("dinheiro, faixa e nomeDivisao", async () => {
   await p.close();
 });
 
-// A bridge of the test's own, for the helpers that need a running career.
+// A bridge of the test's own, for the helpers that need a running career. It answers
+// the start screen's commands with an empty world.
 const PONTE_FALSA = `
-  window.__respostas = {};
+  window.__respostas = { listar_clubes: [], listar_paises: [], tem_save: false, creditos_base: "",
+    estado_instalacao: { id: "x", apelido: null, ranking: true, criada_em: 0 } };
   window.ponte = { invoke: (cmd, args) => {
     const r = window.__respostas[cmd];
     if (r === undefined) return Promise.reject("sem resposta para " + cmd);
@@ -345,6 +347,428 @@ test("argumentos que JSON não leva: promessa rejeitada com texto, sem exceção
   }
   assert.equal(r.status, "Erro: " + r.viaChamar);
   await p.waitForTimeout(100);
+  assert.equal(await p.locator(".falha").count(), 0);
+  await p.close();
+});
+
+// ---------------------------------------------------------------- the first screens
+
+const ARTEFATOS = process.env.QV_ARTEFATOS || null;
+
+async function fotografar(p, largura, nome) {
+  await p.setViewportSize({ width: largura, height: 800 });
+  if (ARTEFATOS) await p.screenshot({ path: join(ARTEFATOS, nome) });
+}
+
+test("dinheiro da página é o texto do núcleo", async () => {
+  // Ties in tenths (1.25, 2.25 mi), near-ties that lie above or below in binary (1.35, 1.45,
+  // 2.45 mi), the unit changes and amounts up to what a page number holds exactly.
+  const valores = [0, 1, 999, 1000, 1999, 999999, 1000000, 1049999, 1050000, 1150000, 1250000, 1350000, 1450000,
+    1750000, 2250000, 2450000, 2550000, 9950000, 10050000, 999950000, 999999999, 123456789012, 2 ** 53 - 1,
+    -1, -999, -2500, -1250000, -2500000, -1350000, -(2 ** 53) + 1];
+  for (let i = 1; i <= 200; i++) valores.push(1000000 + i * 50000, -(i * 12345678));
+  const texto = await (await fetch(base + "/__reais?v=" + valores.join(","))).text();
+  const doNucleo = texto.split("\n").slice(0, valores.length);
+  const p = await abrir();
+  const daPagina = await p.evaluate((vs) => vs.map(dinheiro), valores);
+  assert.deepEqual(daPagina, doNucleo);
+  await p.close();
+});
+
+test("tela inicial: país, divisão e clube; recusa; carreira começa; teclas; artefatos", async () => {
+  const p = await abrir();
+  await p.locator("#lista-clubes .clube-linha").first().waitFor();
+  const inicio = await p.evaluate(() => ({
+    paises: estado.paises.length,
+    abaPais: document.querySelector("#abas-pais .ativa")?.textContent ?? null,
+    abaDivisao: document.querySelector("#abas-divisao .ativa").textContent,
+    primeiro: estado.paises[0],
+    escolhido: estado.clubeEscolhido,
+    desligado: document.querySelector("#btn-comecar").disabled,
+    continuar: document.querySelector("#btn-continuar").hidden,
+    ranking: document.querySelector("#ranking-detalhe").textContent,
+    forcas: $$("#lista-clubes .clube-linha").map((l) => Number(l.children[2].textContent)),
+  }));
+  if (inicio.paises > 1) assert.equal(inicio.abaPais, inicio.primeiro.nome);
+  assert.equal(await p.isVisible("#campo-pais"), inicio.paises > 1);
+  assert.equal(inicio.abaDivisao, inicio.primeiro.divisoes[0].nome);
+  assert.equal(inicio.escolhido, null);
+  assert.equal(inicio.desligado, true);
+  assert.equal(inicio.continuar, true);
+  assert.equal(inicio.ranking, "Escolha um apelido para aparecer no ranking. Sem ele, nada seu é publicado.");
+  assert.deepEqual(inicio.forcas, [...inicio.forcas].sort((a, b) => b - a));
+
+  // A club picked, then another division: no club, the button off again.
+  await p.locator("#lista-clubes .clube-linha").nth(1).click();
+  assert.equal(await p.isEnabled("#btn-comecar"), true);
+  await p.locator("#abas-divisao .aba").nth(1).click();
+  assert.equal(await p.isEnabled("#btn-comecar"), false);
+  assert.equal(await p.locator("#lista-clubes .sel").count(), 0);
+  assert.equal(await p.evaluate(() => estado.clubeEscolhido), null);
+
+  // The core refuses: the text on the screen, the button back, the screen goes on.
+  await p.locator("#lista-clubes .clube-linha").first().click();
+  await p.evaluate(() => { estado.clubeEscolhido = 999999; });
+  await p.click("#btn-comecar");
+  await p.waitForFunction(() => document.querySelector("#erro-inicio").textContent.startsWith("Erro"));
+  assert.equal(await p.textContent("#erro-inicio"), "Erro: clube inexistente");
+  assert.equal(await p.isEnabled("#btn-comecar"), true);
+  assert.equal(await p.isVisible("#tela-inicio"), true);
+  assert.equal(await p.locator(".falha").count(), 0);
+
+  if (ARTEFATOS) await fotografar(p, 1100, "inicio-1100.png");
+  const linha = p.locator("#lista-clubes .clube-linha").nth(2);
+  const clube = await linha.evaluate((l) => estado.clubes.find((c) => c.id === Number(l.dataset.id)));
+  await linha.click();
+  await p.fill("#nome-tecnico", "<i>Ana</i> & \"Bia\"");
+  await p.click("#btn-comecar");
+  await p.locator("#tela-jogo").waitFor();
+  assert.equal(await p.isVisible("#tela-inicio"), false);
+  assert.equal(await p.textContent("#topo-clube"), clube.nome);
+  assert.equal(await p.textContent("#topo-divisao"),
+    inicio.primeiro.divisoes[1].nome + " · <i>Ana</i> & \"Bia\"");
+  assert.equal(await p.textContent("#status"), "Carreira iniciada. Boa sorte.");
+  assert.equal(await p.textContent("#topo-caixa"), await p.evaluate((v) => dinheiro(v), clube.caixa));
+  assert.equal(await p.textContent("#escudo"), clube.sigla);
+  assert.match(await p.textContent("#topo-rodada"), /^1\/\d+$/);
+  assert.equal(await p.locator("#historico i, #topo-divisao i").count(), 0);
+  assert.equal(await p.getAttribute('[data-aba="copa"].atalho', "title"), "Copa (tecla 0)");
+  assert.equal(await p.getAttribute('[data-aba="continental"].atalho', "title"), "Continental");
+
+  // Keys 1 to 9 and 0 open the bar's first ten tabs, each with its title.
+  const ordem = await p.evaluate(() => abasDaBarra().map((b) => b.dataset.aba));
+  for (const [i, tecla] of ["2", "3", "4", "5", "6", "7", "8", "9", "0", "1"].entries()) {
+    await p.keyboard.press(tecla);
+    const esperada = ordem[(i + 1) % 10];
+    const r = await p.evaluate(() => ({
+      botao: document.querySelector("#atalhos .atalho.ativa").dataset.aba,
+      secao: $$(".aba-conteudo.ativa").map((s) => s.dataset.aba),
+      titulo: document.querySelector(".aba-conteudo.ativa h2").textContent,
+      rotulo: document.querySelector("#atalhos .atalho.ativa .rot").textContent,
+    }));
+    assert.deepEqual([r.botao, r.secao], [esperada, [esperada]], "tecla " + tecla);
+    assert.equal(r.titulo, esperada === "clube" ? "Situação do clube" : r.rotulo);
+  }
+  if (ARTEFATOS) await fotografar(p, 1100, "jogo-1100.png");
+  await fotografar(p, 900, "jogo-900.png");
+  const estreito = await p.evaluate(() => ({
+    rotulos: $$("#atalhos .rot").filter((r) => getComputedStyle(r).display !== "none").length,
+    icones: $$("#atalhos .ico").filter((r) => r.getBoundingClientRect().width > 0).length,
+  }));
+  assert.deepEqual(estreito, { rotulos: 0, icones: 15 });
+  await p.setViewportSize({ width: 1100, height: 800 });
+
+  // A refused save: its text on the status line, no failure overlay, the keys still work.
+  // (a folder in the save file's place, with a file in it, takes no rename over it)
+  const { mkdirSync, writeFileSync } = await import("node:fs");
+  const bloqueio = join(pasta, "dados", "save.json");
+  mkdirSync(bloqueio, { recursive: true });
+  writeFileSync(join(bloqueio, "x"), "x");
+  await p.click("#btn-salvar");
+  await p.waitForFunction(() => document.querySelector("#status").textContent !== "Carreira iniciada. Boa sorte.");
+  assert.match(await p.textContent("#status"), /^Erro: ./);
+  await p.keyboard.press("2");
+  assert.equal(await p.getAttribute("#atalhos .atalho.ativa", "data-aba"), ordem[1]);
+  rmSync(bloqueio, { recursive: true });
+  await p.click("#btn-salvar");
+  await p.waitForFunction(() => document.querySelector("#status").textContent === "Jogo salvo.");
+  assert.equal(await p.locator(".falha").count(), 0);
+  assert.equal(await p.evaluate(() => window.__injetado), undefined);
+  await p.close();
+});
+
+// A dashboard as the core writes it, with the keys that the page reads.
+function painelDeTeste(mudar = {}) {
+  return {
+    tecnico: "Téc", clube: 4, clube_nome: "Clube <b>X</b>", clube_sigla: "CLX", pais: "BRA", pais_nome: "Brasil",
+    divisoes_do_pais: [{ nivel: 1, nome: "Série A", sobem: 0, caem: 4 }, { nivel: 2, nome: "Série B", sobem: 4, caem: 4 }],
+    copa_nome: "Copa do Brasil", divisao: 1, caixa: 1500000, temporada: 2026, rodada: 0, total_rodadas: 41,
+    posicao: 0, pontos: 0, proximo: null, compromisso: "Série A · 1ª rodada", meio_de_semana: false,
+    tatica: { linha: 0.5, largura: 0.5, pressao: 0.5 }, temporada_encerrada: false, historico: [],
+    conversas_pendentes: 0, contratos_a_vencer: 0, elenco_em_risco: 0, reputacao_tecnico: 40, cartaz: 37,
+    rodadas_da_divisao: 38, mundial_em_andamento: false, selecao_nome: null, convite_selecao: null,
+    vagas_continental: 0, continental_nome: "", vagas_continental_2: 0, continental_2_nome: "", ...mudar,
+  };
+}
+
+const DEMISSAO = {
+  clube: 4, nome: "Clube <b>X</b>", motivo: "terminou em 17º, a diretoria pedia o 8º", temporada: 2027, rodada: 20,
+  reputacao_tecnico: 31,
+  resumo: { clube: "Clube <b>X</b>", inicio: 2026, fim: 2027, temporadas: 2, titulos: [] },
+  opcoes: [{ clube: 9, nome: "Nove <i>FC</i>", sigla: "NOV", divisao: 2, nome_divisao: "Série B", reputacao: 50,
+    forca: 61, caixa: -2500000, posicao: 3, titulos: 2, objetivo: "subir" }],
+};
+const PROPOSTA = {
+  clube: 7, nome: "Sete <i>SC</i>", sigla: "SET", divisao: 1, nome_divisao: "Série A", reputacao: 70, forca: 72,
+  caixa: 1250000, posicao: 5, titulos: 11, objetivo: "ficar entre os 8", rodadas_para_responder: 1,
+  clube_atual: "Clube <b>X</b>", divisao_atual: "Série B", reputacao_atual: 55,
+};
+
+test("painel: posição 0, insígnias, 14 notícias, diretoria, proposta e demissão", async () => {
+  const p = await abrir({ ponte: false, falsa: true });
+  const r = await p.evaluate(async ([base, demissao, proposta]) => {
+    window.__avancos = 0;
+    window.avancar = () => { window.__avancos += 1; };
+    const texto = (s) => document.querySelector(s).textContent;
+    const visivel = (s) => !document.querySelector(s).hidden;
+    const tecla = (key, alvo = document.body) =>
+      alvo.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true, cancelable: true }));
+    const historico = Array.from({ length: 20 }, (_, i) => "notícia " + i + ' <img src=x onerror="window.__injetado=1">');
+    // The dashboard of today's core: no board, offer or dismissal keys.
+    entrarNoJogo({ ...base, historico });
+    const hoje = {
+      topo: [texto("#topo-posicao"), texto("#topo-pontos"), texto("#topo-rodada"), texto("#topo-caixa")],
+      cartao: [texto("#clube-posicao"), texto("#clube-pontos")],
+      badges: ["#badge-vestiario", "#badge-treino", "#badge-elenco", "#badge-selecao"].map(visivel),
+      noticias: $$("#historico li").map((l) => l.textContent),
+      imagens: document.querySelectorAll("#historico img").length,
+      diretoria: [document.querySelector("#cartao-diretoria").className, texto("#diretoria-clima"), texto("#diretoria-meta")],
+      faixas: [visivel("#aviso-demissao"), visivel("#aviso-proposta"), visivel("#demissao"), visivel("#proposta")],
+      botao: [document.querySelector("#btn-avancar").disabled, texto("#btn-avancar")],
+      cartaz: texto("#clube-reputacao"),
+      proximo: [texto("#proximo-jogo"), texto("#proximo-detalhe")],
+    };
+    // Space advances from the page, but not from a focused tab button, which it presses.
+    tecla(" ");
+    document.querySelector('[data-aba="elenco"].atalho').focus();
+    tecla(" ", document.activeElement);
+    const avancosHoje = window.__avancos;
+
+    aplicarPainel({ ...base, posicao: 14, pontos: 20, rodada: 38, caixa: -2500000, conversas_pendentes: 3,
+      elenco_em_risco: 1, contratos_a_vencer: 0, convite_selecao: "Brasil", mundial_em_andamento: true,
+      temporada_encerrada: true, proximo: { adversario: "Rival <b>", sigla: "RIV", em_casa: false, forca_adversario: 66 },
+      diretoria: { meta: "ficar entre os 8", tipo: "metade", alvo: 8, posicao: 9, atrasado: 1, julgando: true,
+        clima: 2, leitura: "pressionado" } });
+    const depois = {
+      topo: [texto("#topo-posicao"), texto("#topo-rodada"), texto("#topo-caixa"), document.querySelector("#topo-caixa").className],
+      cartao: [texto("#clube-posicao"), texto("#clube-pontos")],
+      badges: ["#badge-vestiario", "#badge-treino", "#badge-elenco", "#badge-selecao"].map((s) => visivel(s) && texto(s)),
+      diretoria: [document.querySelector("#cartao-diretoria").className, texto("#diretoria-clima"), texto("#diretoria-meta")],
+      botao: texto("#btn-avancar"),
+      proximo: [texto("#proximo-jogo"), texto("#proximo-detalhe")],
+      noticias: document.querySelectorAll("#historico li").length,
+    };
+    const metas = [[false, 3], [true, 2], [true, 0]].map(([julgando, atrasado]) => {
+      aplicarPainel({ ...base, diretoria: { meta: "subir", posicao: 6, atrasado, julgando, clima: 0, leitura: "respaldado pela diretoria" } });
+      return texto("#diretoria-meta");
+    });
+
+    // A dismissal on load: its overlay opens, the advance is locked, Escape leaves it open.
+    estado.demissaoVista = null;
+    entrarNoJogo({ ...base, demissao, proposta: null });
+    const demitido = {
+      aberta: visivel("#demissao"), faixa: texto("#aviso-demissao-texto"),
+      botao: [document.querySelector("#btn-avancar").disabled, document.querySelector("#btn-avancar").title],
+      titulo: texto("#demissao-titulo"), motivo: texto("#demissao-motivo"), resumo: texto("#demissao-resumo"),
+      opcao: texto(".demissao-opcao"), injetados: document.querySelectorAll("#demissao i").length,
+    };
+    tecla("Escape");
+    demitido.aposEsc = visivel("#demissao");
+    tecla("3");
+    demitido.abaSob = document.querySelector("#atalhos .atalho.ativa").dataset.aba;
+    tecla(" ");
+    document.querySelector("#demissao-depois").click();
+    demitido.depois = visivel("#demissao");
+    aplicarPainel({ ...base, demissao });
+    demitido.nova = estado.demissaoNova;
+    demitido.avancos = window.__avancos - avancosHoje;
+    // Taking a club that the core refuses: the text, the overlay open, its buttons back.
+    abrirDemissao();
+    await assumirClube(9);
+    demitido.recusa = [texto("#status"), visivel("#demissao"), $$("#demissao button").every((b) => !b.disabled)];
+    window.__respostas.aceitar_recolocacao = "Você assumiu o Nove FC (Série B).";
+    window.__respostas.painel = { ...base, divisao: 2, clube_nome: "Nove FC" };
+    window.__respostas.salvar = null;
+    await assumirClube(9);
+    demitido.assumiu = [texto("#status"), visivel("#demissao"), visivel("#aviso-demissao"),
+      document.querySelector("#btn-avancar").disabled, document.querySelector("#btn-avancar").title, times.divisao];
+
+    // An offer: its strip, its overlay once per club, "later" and Escape keep it.
+    aplicarPainel({ ...base, proposta });
+    const oferta = { faixa: texto("#aviso-proposta-texto"), nova: estado.propostaNova, aberta: visivel("#proposta") };
+    document.querySelector("#aviso-proposta-abrir").click();
+    oferta.prazo = texto("#proposta-prazo");
+    oferta.lados = [texto("#proposta-atual-nome"), texto("#proposta-atual-linha"), texto("#proposta-nome"), texto("#proposta-linha")];
+    oferta.numeros = $$("#proposta-numeros .ficha-num").map((n) => Array.from(n.children, (c) => c.textContent).join("|"));
+    tecla("2");
+    oferta.abaComOferta = document.querySelector("#atalhos .atalho.ativa").dataset.aba;
+    tecla("Escape");
+    oferta.aposEsc = visivel("#proposta");
+    aplicarPainel({ ...base, proposta: { ...proposta, rodadas_para_responder: 0 } });
+    oferta.mesmaNova = estado.propostaNova;
+    oferta.ultima = texto("#aviso-proposta-texto");
+    aplicarPainel({ ...base, proposta: { ...proposta, clube: 8, rodadas_para_responder: 3 } });
+    oferta.outraNova = estado.propostaNova;
+    oferta.tres = texto("#aviso-proposta-texto");
+    aplicarPainel(base);
+    oferta.semOferta = [visivel("#aviso-proposta"), estado.propostaVista];
+    return { hoje, avancosHoje, depois, metas, demitido, oferta, injetado: window.__injetado };
+  }, [painelDeTeste(), DEMISSAO, PROPOSTA]);
+
+  assert.deepEqual(r.hoje.topo, ["-", "0", "1/38", "R$ 1,5 mi"]);
+  assert.deepEqual(r.hoje.cartao, ["-", "0 pontos em 0 rodadas"]);
+  assert.deepEqual(r.hoje.badges, [false, false, false, false]);
+  assert.deepEqual(r.hoje.noticias, Array.from({ length: 14 }, (_, i) => "notícia " + (19 - i) +
+    ' <img src=x onerror="window.__injetado=1">'));
+  assert.equal(r.hoje.imagens, 0);
+  assert.deepEqual(r.hoje.diretoria, ["cartao", "-", ""]);
+  assert.deepEqual(r.hoje.faixas, [false, false, false, false]);
+  assert.deepEqual(r.hoje.botao, [false, "Avançar »"]);
+  assert.equal(r.hoje.cartaz, "reputação 40 · ninguém está de olho ainda");
+  assert.deepEqual(r.hoje.proximo, ["Sem jogo nesta rodada",
+    "Série A encerrada — falta o mata-mata do acesso da Série D."]);
+  assert.equal(r.avancosHoje, 1);
+
+  assert.deepEqual(r.depois.topo, ["14º", "38/38", "-R$ 2,5 mi", "ruim"]);
+  assert.deepEqual(r.depois.cartao, ["14º lugar", "20 pontos em 38 rodadas"]);
+  assert.deepEqual(r.depois.badges, ["3", "1", false, "!"]);
+  assert.deepEqual(r.depois.diretoria, ["cartao clima-2", "Pressionado", "ficar entre os 8 — 9º · 1 lugar abaixo do que ela pede"]);
+  assert.equal(r.depois.botao, "Copa do Mundo »");
+  assert.deepEqual(r.depois.proximo, ["em Rival <b>", "Série A · 1ª rodada · fora de casa · elenco do adversário 66"]);
+  assert.equal(r.depois.noticias, 14);
+  assert.deepEqual(r.metas, ["subir — a temporada ainda é curta para a diretoria julgar",
+    "subir — 6º · 2 lugares abaixo do que ela pede", "subir — 6º · dentro do que ela pede"]);
+
+  const d = r.demitido;
+  assert.equal(d.aberta, true);
+  assert.equal(d.faixa, "Você não dirige nenhum clube: o Clube <b>X</b> demitiu você.");
+  assert.deepEqual(d.botao, [true, "Escolha um clube antes de avançar"]);
+  assert.equal(d.titulo, "O Clube <b>X</b> demitiu você");
+  assert.equal(d.motivo, "Terminou em 17º, a diretoria pedia o 8º.");
+  assert.equal(d.resumo, "2 temporadas no comando do Clube <b>X</b> 2026 – 2027nenhuma taça no período");
+  assert.equal(d.opcao, "NOV Nove <i>FC</i>Série B · reputação 50elenco 613º-R$ 2,5 mi2 títulossubir");
+  assert.equal(d.injetados, 0);
+  assert.equal(d.aposEsc, true);
+  assert.equal(d.abaSob, "elenco");
+  assert.equal(d.depois, false);
+  assert.equal(d.nova, false);
+  assert.equal(d.avancos, 0);
+  assert.deepEqual(d.recusa, ["Erro: sem resposta para aceitar_recolocacao", true, true]);
+  assert.deepEqual(d.assumiu, ["Você assumiu o Nove FC (Série B).", false, false, false, "", 2]);
+
+  const o = r.oferta;
+  assert.equal(o.faixa, "Sete <i>SC</i> (Série A) quer você no comando — responda em até 1 rodada.");
+  assert.equal(o.nova, true);
+  assert.equal(o.aberta, false);
+  assert.equal(o.prazo, "Eles esperam uma resposta em até 1 rodada.");
+  assert.deepEqual(o.lados, ["Clube <b>X</b>", "Série B · reputação 55", "Sete <i>SC</i>", "Série A · reputação 70"]);
+  assert.deepEqual(o.numeros, ["72|Elenco|média dos 11 melhores", "5º|Na tabela|na divisão deles", "R$ 1,2 mi|Caixa",
+    "11|Títulos|no histórico do clube"]);
+  assert.equal(o.abaComOferta, "elenco");
+  assert.equal(o.aposEsc, false);
+  assert.equal(o.mesmaNova, false);
+  assert.equal(o.ultima, "Sete <i>SC</i> (Série A) quer você no comando — esta é a última rodada para responder.");
+  assert.equal(o.outraNova, true);
+  assert.equal(o.tres, "Sete <i>SC</i> (Série A) quer você no comando — responda em até 3 rodadas.");
+  assert.deepEqual(o.semOferta, [false, null]);
+  assert.equal(r.injetado, undefined);
+  assert.deepEqual(await p.locator(".falha").allTextContents(), []);
+  await p.close();
+});
+
+test("carreira e troféus do Clube, e as linhas compartilhadas", async () => {
+  const p = await abrir({ ponte: false, falsa: true });
+  const r = await p.evaluate(async () => {
+    COMANDOS_POR_VIR.clear();
+    window.__respostas.carreira = { passagens: [
+      { sigla: "AAA", nome: "Primeiro", inicio: 2026, fim: 2027 },
+      { sigla: "BBB", nome: "Segundo <b>", inicio: 2028, fim: null }] };
+    window.__respostas.trofeus = { trofeus: [], suas: 0, total: 0, antes: 5 };
+    await carregarCurriculo();
+    await carregarTrofeus("#trofeus", "#trofeus-dica", null);
+    const vazia = [document.querySelector("#trofeus").textContent, document.querySelector("#trofeus-dica").textContent];
+    window.__respostas.trofeus = { suas: 1, total: 2, antes: 0, trofeus: [
+      { competicao: "Série A", vezes: 2, anos: [2026, 2027], suas: 1 }, { competicao: "Copa", vezes: 1, anos: [2027], suas: 0 }] };
+    await carregarTrofeus("#trofeus", "#trofeus-dica", null);
+    const jogo = (m) => linhaDeJogoDeCopa({ mandante: "Casa", visitante: "Fora", sigla_m: "CAS", sigla_v: "FOR",
+      placar: null, penaltis: null, vencedor: null, seu_jogo: false, ...m });
+    const linhas = [jogo({}), jogo({ placar: [2, 1], vencedor: "CAS", seu_jogo: true }),
+      jogo({ placar: [1, 1], penaltis: [3, 4], vencedor: "FOR" })];
+    return {
+      curriculo: $$("#curriculo li").map((l) => l.textContent),
+      vazia,
+      trofeus: $$("#trofeus .trofeu").map((t) => t.className + "=" + t.textContent),
+      dica: document.querySelector("#trofeus-dica").textContent,
+      linhas: linhas.map((l) => [l.className, l.textContent, Array.from(l.querySelectorAll(".passou"), (s) => s.textContent)]),
+      formacao: formacaoDaSelecao(["GOL", "ZAG", "ZAG", "ZAG", "ZAG", "MEI", "MEI", "MEI", "ATA", "ATA", "ATA"]
+        .map((papel) => ({ papel }))),
+    };
+  });
+  assert.deepEqual(r.curriculo, ["BBBSegundo <b>2028 – hoje", "AAAPrimeiro2026 – 2027"]);
+  assert.deepEqual(r.vazia, ["A estante está vazia: nenhuma taça desde o começo da carreira.", "5 antes dela"]);
+  assert.deepEqual(r.trofeus, ["trofeu sua=2Série A2026 · 20271 sob o seu comando", "trofeu=1Copa2027"]);
+  assert.equal(r.dica, "1 sob o seu comando · 2 desde o início da carreira");
+  assert.deepEqual(r.linhas, [
+    ["copa-jogo", "CAS CasaxFOR Fora", []],
+    ["copa-jogo seu", "CAS Casa2 x 1FOR Fora", ["CAS Casa"]],
+    ["copa-jogo", "CAS Casa1 x 1FOR Fora (3–4 nos pênaltis)", ["FOR Fora"]],
+  ]);
+  assert.equal(r.formacao, "4-3-3");
+  await p.close();
+});
+
+test("tela inicial com um país só, divisão vazia, estádio arredondado, salvo recusado e o ranking", async () => {
+  const p = await contexto.newPage();
+  const clube = (id, nome, divisao, forca, estadio) =>
+    ({ id, nome, sigla: "C" + id, pais: "BRA", divisao, reputacao: 50, forca, estadio, caixa: 1000, formacao: "4-4-2" });
+  await p.addInitScript({ content: PONTE_FALSA + `
+    window.__respostas.listar_paises = [{ codigo: "BRA", nome: "Brasil",
+      divisoes: [{ nivel: 1, nome: "Primeira" }, { nivel: 2, nome: "Segunda" }] }];
+    window.__respostas.listar_clubes = ${JSON.stringify([clube(0, "Zeta", 1, 60, 45499), clube(1, "Alfa <b>", 1, 70, 45500),
+      clube(2, "Beta", 1, 60, 1000)])};
+    window.__respostas.tem_save = true;
+    window.__respostas.creditos_base = "dados <b>livres</b>";` });
+  await p.goto(base + "/index.html");
+  await p.locator("#lista-clubes .clube-linha").first().waitFor();
+  const r = await p.evaluate(() => ({
+    pais: document.querySelector("#campo-pais").hidden,
+    linhas: $$("#lista-clubes .clube-linha").map((l) => Array.from(l.children, (c) => c.textContent).join("|")),
+    faixas: $$("#lista-clubes .clube-linha").map((l) => l.children[2].className),
+    continuar: document.querySelector("#btn-continuar").hidden,
+    creditos: document.querySelector("#creditos-base").textContent,
+  }));
+  assert.equal(r.pais, true);
+  assert.deepEqual(r.linhas, ["C1|Alfa <b>|70|46k|R$ 1 mil", "C0|Zeta|60|45k|R$ 1 mil", "C2|Beta|60|1k|R$ 1 mil"]);
+  assert.deepEqual(r.faixas, ["num medio", "num medio", "num medio"]);
+  assert.equal(r.continuar, false);
+  assert.equal(r.creditos, "dados <b>livres</b>");
+  await p.locator("#abas-divisao .aba").nth(1).click();
+  assert.equal(await p.textContent("#lista-clubes"),
+    "Nenhum clube veio do backend para esta divisão (3 clubes no total). Escolher um clube é o que libera o botão.");
+  assert.equal(await p.isEnabled("#btn-comecar"), false);
+  // A refused load: its text in the box, no failure overlay, the screen goes on.
+  await p.click("#btn-continuar");
+  await p.waitForFunction(() => !document.querySelector("#erro-inicio").hidden);
+  assert.equal(await p.textContent("#erro-inicio"), "Erro: sem resposta para carregar");
+  assert.equal(await p.isVisible("#tela-inicio"), true);
+  // The ranking box: off hides the nickname, on shows it; the core's kept nickname comes back.
+  await p.evaluate(() => {
+    window.__respostas.definir_ranking = { id: "x", apelido: "Zé", ranking: false, criada_em: 0 };
+  });
+  await p.click("#ranking-ligado");
+  await p.waitForFunction(() => document.querySelector("#apelido-form").hidden);
+  assert.equal(await p.textContent("#ranking-detalhe"), "Desligado: nada sai deste computador.");
+  assert.equal(await p.textContent("#erro-inicio"), "Ranking desligado. A fila de eventos foi apagada.");
+  await p.evaluate(() => {
+    window.__respostas.definir_ranking = { id: "x", apelido: "Zé", ranking: true, criada_em: 0 };
+  });
+  await p.click("#ranking-ligado");
+  await p.waitForFunction(() => !document.querySelector("#apelido-form").hidden);
+  assert.equal(await p.inputValue("#apelido"), "Zé");
+  assert.equal(await p.textContent("#ranking-detalhe"),
+    "Você aparece como \"Zé\" em ranking.quintavera.invalid/ranking. Só o resultado das temporadas — nunca o save.");
+  await p.evaluate(() => {
+    window.__respostas.definir_apelido = { id: "x", apelido: null, ranking: true, criada_em: 0 };
+  });
+  await p.fill("#apelido", "   ");
+  await p.press("#apelido", "Enter");
+  await p.waitForFunction(() => document.querySelector("#erro-inicio").textContent === "Apelido removido.");
+  assert.equal(await p.inputValue("#apelido"), "");
+  assert.equal(await p.textContent("#ranking-detalhe"),
+    "Escolha um apelido para aparecer no ranking. Sem ele, nada seu é publicado.");
+  // Keys do nothing on the start screen.
+  await p.keyboard.press("3");
+  assert.equal(await p.isVisible("#tela-inicio"), true);
   assert.equal(await p.locator(".falha").count(), 0);
   await p.close();
 });
