@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "career/core/utf8.h"
 #include "career/world/consultas.h"
 #include "career/club/diretoria.h"
 #include "career/club/escalacao.h"
@@ -76,6 +77,10 @@ std::variant<Career, std::string> novo_jogo_no_mundo(std::vector<Clube> mundo,
         return "o " + escolhido.nome +
                " é de um país sem campeonato disputado — não há carreira para dirigir lá";
     }
+    // The start screen's field takes 28 characters; a longer name only comes from outside
+    // the page, and would travel into every save and ranking event.
+    if (decodifica_utf8(nome_do_tecnico(opcoes.tecnico)).size() > LETRAS_DO_NOME_DO_TECNICO)
+        return std::string("o nome do técnico passa de 28 letras");
 
     Career c;
     c.seed = opcoes.seed ? *opcoes.seed : semente_do_relogio();

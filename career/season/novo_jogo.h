@@ -43,3 +43,6 @@ std::variant<Career, std::string> novo_jogo_no_mundo(std::vector<Clube> mundo,
 // The name as typed without the Unicode white space around it; "Técnico" when
 // nothing is left.
 std::string nome_do_tecnico(std::string_view digitado);
+
+// The longest coach's name, in characters, once trimmed.
+inline constexpr size_t LETRAS_DO_NOME_DO_TECNICO = 28;

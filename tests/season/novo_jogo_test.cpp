@@ -99,6 +99,11 @@ TEST(NovoJogo, Recusas) {
     EXPECT_EQ(recusa({"Ana", 2, 1}, m),
               "o Sport Mineiro é de um país sem campeonato disputado — não há carreira para dirigir lá");
     EXPECT_EQ(recusa({"Ana", 79, 1}), "(aceito)");
+    // The name: 28 characters once trimmed (an accented letter is one), no more.
+    const std::string vinte_e_oito = "João " + std::string(23, 'x');
+    EXPECT_EQ(recusa({"  " + vinte_e_oito + "\t ", 0, 1}), "(aceito)");
+    EXPECT_EQ(recusa({vinte_e_oito + "y", 0, 1}), "o nome do técnico passa de 28 letras");
+    EXPECT_EQ(recusa({std::string(1 << 20, 'x'), 0, 1}), "o nome do técnico passa de 28 letras");
     // The run's own world is the data package's: 264 clubs.
     const auto r = Career::novo_jogo({"Ana", 264, 1});
     ASSERT_TRUE(std::holds_alternative<std::string>(r));
