@@ -223,16 +223,15 @@ void Match::team_shape() {
         float melhor_d = 0.0f;
         for (int j = 11 * ds; j < 11 * ds + 11; ++j) {
             const size_t k = static_cast<size_t>(j);
-            if (!on_pitch[k] || papel_de(j) == 0 || marca[k] >= 0 || j == perto_def[0] || j == perto_def[1]) continue;
+            // Without branches; a midfielder's distance times 1 is the distance itself.
+            const int pj = papel_de(j);
+            const bool livre = on_pitch[k] & (pj != 0) & (marca[k] < 0) & (j != perto_def[0]) & (j != perto_def[1]);
             const float dx = x[k] - x[static_cast<size_t>(m)];
             const float dy = y[k] - y[static_cast<size_t>(m)];
-            float d = dx * dx + dy * dy;
-            if (papel_de(j) == 1) d *= 0.45f;
-            else if (papel_de(j) == 3) d *= 3.0f;
-            if (melhor < 0 || d < melhor_d) {
-                melhor = j;
-                melhor_d = d;
-            }
+            const float d = (dx * dx + dy * dy) * (pj == 1 ? 0.45f : (pj == 3 ? 3.0f : 1.0f));
+            const bool melhora = livre & ((melhor < 0) | (d < melhor_d));
+            melhor = melhora ? j : melhor;
+            melhor_d = melhora ? d : melhor_d;
         }
         if (melhor >= 0) marca[static_cast<size_t>(melhor)] = m;
     }
