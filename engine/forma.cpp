@@ -37,29 +37,29 @@ __attribute__((target_clones("avx2", "default"))) void menores_tempos(
     const float* __restrict cx, const float* __restrict cy, const float* __restrict qx, const float* __restrict qy,
     const float* __restrict qvx, const float* __restrict qvy, const float* __restrict velocidade,
     const bool* __restrict em_campo, float* __restrict casa, float* __restrict fora) {
-    // One side at a time: players 0..10 are home, 11..21 away.
-    float* __restrict lados[2] = {casa, fora};
-    for (size_t s = 0; s < 2; ++s) {
-        float m[LOTE];
-        for (size_t l = 0; l < LOTE; ++l) m[l] = INF;
-        for (size_t j = 11 * s; j < 11 * s + 11; ++j) {
-            if (!em_campo[j]) continue;
-            const float x = qx[j], y = qy[j], vx = qvx[j], vy = qvy[j], v = velocidade[j];
-            for (size_t l = 0; l < LOTE; ++l) {
-                const float dx = cx[l] - x;
-                const float dy = cy[l] - y;
-                const float d = std::sqrt(dx * dx + dy * dy);
-                const float dot = vx * dx + vy * dy;
-                const bool longe = d > 0.1f;
-                const float dd = longe ? d : 1.0f;
-                const float q = 0.3f * dot / dd;  // computed in every lane, kept only where d > 0.1
-                const float lead = longe ? q : 0.0f;
-                const float tj = (d - lead) / v;
-                const float tp = tj > 0.0f ? tj : 0.0f;
-                m[l] = tp < m[l] ? tp : m[l];
-            }
+    float t[2][LOTE];
+    for (size_t l = 0; l < LOTE; ++l) t[0][l] = t[1][l] = INF;
+    for (size_t j = 0; j < 22; ++j) {
+        if (!em_campo[j]) continue;
+        float* __restrict m = t[j / 11];
+        const float x = qx[j], y = qy[j], vx = qvx[j], vy = qvy[j], v = velocidade[j];
+        for (size_t l = 0; l < LOTE; ++l) {
+            const float dx = cx[l] - x;
+            const float dy = cy[l] - y;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float dot = vx * dx + vy * dy;
+            const bool longe = d > 0.1f;
+            const float dd = longe ? d : 1.0f;
+            const float q = 0.3f * dot / dd;  // computed in every lane, kept only where d > 0.1
+            const float lead = longe ? q : 0.0f;
+            const float tj = (d - lead) / v;
+            const float tp = tj > 0.0f ? tj : 0.0f;
+            m[l] = tp < m[l] ? tp : m[l];
         }
-        for (size_t l = 0; l < LOTE; ++l) lados[s][l] = m[l];
+    }
+    for (size_t l = 0; l < LOTE; ++l) {
+        casa[l] = t[0][l];
+        fora[l] = t[1][l];
     }
 }
 
