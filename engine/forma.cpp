@@ -1,6 +1,7 @@
 // The team shape: who is nearest the ball, the defensive line, pressing, marking and the
 // attacking side's support runs. Runs every half second, not every step.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -15,12 +16,12 @@ constexpr float INF = std::numeric_limits<float>::infinity();
 
 // The support grid: 16 columns of 6.5625 m along x, 10 rows of 6.8 m across.
 struct Centros {
-    std::array<float, 16> x;
+    std::array<float, 16 + 8> x;  // eight more columns, for a window's whole row of lanes
     std::array<float, 10> y;
 };
 constexpr Centros CENTROS = [] {
     Centros c{};
-    for (int i = 0; i < 16; ++i) c.x[static_cast<size_t>(i)] = (static_cast<float>(i) + 0.5f) * 6.5625f - 52.5f;
+    for (int i = 0; i < 24; ++i) c.x[static_cast<size_t>(i)] = (static_cast<float>(i) + 0.5f) * 6.5625f - 52.5f;
     for (int i = 0; i < 10; ++i) c.y[static_cast<size_t>(i)] = (static_cast<float>(i) + 0.5f) * 6.8f - 34.0f;
     return c;
 }();
@@ -64,6 +65,36 @@ __attribute__((target_clones("avx2", "default"))) void menores_tempos(
 
 float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+// The bounds of the support scores of a window's cells, a row at a time with a lane per
+// column: `teto` the top of each cell's score, `pisos` each lane's largest bottom over the
+// cells within 18 m (`dentro`: a row's bits, one a lane). Rows are 16 cells apart in the tables.
+__attribute__((target_clones("avx2", "default"))) void limites_da_janela(
+    size_t linhas, const float* __restrict valida, const float* __restrict ex2, const float* __restrict ax2,
+    const float* __restrict ey2, const float* __restrict ay2, const float* __restrict av, const float* __restrict pe,
+    const float* __restrict ps, float avanco, float* __restrict pisos, float* __restrict teto,
+    uint32_t* __restrict dentro) {
+    for (size_t r = 0; r < linhas; ++r) {
+        const float ey2r = ey2[r], ay2r = ay2[r];
+        uint32_t bits = 0;
+        for (size_t l = 0; l < LOTE; ++l) {
+            const size_t c = 16 * r + l;
+            const bool ok = (valida[l] != 0.0f) & !(ex2[l] + ey2r > LIMITE_18M_AO_QUADRADO);
+            const float perto_de_F = -0.0006f * (ax2[l] + ay2r);
+            const float valor = av[c] * avanco + pe[c];
+            const float menor = 0.35f * valor;
+            const float peso = ps[c];
+            const bool pesada = peso == peso;  // weighed already this update: the score itself
+            const float lo = perto_de_F + (pesada ? peso : (valor < menor ? valor : menor));
+            const float hi = perto_de_F + (pesada ? peso : (menor < valor ? valor : menor));
+            pisos[l] = ok & (pisos[l] < lo) ? lo : pisos[l];
+            teto[LOTE * r + l] = hi;
+            bits |= ok ? 1u << l : 0u;
+        }
+        dentro[r] = bits;
+    }
+}
+
+
 // Columns and rows of the cells whose centres may lie within 18 m of (px, py).
 struct Janela {
     int c0, c1, r0, r1;
@@ -90,7 +121,7 @@ void Match::find_nearest() {
         for (size_t slot = 0; slot < 11; ++slot) {
             const size_t k = static_cast<size_t>(11 * s) + slot;
             // Goalkeepers and players sent off never count as nearest.
-            const float d = on_pitch[k] && papeis[slot] != 0 ? d2[k] : INF;
+            const float d = on_pitch[k] & (papeis[slot] != 0) ? d2[k] : INF;
             if (d < d1) {
                 n2 = n1;
                 dd2 = d1;
@@ -192,16 +223,15 @@ void Match::team_shape() {
         float melhor_d = 0.0f;
         for (int j = 11 * ds; j < 11 * ds + 11; ++j) {
             const size_t k = static_cast<size_t>(j);
-            if (!on_pitch[k] || papel_de(j) == 0 || marca[k] >= 0 || j == perto_def[0] || j == perto_def[1]) continue;
+            // Without branches; a midfielder's distance times 1 is the distance itself.
+            const int pj = papel_de(j);
+            const bool livre = on_pitch[k] & (pj != 0) & (marca[k] < 0) & (j != perto_def[0]) & (j != perto_def[1]);
             const float dx = x[k] - x[static_cast<size_t>(m)];
             const float dy = y[k] - y[static_cast<size_t>(m)];
-            float d = dx * dx + dy * dy;
-            if (papel_de(j) == 1) d *= 0.45f;
-            else if (papel_de(j) == 3) d *= 3.0f;
-            if (melhor < 0 || d < melhor_d) {
-                melhor = j;
-                melhor_d = d;
-            }
+            const float d = (dx * dx + dy * dy) * (pj == 1 ? 0.45f : (pj == 3 ? 3.0f : 1.0f));
+            const bool melhora = livre & ((melhor < 0) | (d < melhor_d));
+            melhor = melhora ? j : melhor;
+            melhor_d = melhora ? d : melhor_d;
         }
         if (melhor >= 0) marca[static_cast<size_t>(melhor)] = m;
     }
@@ -312,6 +342,8 @@ Match::ApoioDaForma Match::apoio_para(int s) {
         tabela_das_celulas.p14 = params[14];
         for (size_t lado = 0; lado < 2; ++lado) {
             const float gx = lado == 0 ? 52.5f : -52.5f;
+            tabela_das_celulas.avanco[lado].fill(0.0f);
+            tabela_das_celulas.perto[lado].fill(0.0f);
             for (size_t k = 0; k < 160; ++k) {
                 const float cx = CENTROS.x[k % 16], cy = CENTROS.y[k / 16];
                 const float hx = cx - gx;
@@ -360,64 +392,81 @@ void Match::support_search(int i, float fx, float fy, float& tx, float& ty, Apoi
     const float px = x[k], py = y[k];
     const Janela w = janela_de(px, py);
 
-    // The cells within 18 m in scan order, each with the bounds of its score: the weight is
-    // (0.65 × control + 0.35) × value with the control between 0 and 1, so the score lies
-    // between its values at either end (or is known, for a cell weighed already).
+    // The window row by row, a lane per column (a window spans at most 8 × 8 cells); lanes
+    // past its last column or farther than 18 m are left out. Each cell within 18 m gets the
+    // bounds of its score: the weight is (0.65 × control + 0.35) × value with the control
+    // between 0 and 1, so the score lies between its values at either end (or is known, for
+    // a cell weighed already). No branch on a cell: the pattern of cells in and out is
+    // different for every attacker.
     const size_t lado = static_cast<size_t>(a.lado);
-    std::array<uint8_t, 64> perto;  // a window spans at most 7 × 7 cells
-    std::array<float, 64> teto;
-    size_t n_perto = 0;
-    float piso = -INF;  // the best score that some cell surely reaches
-    std::array<float, 16> ex2;  // squared distances along x to each column of the window
-    for (int c = w.c0; c <= w.c1; ++c) {
-        const float ex = CENTROS.x[static_cast<size_t>(c)] - px;
-        ex2[static_cast<size_t>(c)] = ex * ex;
+    const size_t c0 = static_cast<size_t>(w.c0);
+    const size_t colunas = static_cast<size_t>(w.c1 - w.c0 + 1);
+    const size_t linhas = static_cast<size_t>(w.r1 - w.r0 + 1);
+    alignas(32) float ex2[LOTE], ax2[LOTE];  // squared distances along x to the player and to F
+    for (size_t l = 0; l < LOTE; ++l) {
+        const float cx = CENTROS.x[c0 + l];
+        const float ex = cx - px;
+        const float ax = cx - fx;
+        ex2[l] = ex * ex;
+        ax2[l] = ax * ax;
     }
-    for (int r = w.r0; r <= w.r1; ++r) {
-        const float ey = CENTROS.y[static_cast<size_t>(r)] - py;
-        const float ey2 = ey * ey;
-        for (int c = w.c0; c <= w.c1; ++c) {
-            if (ex2[static_cast<size_t>(c)] + ey2 > LIMITE_18M_AO_QUADRADO) continue;
-            const uint8_t celula = static_cast<uint8_t>(r * 16 + c);
-            const float ax = CENTROS.x[static_cast<size_t>(c)] - fx, ay = CENTROS.y[static_cast<size_t>(r)] - fy;
-            const float perto_de_F = -0.0006f * (ax * ax + ay * ay);
-            const float valor = tabela_das_celulas.avanco[lado][celula] * a.avanco + tabela_das_celulas.perto[lado][celula];
-            const float menor = 0.35f * valor;
-            const float peso = a.peso[celula];
-            const bool pesada = peso == peso;  // weighed already this update: the score itself
-            piso = std::max(piso, perto_de_F + (pesada ? peso : std::min(menor, valor)));
-            teto[n_perto] = perto_de_F + (pesada ? peso : std::max(menor, valor));
-            perto[n_perto++] = celula;
-        }
+    alignas(32) float valida[LOTE], ey2[8]{}, ay2[8]{}, pisos[LOTE], teto[8 * LOTE];
+    uint32_t dentro[8];  // per row, one bit a lane
+    for (size_t l = 0; l < LOTE; ++l) {
+        valida[l] = l < colunas ? 1.0f : 0.0f;
+        pisos[l] = -INF;
     }
+    for (size_t r = 0; r < linhas; ++r) {
+        const size_t rr = static_cast<size_t>(w.r0) + r;
+        const float ey = CENTROS.y[rr] - py;
+        const float ay = CENTROS.y[rr] - fy;
+        ey2[r] = ey * ey;
+        ay2[r] = ay * ay;
+    }
+    const size_t base = static_cast<size_t>(w.r0) * 16 + c0;
+    limites_da_janela(linhas, valida, ex2, ax2, ey2, ay2, tabela_das_celulas.avanco[lado].data() + base,
+                      tabela_das_celulas.perto[lado].data() + base, a.peso.data() + base, a.avanco, pisos, teto,
+                      dentro);
+    // The best score that some cell surely reaches (the largest of the lanes' floors).
+    float piso = -INF;
+    for (size_t l = 0; l < LOTE; ++l) piso = std::max(piso, pisos[l]);
     // Only cells whose top reaches the floor can be the best; a margin far above rounding.
     // Those not yet weighed this update are weighed together first.
     std::array<uint8_t, 64> candidatas, novas{};
+    std::array<uint8_t, 64> linha_de, lane_de;
     size_t n_candidatas = 0, n_novas = 0;
-    for (size_t q = 0; q < n_perto; ++q) {
-        if (teto[q] < piso - 0.001f) continue;
-        const uint8_t celula = perto[q];
-        candidatas[n_candidatas++] = celula;
-        if (a.peso[celula] != a.peso[celula]) novas[n_novas++] = celula;
-    }
-    pesar_celulas(a, novas.data(), n_novas);
-    support_cells += n_perto;
-
-    bool achou = false;
-    float melhor = 0.0f;
-    for (size_t q = 0; q < n_candidatas; ++q) {
-        const size_t celula = candidatas[q];
-        const float cx = CENTROS.x[celula % 16], cy = CENTROS.y[celula / 16];
-        const float ax = cx - fx, ay = cy - fy;
-        const float nota = -0.0006f * (ax * ax + ay * ay) + a.peso[celula];
-        if (!achou || nota > melhor) {
-            achou = true;
-            melhor = nota;
-            tx = cx;
-            ty = cy;
+    const float corte = piso - 0.001f;
+    for (size_t r = 0; r < linhas; ++r) {
+        const size_t inicio_da_linha = base + 16 * r;
+        for (uint32_t bits = dentro[r]; bits != 0; bits &= bits - 1) {
+            const size_t l = static_cast<size_t>(std::countr_zero(bits));
+            const uint8_t celula = static_cast<uint8_t>(inicio_da_linha + l);
+            ++support_cells;
+            const bool fica = !(teto[LOTE * r + l] < corte);
+            const float peso = a.peso[celula];
+            candidatas[n_candidatas] = celula;
+            linha_de[n_candidatas] = static_cast<uint8_t>(r);
+            lane_de[n_candidatas] = static_cast<uint8_t>(l);
+            n_candidatas += fica;
+            novas[n_novas] = celula;
+            n_novas += fica && peso != peso;
         }
     }
-    if (!achou) {
+    pesar_celulas(a, novas.data(), n_novas);
+
+    // The first best in scan order; every score is finite, so the first beats -inf.
+    float melhor = -INF;
+    size_t escolhida = 0;
+    for (size_t q = 0; q < n_candidatas; ++q) {
+        const float nota = -0.0006f * (ax2[lane_de[q]] + ay2[linha_de[q]]) + a.peso[candidatas[q]];
+        const bool maior = nota > melhor;
+        melhor = maior ? nota : melhor;
+        escolhida = maior ? candidatas[q] : escolhida;
+    }
+    if (n_candidatas > 0) {
+        tx = CENTROS.x[escolhida % 16];
+        ty = CENTROS.y[escolhida / 16];
+    } else {
         tx = fx;
         ty = fy;
     }

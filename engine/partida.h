@@ -86,12 +86,14 @@ struct Match {
     bool started = false;
 
     // Each support cell's two distance terms of a position's value, towards the goal that
-    // each side attacks, for the params they were worked out with.
+    // each side attacks, for the params they were worked out with. Eight lanes past the last
+    // cell let a window's row be read whole; those lanes are never used.
+    static constexpr size_t CELULAS_E_FOLGA = 168;
     struct TabelaDasCelulas {
         float p13 = std::numeric_limits<float>::quiet_NaN();
         float p14 = std::numeric_limits<float>::quiet_NaN();
-        std::array<std::array<float, 160>, 2> avanco;  // 1 - dg / 105
-        std::array<std::array<float, 160>, 2> perto;   // exp(-dg / p14) × p13
+        std::array<std::array<float, CELULAS_E_FOLGA>, 2> avanco;  // 1 - dg / 105
+        std::array<std::array<float, CELULAS_E_FOLGA>, 2> perto;   // exp(-dg / p14) × p13
     };
     TabelaDasCelulas tabela_das_celulas;
 
@@ -123,7 +125,7 @@ struct Match {
         int lado = 0;
         float avanco = 0.0f;  // weight of the advance term, with the side's urgency
         std::array<float, 22> velocidade;
-        std::array<float, 160> peso;
+        std::array<float, CELULAS_E_FOLGA> peso;
     };
     ApoioDaForma apoio_para(int s);
     void pesar_celulas(ApoioDaForma& a, const uint8_t* celulas, size_t n) const;
