@@ -7,6 +7,7 @@
 
 #include "career/competitions/calendario.h"
 #include "career/competitions/copa.h"
+#include "career/competitions/estatisticas.h"
 #include "career/competitions/liga.h"
 #include "career/national/copa_do_mundo.h"
 #include "career/season/rodada.h"
@@ -39,6 +40,14 @@ const TemporadaJogada& temporada_jogada() {
             auto jogos = std::get<std::vector<PartidaPreparada>>(std::move(aberto));
             const bool ultimo = c.rodada + 1 == rodadas && c.etapa == Etapa::FimDeSemana;
             if (ultimo) {
+                // A conversation still waiting for the coach's answer.
+                Conversa conversa;
+                conversa.id = c.proxima_conversa++;
+                conversa.jogador = c.clubes[c.clube].elenco.at(0).id;
+                conversa.nome = c.clubes[c.clube].elenco.at(0).nome;
+                conversa.temporada = c.temporada;
+                conversa.rodada = c.rodada;
+                c.conversas.push_back(conversa);
                 r.antes = c;
                 r.jogos = jogos;
             }
@@ -145,6 +154,42 @@ TEST(FechamentoDaTemporada, CampeoesRankingEProximaTemporada) {
     EXPECT_TRUE(d.conversas.empty());
     for (const Clube& c : d.clubes)
         for (const Jogador& j : c.elenco) EXPECT_FALSE(j.emprestimo) << j.nome;
+}
+
+// The best eleven of the user's division is named in one line, and every named player of
+// every division counts one more selection.
+TEST(FechamentoDaTemporada, SelecoesDaTemporada) {
+    const TemporadaJogada& t = temporada_jogada();
+    const Clube& seu = t.antes.clubes[t.antes.clube];
+    ASSERT_EQ(seu.pais, "BRA");
+    ASSERT_EQ(seu.divisao, 1);
+    const auto achar = [](const Career& c, uint64_t id) -> const Jogador* {
+        for (const Clube& clube : c.clubes)
+            for (const Jogador& j : clube.elenco)
+                if (j.id == id) return &j;
+        return nullptr;
+    };
+    for (const auto& [pais, nivel] : {std::pair<std::string, uint8_t>{"BRA", 1}, {"BRA", 3}, {"ENG", 2}}) {
+        const auto selecao = estatisticas_de(t.antes, pais, nivel).selecao;
+        ASSERT_EQ(selecao.size(), 11u) << pais << int(nivel);
+        for (const VagaDaSelecaoDaTemporada& v : selecao) {
+            const Jogador* antes = achar(t.antes, v.id);
+            const Jogador* depois = achar(t.depois, v.id);
+            ASSERT_TRUE(antes);
+            if (depois) {  // unless he retired
+                EXPECT_EQ(depois->selecoes, antes->selecoes + 1) << v.nome;
+            }
+        }
+        if (pais == "BRA" && nivel == 1) {
+            std::string linha = "Seleção da Série A de 2026: ";
+            for (size_t i = 0; i < selecao.size(); ++i)
+                linha += (i ? ", " : "") + selecao[i].nome + " (" + selecao[i].sigla + ")";
+            EXPECT_TRUE(tem(t.ultimo_dia.mensagens, linha)) << linha;
+        }
+    }
+    uint64_t linhas = 0;
+    for (const std::string& m : t.ultimo_dia.mensagens) linhas += m.rfind("Seleção da ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(linhas, 1u);
 }
 
 // The same career and day give the same close, to the byte.
