@@ -189,6 +189,8 @@ TEST(FechamentoEmprestimos, VoltamAoDonoComAMensagemDoSeuLado) {
     c.clubes[1].elenco = {emprestado(11, 0), jogador_de_teste(12, 60.0f), emprestado(13, 2)};
     c.clubes[2].elenco = {jogador_de_teste(21, 60.0f)};
     for (Clube& clube : c.clubes) clube.titulares.clear();
+    // A pending dismissal changes nothing: the club that dismissed him is still his.
+    c.demissao = Demissao{0, "Clube 0", "motivo", 2026, 38, {1, 2}};
     std::vector<std::string> m;
     devolver_emprestimos(c, m);
     EXPECT_EQ(m, (std::vector<std::string>{"Jogador 2 voltou ao Clube 2: o empréstimo acabou",

@@ -7,6 +7,10 @@
 
 #include "career/competitions/calendario.h"
 #include "career/competitions/copa.h"
+#include "career/competitions/pontos_da_temporada.h"
+#include "career/season/encerramento.h"
+#include "career/season/temporada.h"
+#include "career/world/consultas.h"
 #include "career/competitions/estatisticas.h"
 #include "career/competitions/liga.h"
 #include "career/national/copa_do_mundo.h"
@@ -190,6 +194,32 @@ TEST(FechamentoDaTemporada, SelecoesDaTemporada) {
     uint64_t linhas = 0;
     for (const std::string& m : t.ultimo_dia.mensagens) linhas += m.rfind("Seleção da ", 0) == 0 ? 1 : 0;
     EXPECT_EQ(linhas, 1u);
+}
+
+// A season closed before any match (2027: no World Cup): the tables in club order decide,
+// the leagues give no points, and the history ends with the close's lines.
+TEST(FechamentoDaTemporada, TemporadaSemJogos) {
+    Career c = carreira_nova();
+    c.temporada = 2027;
+    montar_temporada(c);
+    const Career antes = c;
+    const std::vector<std::string> m = encerrar_temporada(c);
+    EXPECT_EQ(c.temporada, 2028u);
+    EXPECT_EQ(c.rodada, 0u);
+    ASSERT_FALSE(c.mundial);
+    const auto tabela = calcular_classificacao(liga(antes, "BRA", 1));
+    EXPECT_EQ(m.at(0), "Série A de 2027: " + c.clubes[tabela.front().clube].nome);
+    for (uint64_t k = 0; k < 4; ++k) EXPECT_EQ(c.clubes[tabela[19 - k].clube].divisao, 2);
+    ASSERT_GE(c.historico.size(), m.size());
+    EXPECT_TRUE(std::equal(m.begin(), m.end(), c.historico.end() - static_cast<long>(m.size())));
+    Career sem_ligas = antes;
+    sem_ligas.ligas.clear();
+    std::vector<uint32_t> fora_das_ligas;
+    for (uint64_t i = 0; i < c.clubes.size(); ++i) {
+        ASSERT_EQ(c.clubes[i].ranking.size(), 1u);
+        fora_das_ligas.push_back(c.clubes[i].ranking[0]);
+    }
+    EXPECT_EQ(fora_das_ligas, pontos_da_temporada(sem_ligas, pacote_do_processo()));
 }
 
 // The same career and day give the same close, to the byte.
