@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 
 #include "career/competitions/estatisticas.h"
 #include "career/competitions/pontos_da_temporada.h"
@@ -23,9 +24,19 @@ constexpr uint64_t SAL_DA_PASSAGEM_PELOS_CLUBES = 0xe0e0;
 
 using Tamanhos = std::map<DivisaoJogavel, uint64_t>;
 
+// The sizes of the playable divisions of every country whose divisions all had a league
+// this season (a damaged save may leave one out, and then nothing balances).
 Tamanhos tamanhos_das_divisoes(const Career& career, const Pacote* pacote) {
+    const std::vector<DivisaoJogavel> divisoes = divisoes_jogaveis(pacote);
+    std::set<std::string> incompletos;
+    for (const DivisaoJogavel& d : divisoes) {
+        const bool tem_liga = std::any_of(career.ligas.begin(), career.ligas.end(),
+                                          [&](const Liga& l) { return l.pais == d.first && l.divisao == d.second; });
+        if (!tem_liga) incompletos.insert(d.first);
+    }
     Tamanhos t;
-    for (const DivisaoJogavel& d : divisoes_jogaveis(pacote)) t[d] = 0;
+    for (const DivisaoJogavel& d : divisoes)
+        if (!incompletos.contains(d.first)) t[d] = 0;
     for (const Clube& c : career.clubes) {
         const auto it = t.find({c.pais, c.divisao});
         if (it != t.end()) ++it->second;

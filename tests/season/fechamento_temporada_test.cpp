@@ -222,6 +222,20 @@ TEST(FechamentoDaTemporada, TemporadaSemJogos) {
     EXPECT_EQ(fora_das_ligas, pontos_da_temporada(sem_ligas, pacote_do_processo()));
 }
 
+// A damaged save whose third level lost its league: the moves no longer balance, and the
+// close still runs to its end instead of stopping the game.
+TEST(FechamentoDaTemporada, DivisaoSemLigaNaoDerrubaOFechamento) {
+    Career c = carreira_nova();
+    c.temporada = 2027;
+    montar_temporada(c);
+    std::erase_if(c.ligas, [](const Liga& l) { return l.pais == "BRA" && l.divisao == 3; });
+    encerrar_temporada(c);
+    EXPECT_EQ(c.temporada, 2028u);
+    uint64_t na_terceira = 0;
+    for (const Clube& clube : c.clubes) na_terceira += clube.pais == "BRA" && clube.divisao == 3 ? 1 : 0;
+    EXPECT_EQ(na_terceira, 26u);
+}
+
 // The same career and day give the same close, to the byte.
 TEST(FechamentoDaTemporada, MesmaSementeMesmoFechamento) {
     const TemporadaJogada& t = temporada_jogada();
