@@ -6,6 +6,7 @@
 
 #include "app/nuvem.h"
 #include "career/competitions/calendario.h"
+#include "career/national/copa_do_mundo.h"
 #include "career/season/rodada.h"
 #include "career/season/simulacao.h"
 #include "tests/season/resultado_sintetico.h"
@@ -32,6 +33,8 @@ constexpr uint64_t DIAS_PELO_DESPACHANTE = 1000;
 void dia_sintetico(App& app) {
     std::lock_guard trava(app.trava);
     Career& c = *app.carreira;
+    // The close would play the season's World Cup on the engine: drawn and marked over here.
+    if (iniciar_mundial(c)) c.mundial->data = etapas_do_mundial(*c.mundial);
     auto aberto = abrir_o_dia(c);
     ASSERT_TRUE(std::holds_alternative<std::vector<PartidaPreparada>>(aberto));
     const auto& jogos = std::get<std::vector<PartidaPreparada>>(aberto);

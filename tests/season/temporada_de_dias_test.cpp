@@ -5,6 +5,7 @@
 
 #include "career/competitions/calendario.h"
 #include "career/core/json.h"
+#include "career/national/copa_do_mundo.h"
 #include "career/season/paralelo.h"
 #include "career/season/rodada.h"
 #include "career/season/rodada_view_json.h"
@@ -36,6 +37,10 @@ bool tem_linha(const std::vector<std::string>& linhas, const std::string& trecho
 // every competition reaches its end on its day and the close opens the next season.
 TEST(TemporadaDeDias, UmaTemporadaInteira) {
     Career c = carreira_nova();
+    // The World Cup's matches are its own tests' business: drawn and marked over, the
+    // close has none of them to play.
+    ASSERT_TRUE(iniciar_mundial(c));
+    c.mundial->data = etapas_do_mundial(*c.mundial);
     const uint64_t rodadas = rodadas_da_temporada(c);
     ASSERT_EQ(rodadas, 41u);
     const uint64_t liga_do_acesso = static_cast<uint64_t>(

@@ -1,0 +1,248 @@
+// A whole season of the built-in world on made-up results, closed by the last day: the
+// moves of every division, the titles, the ranking entries and the next season.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "career/competitions/calendario.h"
+#include "career/competitions/copa.h"
+#include "career/competitions/pontos_da_temporada.h"
+#include "career/season/encerramento.h"
+#include "career/season/temporada.h"
+#include "career/world/consultas.h"
+#include "career/competitions/estatisticas.h"
+#include "career/competitions/liga.h"
+#include "career/national/copa_do_mundo.h"
+#include "career/season/rodada.h"
+#include "career/season/simulacao.h"
+#include "tests/season/carreira_de_jogo.h"
+#include "tests/season/resultado_sintetico.h"
+
+namespace {
+
+struct TemporadaJogada {
+    Career antes;  // the last day opened, before it is played
+    std::vector<PartidaPreparada> jogos;
+    Career depois;
+    RodadaView ultimo_dia;
+};
+
+// The season's World Cup is the World Cup tests' business: here it is drawn and marked
+// over before the last day, so the close has none of its matches to play.
+const TemporadaJogada& temporada_jogada() {
+    static const TemporadaJogada t = [] {
+        TemporadaJogada r;
+        Career c = carreira_nova();
+        const uint64_t rodadas = rodadas_da_temporada(c);
+        EXPECT_TRUE(iniciar_mundial(c));
+        c.mundial->data = etapas_do_mundial(*c.mundial);
+        for (int dias = 0; dias < 200; ++dias) {
+            auto aberto = abrir_o_dia(c);
+            EXPECT_TRUE(std::holds_alternative<std::vector<PartidaPreparada>>(aberto));
+            if (!std::holds_alternative<std::vector<PartidaPreparada>>(aberto)) break;
+            auto jogos = std::get<std::vector<PartidaPreparada>>(std::move(aberto));
+            const bool ultimo = c.rodada + 1 == rodadas && c.etapa == Etapa::FimDeSemana;
+            if (ultimo) {
+                // A conversation still waiting for the coach's answer.
+                Conversa conversa;
+                conversa.id = c.proxima_conversa++;
+                conversa.jogador = c.clubes[c.clube].elenco.at(0).id;
+                conversa.nome = c.clubes[c.clube].elenco.at(0).nome;
+                conversa.temporada = c.temporada;
+                conversa.rodada = c.rodada;
+                c.conversas.push_back(conversa);
+                r.antes = c;
+                r.jogos = jogos;
+            }
+            RodadaView v = processar_rodada(c, jogos, resultados_sinteticos(jogos));
+            if (ultimo) {
+                r.ultimo_dia = std::move(v);
+                break;
+            }
+        }
+        r.depois = std::move(c);
+        return r;
+    }();
+    return t;
+}
+
+const Liga& liga(const Career& c, const std::string& pais, uint8_t nivel) {
+    const auto it = std::find_if(c.ligas.begin(), c.ligas.end(),
+                                 [&](const Liga& l) { return l.pais == pais && l.divisao == nivel; });
+    EXPECT_NE(it, c.ligas.end()) << pais << nivel;
+    return *it;
+}
+
+bool tem(const std::vector<std::string>& linhas, const std::string& linha) {
+    return std::find(linhas.begin(), linhas.end(), linha) != linhas.end();
+}
+
+TEST(FechamentoDaTemporada, SobemECaemPelasRegrasDoMundoEmbutido) {
+    const TemporadaJogada& t = temporada_jogada();
+    ASSERT_EQ(t.antes.temporada, 2026u);
+    ASSERT_EQ(t.depois.temporada, 2027u);
+    EXPECT_EQ(t.depois.rodada, 0u);
+    EXPECT_EQ(t.depois.etapa, Etapa::MeioDeSemana);
+
+    // (country, level, clubs up, clubs down) of the built-in world.
+    struct Regra {
+        const char* pais;
+        uint8_t nivel;
+        uint64_t sobem;
+        uint64_t caem;
+    };
+    const Regra regras[] = {{"BRA", 1, 0, 4}, {"BRA", 2, 4, 4}, {"BRA", 3, 4, 2}, {"BRA", 4, 0, 0},
+                            {"ESP", 1, 0, 3}, {"ESP", 2, 3, 0}, {"ENG", 1, 0, 3}, {"ENG", 2, 3, 0}};
+    std::map<uint64_t, uint8_t> esperado;
+    for (const Clube& c : t.antes.clubes) esperado[c.id] = c.divisao;
+    for (const Regra& r : regras) {
+        const auto tabela = calcular_classificacao(liga(t.antes, r.pais, r.nivel));
+        ASSERT_EQ(tabela.size(), 20u);
+        for (uint64_t k = 0; k < r.sobem; ++k) esperado[tabela[k].clube] = static_cast<uint8_t>(r.nivel - 1);
+        for (uint64_t k = 0; k < r.caem; ++k) esperado[tabela[19 - k].clube] = static_cast<uint8_t>(r.nivel + 1);
+        for (uint64_t k = 0; k < tabela.size(); ++k)
+            EXPECT_EQ(t.depois.clubes[tabela[k].clube].posicao_anterior, k + 1) << r.pais << int(r.nivel);
+    }
+    // The fourth level's play-off finalists go up, whoever won the final.
+    const Liga& quarta = liga(t.antes, "BRA", 4);
+    ASSERT_FALSE(quarta.mata_mata.empty());
+    const JogoCopa final = quarta.mata_mata.back().jogos.at(0);
+    esperado[final.mandante] = 3;
+    esperado[final.visitante] = 3;
+    for (const Clube& c : t.depois.clubes) EXPECT_EQ(c.divisao, esperado[c.id]) << c.nome;
+
+    // Every playable division keeps its 20 clubs, in the new season's league.
+    for (const Regra& r : regras) EXPECT_EQ(liga(t.depois, r.pais, r.nivel).clubes.size(), 20u) << r.pais << int(r.nivel);
+    for (const Liga& l : t.depois.ligas)
+        for (const auto& rodada : l.rodadas)
+            for (const Partida& p : rodada) EXPECT_FALSE(p.placar);
+}
+
+TEST(FechamentoDaTemporada, CampeoesRankingEProximaTemporada) {
+    const TemporadaJogada& t = temporada_jogada();
+    const Career& a = t.antes;
+    const Career& d = t.depois;
+    // The table's leader wins a league; the play-off's final winner wins the fourth level.
+    const uint64_t lider = calcular_classificacao(liga(a, "BRA", 1)).front().clube;
+    EXPECT_TRUE(tem(d.clubes[lider].titulos, "Série A 2026"));
+    EXPECT_TRUE(tem(t.ultimo_dia.mensagens, "Série A de 2026: " + d.clubes[lider].nome));
+    uint64_t campeoes_da_d = 0;
+    for (const Clube& c : d.clubes) campeoes_da_d += tem(c.titulos, "Série D 2026") ? 1 : 0;
+    EXPECT_EQ(campeoes_da_d, 1u);
+
+    // One new ranking entry for every club; the user's points go to his own list.
+    for (uint64_t i = 0; i < d.clubes.size(); ++i) {
+        EXPECT_EQ(d.clubes[i].ranking.size(), a.clubes[i].ranking.size() + 1) << i;
+        EXPECT_EQ(d.clubes[i].ranking_tecnico.size(), a.clubes[i].ranking_tecnico.size() + (i == d.clube ? 0 : 1)) << i;
+    }
+    EXPECT_EQ(d.ranking_tecnico.size(), a.ranking_tecnico.size() + 1);
+    EXPECT_EQ(d.ranking_tecnico.front(), d.clubes[d.clube].ranking.front());
+    EXPECT_GT(d.clubes[lider].ranking.front(), 0u);
+
+    // The national cup's champion opens the next Libertadores.
+    const auto copa = std::find_if(a.copas.begin(), a.copas.end(), [](const Copa& c) { return c.pais == "BRA"; });
+    ASSERT_NE(copa, a.copas.end());
+    const auto campeao_da_copa = vencedor_do_jogo(copa->fases.back().jogos.at(0));
+    ASSERT_TRUE(campeao_da_copa);
+    const auto lib = std::find_if(d.continentais.begin(), d.continentais.end(), [](const Torneio& x) { return x.codigo == "LIB"; });
+    ASSERT_NE(lib, d.continentais.end());
+    EXPECT_EQ(lib->temporada, 2027u);
+    EXPECT_TRUE(lib->tem_clube(*campeao_da_copa));
+
+    // The history keeps the close's lines; the dressing room is empty.
+    for (const std::string& linha : t.ultimo_dia.mensagens)
+        if (linha.find(" de 2026: ") != std::string::npos) {
+            EXPECT_TRUE(tem(d.historico, linha)) << linha;
+        }
+    EXPECT_TRUE(d.conversas.empty());
+    for (const Clube& c : d.clubes)
+        for (const Jogador& j : c.elenco) EXPECT_FALSE(j.emprestimo) << j.nome;
+}
+
+// The best eleven of the user's division is named in one line, and every named player of
+// every division counts one more selection.
+TEST(FechamentoDaTemporada, SelecoesDaTemporada) {
+    const TemporadaJogada& t = temporada_jogada();
+    const Clube& seu = t.antes.clubes[t.antes.clube];
+    ASSERT_EQ(seu.pais, "BRA");
+    ASSERT_EQ(seu.divisao, 1);
+    const auto achar = [](const Career& c, uint64_t id) -> const Jogador* {
+        for (const Clube& clube : c.clubes)
+            for (const Jogador& j : clube.elenco)
+                if (j.id == id) return &j;
+        return nullptr;
+    };
+    for (const auto& [pais, nivel] : {std::pair<std::string, uint8_t>{"BRA", 1}, {"BRA", 3}, {"ENG", 2}}) {
+        const auto selecao = estatisticas_de(t.antes, pais, nivel).selecao;
+        ASSERT_EQ(selecao.size(), 11u) << pais << int(nivel);
+        for (const VagaDaSelecaoDaTemporada& v : selecao) {
+            const Jogador* antes = achar(t.antes, v.id);
+            const Jogador* depois = achar(t.depois, v.id);
+            ASSERT_TRUE(antes);
+            if (depois) {  // unless he retired
+                EXPECT_EQ(depois->selecoes, antes->selecoes + 1) << v.nome;
+            }
+        }
+        if (pais == "BRA" && nivel == 1) {
+            std::string linha = "Seleção da Série A de 2026: ";
+            for (size_t i = 0; i < selecao.size(); ++i)
+                linha += (i ? ", " : "") + selecao[i].nome + " (" + selecao[i].sigla + ")";
+            EXPECT_TRUE(tem(t.ultimo_dia.mensagens, linha)) << linha;
+        }
+    }
+    uint64_t linhas = 0;
+    for (const std::string& m : t.ultimo_dia.mensagens) linhas += m.rfind("Seleção da ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(linhas, 1u);
+}
+
+// A season closed before any match (2027: no World Cup): the tables in club order decide,
+// the leagues give no points, and the history ends with the close's lines.
+TEST(FechamentoDaTemporada, TemporadaSemJogos) {
+    Career c = carreira_nova();
+    c.temporada = 2027;
+    montar_temporada(c);
+    const Career antes = c;
+    const std::vector<std::string> m = encerrar_temporada(c);
+    EXPECT_EQ(c.temporada, 2028u);
+    EXPECT_EQ(c.rodada, 0u);
+    ASSERT_FALSE(c.mundial);
+    const auto tabela = calcular_classificacao(liga(antes, "BRA", 1));
+    EXPECT_EQ(m.at(0), "Série A de 2027: " + c.clubes[tabela.front().clube].nome);
+    for (uint64_t k = 0; k < 4; ++k) EXPECT_EQ(c.clubes[tabela[19 - k].clube].divisao, 2);
+    ASSERT_GE(c.historico.size(), m.size());
+    EXPECT_TRUE(std::equal(m.begin(), m.end(), c.historico.end() - static_cast<long>(m.size())));
+    Career sem_ligas = antes;
+    sem_ligas.ligas.clear();
+    std::vector<uint32_t> fora_das_ligas;
+    for (uint64_t i = 0; i < c.clubes.size(); ++i) {
+        ASSERT_EQ(c.clubes[i].ranking.size(), 1u);
+        fora_das_ligas.push_back(c.clubes[i].ranking[0]);
+    }
+    EXPECT_EQ(fora_das_ligas, pontos_da_temporada(sem_ligas, pacote_do_processo()));
+}
+
+// A damaged save whose third level lost its league: the moves no longer balance, and the
+// close still runs to its end instead of stopping the game.
+TEST(FechamentoDaTemporada, DivisaoSemLigaNaoDerrubaOFechamento) {
+    Career c = carreira_nova();
+    c.temporada = 2027;
+    montar_temporada(c);
+    std::erase_if(c.ligas, [](const Liga& l) { return l.pais == "BRA" && l.divisao == 3; });
+    encerrar_temporada(c);
+    EXPECT_EQ(c.temporada, 2028u);
+    uint64_t na_terceira = 0;
+    for (const Clube& clube : c.clubes) na_terceira += clube.pais == "BRA" && clube.divisao == 3 ? 1 : 0;
+    EXPECT_EQ(na_terceira, 26u);
+}
+
+// The same career and day give the same close, to the byte.
+TEST(FechamentoDaTemporada, MesmaSementeMesmoFechamento) {
+    const TemporadaJogada& t = temporada_jogada();
+    Career de_novo = t.antes;
+    const RodadaView v = processar_rodada(de_novo, t.jogos, resultados_sinteticos(t.jogos));
+    EXPECT_EQ(v.mensagens, t.ultimo_dia.mensagens);
+    EXPECT_TRUE(de_novo == t.depois);
+}
+
+}  // namespace
