@@ -14,13 +14,13 @@
 #include "career/season/campeoes.h"
 #include "career/season/mundial_dias.h"
 #include "career/season/temporada.h"
+#include "career/season/virada_do_elenco.h"
+#include "career/season/virada_financeira.h"
 #include "career/season/volta_do_mundial.h"
 #include "career/world/consultas.h"
 #include "career/world/geracao.h"
 
 namespace {
-
-constexpr uint64_t SAL_DA_PASSAGEM_PELOS_CLUBES = 0xe0e0;
 
 using Tamanhos = std::map<DivisaoJogavel, uint64_t>;
 
@@ -105,7 +105,7 @@ std::vector<std::string> encerrar_temporada(Career& career) {
     // 4. The board's reading, on the closed season's divisions.
     f.situacao = situacao_do_clube(career, career.clube);
     f.divisao = career.clubes[career.clube].divisao;
-    // The season's objective (meta_da_diretoria) joins the reading here.
+    f.meta = meta_da_diretoria(career, pacote);
 
     // 5. The dressing room's pending conversations are dropped.
     career.conversas.clear();
@@ -123,20 +123,25 @@ std::vector<std::string> encerrar_temporada(Career& career) {
     conferir_tamanhos(antes, tamanhos_das_divisoes(career, pacote));
 
     // 9. Sponsorship for the next season and the closing of the season's accounts.
-    // 10. Works of the computer-run clubs.
+    virar_patrocinio_e_contas(career, m);
+    // 10. Works of the computer-run clubs (their draws are keyed by the closing season).
+    obras_dos_clubes_do_computador(career);
     // 11. The coach's reputation.
+    reputacao_do_tecnico(career, CampanhaDoTecnico{f.situacao, f.divisao, f.campeao, f.promovido, f.rebaixado}, m);
 
-    // 12. One pass over the clubs, all draws from one generator.
-    Gerador g = Gerador::novo(semente_de(career.seed, f.temporada, SAL_DA_PASSAGEM_PELOS_CLUBES));
-    f.proximo_id = std::max(career.proximo_id, calcular_proximo_id(career.clubes));
+    // 12. One pass over the clubs, all draws from one generator. The free-agent pool stays
+    // in the career meanwhile (the squads are filled from it), and the next free id runs
+    // above every player of the clubs and of the pool, retired ones included.
+    virada::preparar_virada(career);
+    Gerador g = virada::gerador_da_virada(career);
     for (uint64_t c = 0; c < career.clubes.size(); ++c) {
         aposentar_jogadores(career, c, g, m);
-        // Development of the squad and the academy, academy leavers and the youth intake.
-        // Old players released by computer clubs, squads filled up, contracts that end,
-        // asking prices and saved elevens.
+        virada::juventude_do_clube(career, c, g, m);
+        virada::elenco_do_clube(career, c, g, m);
     }
 
-    // 13. The next free player id and the free-agent pool's turnover.
+    // 13. The free-agent pool's turnover (the next free id is already in the career).
+    virada::renovar_livres(career, m);
 
     // 14. The season switch.
     career.temporada += 1;

@@ -6,6 +6,7 @@
 
 #include "career/competitions/liga.h"
 #include "career/core/lib.h"
+#include "career/season/meta_da_diretoria.h"
 #include "career/world/pacote.h"
 
 // What the close keeps while it runs, for its later steps.
@@ -14,13 +15,13 @@ struct Fechamento {
     std::vector<std::string> mensagens;
     // The board's reading of the user's club, taken before any club changes division.
     SituacaoDoClube situacao;
+    Meta meta;
     uint8_t divisao = 0;
     // The user's club at this close.
     bool campeao = false;
     bool promovido = false;
     bool rebaixado = false;
     bool mundial_da_temporada = false;  // a World Cup of the closed season exists
-    uint64_t proximo_id = 0;            // the first id free for players made by the club pass
 };
 
 // Closes the season that has been played to its end and builds the next one; the close's

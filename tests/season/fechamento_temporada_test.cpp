@@ -158,6 +158,15 @@ TEST(FechamentoDaTemporada, CampeoesRankingEProximaTemporada) {
     EXPECT_TRUE(d.conversas.empty());
     for (const Clube& c : d.clubes)
         for (const Jogador& j : c.elenco) EXPECT_FALSE(j.emprestimo) << j.nome;
+
+    // The squads' turn: every computer club starts the season with 22 players or more, and
+    // no contract in a squad has ended.
+    for (const Clube& c : d.clubes) {
+        if (c.id != d.clube) {
+            EXPECT_GE(c.elenco.size(), 22u) << c.nome;
+        }
+        for (const Jogador& j : c.elenco) EXPECT_GT(j.contrato_ate, 2027u) << c.nome << " " << j.nome;
+    }
 }
 
 // The best eleven of the user's division is named in one line, and every named player of
