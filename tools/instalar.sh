@@ -10,7 +10,8 @@ $SUDO apt-get install -y --no-install-recommends \
   libgtest-dev libgmock-dev libbenchmark-dev \
   libcurl4-openssl-dev libssl-dev libbrotli-dev libtbb-dev nlohmann-json3-dev \
   libgtk-3-dev libwebkit2gtk-4.1-dev \
-  libcpp-httplib-dev chromium xvfb xauth nodejs ca-certificates python3-xlib
+  libcpp-httplib-dev chromium xvfb xauth nodejs ca-certificates python3-xlib \
+  fonts-noto-color-emoji
 
 # The browser tests' Node packages (playwright-core drives the system's chromium).
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
