@@ -45,7 +45,7 @@ struct Saude {
     uint32_t temporada = 0;  // the season just closed
     double segundos = 0.0;
     double jogadores_por_clube = 0.0;
-    uint64_t menor_elenco = 0;
+    uint64_t menor_elenco = 0;  // of the computer clubs (the user's is his business)
     uint64_t aposentados = 0;    // gone from the world
     uint64_t revelados = 0;      // new players in squads and academies
     uint64_t transferencias = 0;  // squad players who changed club between two computer clubs
@@ -101,8 +101,12 @@ inline std::vector<std::string> invariantes(const Career& c,
     auto lida = ler_carreira(texto);
     if (auto* erro = std::get_if<std::string>(&lida)) {
         f.push_back("o save não carrega: " + *erro);
-    } else if (escrever_carreira(std::get<Career>(lida)) != texto) {
-        f.push_back("o save carregado não se reescreve igual");
+    } else if (const std::string de_novo = escrever_carreira(std::get<Career>(lida)); de_novo != texto) {
+        size_t i = 0;
+        while (i < texto.size() && i < de_novo.size() && texto[i] == de_novo[i]) ++i;
+        const size_t de = i > 120 ? i - 120 : 0;
+        f.push_back("o save carregado não se reescreve igual: …" + texto.substr(de, 160) + "… virou …" +
+                    de_novo.substr(de, 160) + "…");
     }
     // One line per kind of failure, with its count.
     std::map<std::string, uint64_t> contagem;
@@ -184,7 +188,7 @@ inline Saude jogar_uma_temporada(Career& c) {
     s.menor_elenco = std::numeric_limits<uint64_t>::max();
     for (const Clube& clube : c.clubes) {
         jogadores += clube.elenco.size();
-        s.menor_elenco = std::min<uint64_t>(s.menor_elenco, clube.elenco.size());
+        if (clube.id != c.clube) s.menor_elenco = std::min<uint64_t>(s.menor_elenco, clube.elenco.size());
     }
     s.jogadores_por_clube = c.clubes.empty() ? 0.0 : static_cast<double>(jogadores) / static_cast<double>(c.clubes.size());
     s.livres = c.livres.size();

@@ -383,11 +383,13 @@ void atualizar_carreira(Career& c) {
     }
     // Coaches' names; the user's club is run by the user. Its own name is emptied
     // first, so it does not count: a save whose only named coach is the user's would
-    // otherwise lose every name now and get new ones at the next load.
-    meu.tecnico.clear();
+    // otherwise lose every name now and get new ones at the next load. While a dismissal
+    // is pending that club has already hired the coach who replaced him, and keeps him.
+    const bool dirigido_pelo_usuario = !c.demissao;
+    if (dirigido_pelo_usuario) meu.tecnico.clear();
     if (std::all_of(clubes.begin(), clubes.end(), [](const Clube& cl) { return cl.tecnico.empty(); }))
         nomear_tecnicos(clubes, c.seed);
-    meu.tecnico.clear();
+    if (dirigido_pelo_usuario) meu.tecnico.clear();
     // Coach's reputation and first spell.
     if (c.reputacao_tecnico == 0) c.reputacao_tecnico = 30;
     if (c.passagens.empty()) abrir_passagem(c);

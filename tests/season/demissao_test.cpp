@@ -2,7 +2,9 @@
 // them (asked or not), and the change of club.
 #include <gtest/gtest.h>
 
+#include "career/save/save.h"
 #include "career/season/demissao.h"
+#include "tests/season/carreira_de_jogo.h"
 #include "tests/market/mercado_de_teste.h"
 #include "tests/season/apoio_diretoria.h"
 
@@ -137,4 +139,18 @@ TEST(Demissao, RecusasDeAceitarRecolocacao) {
     ao_vivo(c);
     resolver_demissao_pendente(c);
     EXPECT_TRUE(c.demissao);
+}
+
+// A save made while the dismissal waits for the coach's answer loads as it was written:
+// the sacking club keeps the coach it hired on the spot.
+TEST(Demissao, PendenteVoltaDoSaveComoFoi) {
+    Career c = carreira_nova();
+    std::vector<std::string> noticias;
+    demitir(c, "maus resultados", c.temporada, noticias);
+    ASSERT_TRUE(c.demissao);
+    ASSERT_FALSE(c.clubes[c.clube].tecnico.empty());
+    auto lida = ler_carreira(escrever_carreira(c));
+    ASSERT_TRUE(std::holds_alternative<Career>(lida)) << std::get<std::string>(lida);
+    EXPECT_EQ(std::get<Career>(lida).clubes[c.clube].tecnico, c.clubes[c.clube].tecnico);
+    EXPECT_TRUE(std::get<Career>(lida) == c);
 }
