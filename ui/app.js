@@ -976,7 +976,8 @@ async function carregarFinancas() {
   $("#fin-patrocinio").textContent = dinheiro(f.patrocinio);
   $("#fin-folha").textContent = dinheiro(f.folha);
   $("#fin-custeio").textContent = dinheiro(f.custeio);
-  $("#fin-estadio").textContent = f.estadio.toLocaleString("pt-BR") + " lugares";
+  // The Brazilian thousands point, written out: the window's locale data may lack pt-BR.
+  $("#fin-estadio").textContent = String(f.estadio).replace(/\B(?=(\d{3})+(?!\d))/g, ".") + " lugares";
 
   const alerta = $("#fin-alerta");
   alerta.hidden = f.alerta === null;

@@ -3,61 +3,38 @@
 // offer and dismissal overlays driven by clicks.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { chromium } from "playwright-core";
+import { abrirAmbiente } from "./ambiente.mjs";
 
-const SERVIDOR = process.env.QV_SERVIDOR;
-const CHROMIUM = process.env.QV_CHROMIUM || "/usr/bin/chromium";
-
-let servidor, base, contexto, pasta, scriptDaPonte;
+let base, contexto, pasta, scriptDaPonte, fechar;
 
 before(async () => {
-  assert.ok(SERVIDOR, "QV_SERVIDOR deve apontar para o servidor_de_teste");
-  pasta = mkdtempSync(join(tmpdir(), "qv-navegador-clube-"));
-  servidor = spawn(SERVIDOR, [], {
-    env: { ...process.env, PRANCHETA_BOLA_DADOS: join(pasta, "dados") },
-    stdio: ["ignore", "pipe", "inherit"],
-  });
-  const porta = await new Promise((resolve, reject) => {
-    let lido = "";
-    servidor.stdout.on("data", (d) => {
-      lido += d;
-      if (lido.includes("\n")) resolve(parseInt(lido, 10));
-    });
-    servidor.on("exit", (c) => reject(new Error("servidor saiu com " + c)));
-  });
-  base = `http://127.0.0.1:${porta}`;
-  scriptDaPonte = await (await fetch(base + "/__ponte.js")).text();
-  contexto = await chromium.launchPersistentContext(join(pasta, "perfil"), {
-    executablePath: CHROMIUM,
-    headless: true,
-    args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update",
-      "--disable-sync", "--no-first-run"],
-  });
+  ({ base, contexto, pasta, scriptDaPonte, fechar } = await abrirAmbiente("qv-navegador-clube-"));
 });
 
 after(async () => {
-  if (contexto) await contexto.close();
-  if (servidor) servidor.kill();
-  if (pasta) rmSync(pasta, { recursive: true, force: true });
+  if (fechar) await fechar();
 });
 
 const arquivoDoSave = () => join(pasta, "dados", "save.json");
 
-// A new career saved by the core, edited on disk by `mudar`, then loaded through the
-// start screen's "continue" button as a player would. Answers the page and the save.
+// A new career saved by the core (made once per file, the world takes a while), edited on
+// disk by `mudar`, then loaded through the start screen's "continue" button as a player
+// would. Answers the page and the save.
+let saveNovo = null;
 async function carreiraSalva(mudar) {
   const p = await contexto.newPage();
   await p.addInitScript({ content: scriptDaPonte });
   await p.goto(base + "/index.html");
-  await p.evaluate(async () => {
-    await chamar("novo_jogo", { opts: { tecnico: "Ana", clube: 0, seed: 7 } });
-    await chamar("salvar");
-  });
-  const save = JSON.parse(readFileSync(arquivoDoSave(), "utf8"));
+  if (saveNovo === null) {
+    await p.evaluate(async () => {
+      await chamar("novo_jogo", { opts: { tecnico: "Ana", clube: 0, seed: 7 } });
+      await chamar("salvar");
+    });
+    saveNovo = readFileSync(arquivoDoSave(), "utf8");
+  }
+  const save = JSON.parse(saveNovo);
   mudar(save);
   writeFileSync(arquivoDoSave(), JSON.stringify(save));
   await p.reload();
@@ -138,6 +115,7 @@ test("finanças: classes do livro, alerta grave e a insígnia", async () => {
   const { p } = await carreiraSalva((s) => {
     const meu = s.clubes[s.clube];
     meu.caixa = -1e12;
+    meu.estadio = 45000;
   });
   assert.equal(await p.isVisible("#badge-financas"), false);  // only the tab's load sets it
   await abrirAba(p, "financas");
@@ -149,6 +127,7 @@ test("finanças: classes do livro, alerta grave e a insígnia", async () => {
     rotulo: document.querySelector("#fin-ano-rot").textContent,
     alerta: document.querySelector("#fin-alerta").className,
     caixa: document.querySelector("#fin-caixa").className,
+    estadio: document.querySelector("#fin-estadio").textContent,
     badge: document.querySelector("#badge-financas").hidden,
     botoes: $$("#fin-obras .botao").map((b) => b.disabled),
     motivos: $$("#fin-obras .obra-acao .fraco").map((s) => s.textContent),
@@ -159,6 +138,7 @@ test("finanças: classes do livro, alerta grave e a insígnia", async () => {
   assert.equal(r.rotulo, "primeira temporada");
   assert.equal(r.alerta, "fin-alerta grave");
   assert.equal(r.caixa, "ruim");
+  assert.equal(r.estadio, "45.000 lugares");
   assert.equal(r.badge, false);
   assert.deepEqual(r.botoes, [true, true, true]);
   assert.deepEqual(r.motivos, Array(3).fill("o clube está endividado demais para obras"));
