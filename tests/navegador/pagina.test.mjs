@@ -2,6 +2,7 @@
 // as the window) with the window's bridge script carried over fetch.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
+import { rmSync } from "node:fs";
 import { join } from "node:path";
 import { abrirAmbiente } from "./ambiente.mjs";
 
