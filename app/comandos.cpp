@@ -7,6 +7,7 @@
 #include "app/comandos_grupos.h"
 #include "app/resumos.h"
 #include "career/core/utf8.h"
+#include "career/save/registros_carreira.h"
 #include "career/save/save.h"
 
 namespace {
@@ -59,13 +60,13 @@ const std::vector<Comando>& comandos() {
         {"trofeus", A, N, {{"clube", T::u64, true}}},
         {"perfil_clube", A, N, {{"clube", T::u64}}},
         {"base", A, N, {{"clube", T::u64, true}}},
-        {"treino", A, N, {}},
-        {"definir_treino", A, S, {{"carga", T::nome}, {"enfase", T::nome}}},
-        {"financas", A, N, {}},
-        {"investir", A, S, {{"obra", T::texto}}},
-        {"vestiario", A, N, {}},
-        {"responder", A, S, {{"id", T::u64}, {"resposta", T::nome}}},
-        {"carreira", A, N, {}},
+        {"treino", A, N, {}, treino},
+        {"definir_treino", A, S, {{"carga", T::nome, false, ler_registro<Carga>}, {"enfase", T::nome, false, ler_registro<Enfase>}}, definir_treino},
+        {"financas", A, N, {}, financas},
+        {"investir", A, S, {{"obra", T::texto}}, investir},
+        {"vestiario", A, N, {}, vestiario},
+        {"responder", A, S, {{"id", T::u64}, {"resposta", T::nome, false, ler_registro<Resposta>}}, responder},
+        {"carreira", A, N, {}, carreira},
         {"renovacoes", A, N, {}},
         {"renovar", A, S, {{"id", T::u64}, {"salario", T::i64}, {"anos", T::u32}}},
         {"livres", A, N, {}},
@@ -76,11 +77,11 @@ const std::vector<Comando>& comandos() {
         {"mercado_propor", A, S, {{"id", T::u64}, {"valor", T::i64}, {"salario", T::i64}, {"anos", T::u32}}},
         {"mercado_emprestar", A, S, {{"id", T::u64}, {"participacao", T::u8}}},
         {"mercado_listar", A, S, {{"id", T::u64}, {"preco", T::i64, true}}},
-        {"responder_proposta", A, S, {{"aceitar", T::booleano}}},
-        {"aceitar_recolocacao", A, S, {{"clube", T::u64}}},
-        {"responder_convite_selecao", A, S, {{"aceitar", T::booleano}}},
-        {"dispensar_no_fim", A, S, {{"id", T::u64}}},
-        {"base_propor", A, S, {{"id", T::u64}, {"valor", T::i64}}},
+        {"responder_proposta", A, S, {{"aceitar", T::booleano}}, responder_proposta},
+        {"aceitar_recolocacao", A, S, {{"clube", T::u64}}, aceitar_recolocacao},
+        {"responder_convite_selecao", A, S, {{"aceitar", T::booleano}}, responder_convite_selecao},
+        {"dispensar_no_fim", A, S, {{"id", T::u64}}, dispensar_no_fim},
+        {"base_propor", A, S, {{"id", T::u64}, {"valor", T::i64}}, base_propor},
         {"estadual", A, N, {}},
         {"estadual_de", A, N, {{"pais", T::texto}, {"uf", T::texto}}},
         {"campeonatos", A, N, {}},
@@ -133,8 +134,9 @@ bool ler_parametro(json::Leitor& l, const Parametro& p) {
         case Tipo::i64: return ler_como<int64_t>(l);
         case Tipo::f32: return ler_como<float>(l);
         case Tipo::booleano: return ler_como<bool>(l);
-        case Tipo::texto:
-        case Tipo::nome: return ler_como<std::string>(l);
+        case Tipo::texto: return ler_como<std::string>(l);
+        // One of a list of names: the enumeration's own reader refuses any other.
+        case Tipo::nome: return p.registro ? p.registro(l) : ler_como<std::string>(l);
         case Tipo::lista_u64: return ler_como<std::vector<uint64_t>>(l);
         case Tipo::registro:
             if (p.registro) return p.registro(l);

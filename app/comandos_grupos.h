@@ -29,3 +29,19 @@ Resultado quadros(Contexto&);
 Resultado estado_instalacao(Contexto&);
 Resultado definir_ranking(Contexto&);
 Resultado definir_apelido(Contexto&);
+
+// The coach's club and his decisions: training, finances and works, the dressing room,
+// the career screen, offers, dismissal, invitation, releases and academy purchases
+// (app/comandos_clube.cpp).
+Resultado treino(Contexto&);
+Resultado definir_treino(Contexto&);
+Resultado financas(Contexto&);
+Resultado investir(Contexto&);
+Resultado vestiario(Contexto&);
+Resultado responder(Contexto&);
+Resultado carreira(Contexto&);
+Resultado responder_proposta(Contexto&);
+Resultado aceitar_recolocacao(Contexto&);
+Resultado responder_convite_selecao(Contexto&);
+Resultado dispensar_no_fim(Contexto&);
+Resultado base_propor(Contexto&);

@@ -319,7 +319,7 @@ function gancho(nome, ...args) {
 }
 
 // Commands that the core does not answer yet; their lists keep what the markup holds.
-const COMANDOS_POR_VIR = new Set(["carreira", "trofeus"]);
+const COMANDOS_POR_VIR = new Set(["trofeus", "elenco"]);
 
 // ---------------------------------------------------------------- shared rows
 
@@ -860,6 +860,171 @@ function responderProposta(aceitar) {
 
 function assumirClube(clube) {
   return decidirCarreira("#demissao", "aceitar_recolocacao", { clube }, true);
+}
+
+// ---------------------------------------------------------------- training tab
+
+const CARGAS = [["leve", "Leve"], ["normal", "Normal"], ["forte", "Forte"]];
+const ENFASES = [["nenhuma", "Nenhuma"], ["fisico", "Físico"], ["tecnico", "Técnico"], ["mental", "Mental"]];
+
+async function carregarTreino() {
+  const t = await chamar("treino");
+  const figura = (seletor, valor, classe) => {
+    $(seletor).textContent = String(valor);
+    $(seletor).className = classe ? "grande " + classe : "grande";
+  };
+  figura("#treino-condicao", t.condicao_media, faixa(t.condicao_media));
+  figura("#treino-risco", t.em_risco, t.em_risco ? "medio" : null);
+  figura("#treino-fora", t.indisponiveis, t.indisponiveis ? "ruim" : null);
+  $("#treino-dica").textContent = "vale já na próxima rodada; a evolução conta o plano que estiver na mesa na virada";
+  // A click changes its own group and sends the other group as it stands.
+  const botoes = (opcoes, atual, escolher) => opcoes.map(([valor, rotulo]) => el("button", {
+    classe: "treino-opcao" + (valor === atual ? " ativa" : "") + (valor === "forte" ? " forte" : ""),
+    "data-valor": valor,
+    onclick: () => definirTreino(...escolher(valor)).catch(seguirAposRecusa),
+  }, rotulo));
+  $("#treino-carga").replaceChildren(...botoes(CARGAS, t.carga, (v) => [v, t.enfase]));
+  $("#treino-enfase").replaceChildren(...botoes(ENFASES, t.enfase, (v) => [t.carga, v]));
+  $("#treino-leitura-carga").textContent = t.leitura_carga;
+  $("#treino-leitura-enfase").textContent = t.leitura_enfase;
+  if (COMANDOS_POR_VIR.has("elenco")) return;
+  const elenco = await chamar("elenco");
+  // The most worn first; a stable sort keeps the squad order among equals.
+  const linhas = elenco.slice().sort((a, b) => a.condicao - b.condicao);
+  $("#tabela-treino tbody").replaceChildren(...linhas.map((j) => el("tr", null,
+    el("td", null, j.nome), el("td", null, j.posicao), el("td", null, j.idade),
+    el("td", { classe: faixa(j.habilidade) }, j.habilidade),
+    el("td", { classe: faixa(j.condicao) }, j.condicao),
+    el("td", { classe: faixa(j.moral) }, j.moral),
+    el("td", { classe: j.disponivel ? "fraco" : "ruim" }, j.motivo || "à disposição"))));
+}
+
+// The tab is redrawn by the dashboard that follows, once a click.
+async function definirTreino(carga, enfase) {
+  status(await chamar("definir_treino", { carga, enfase }));
+  aplicarPainel(await chamar("painel"));
+}
+
+// ---------------------------------------------------------------- dressing room tab
+
+const ETIQUETA_DE_ASSUNTO = {
+  PromessaQuebrada: ["promessa não cumprida", "ruim"],
+  QuerSair: ["quer sair", "ruim"],
+  QuerJogar: ["quer jogar", "medio"],
+  Desanimado: ["fase ruim", "medio"],
+  Embalado: ["boa fase", "bom"],
+};
+
+async function carregarVestiario() {
+  const lista = await chamar("vestiario");
+  $("#vestiario-vazio").hidden = lista.length > 0;
+  $("#conversas").replaceChildren(...lista.map(cartaoDeConversa));
+}
+
+function cartaoDeConversa(c) {
+  const [etiqueta, classe] = ETIQUETA_DE_ASSUNTO[c.assunto] || [c.assunto, "medio"];
+  const cartao = el("div", { classe: c.opcoes.length ? "conversa pendente" : "conversa" },
+    el("div", { classe: "conversa-topo" },
+      el("b", null, c.nome), el("span", { classe: "fraco" }, c.posicao), el("span", { classe }, etiqueta),
+      el("span", { classe: "espaco" }), el("span", { classe: "quando" }, "R" + c.rodada + " · " + c.temporada)),
+    el("p", { classe: "fala" }, "“" + c.fala + "”"),
+    el("p", { classe: "contexto" }, c.contexto));
+  if (c.retorno !== null && c.retorno !== undefined) {
+    cartao.append(el("p", { classe: "retorno" }, el("span", { classe: "rotulo" }, "você respondeu"), c.retorno));
+    return cartao;
+  }
+  const botoes = c.opcoes.map((o) => {
+    const depois = Math.min(100, Math.max(15, c.moral + o.efeito));
+    return el("button", {
+      classe: "secundario",
+      title: "Moral de " + c.nome + ": " + c.moral + " → " + depois,
+      onclick: () => responderConversa(botoes, c.id, o.resposta).catch(seguirAposRecusa),
+    }, o.rotulo, el("span", { classe: "custo " + (o.efeito > 0 ? "sobe" : "desce") },
+      (o.efeito > 0 ? "+" : "") + o.efeito));
+  });
+  cartao.append(el("div", { classe: "conversa-botoes" }, botoes));
+  return cartao;
+}
+
+// Every button of the card goes off at once: one answer per conversation. After a
+// refusal they stay off until the tab is drawn again.
+async function responderConversa(botoes, id, resposta) {
+  for (const b of botoes) b.disabled = true;
+  status(await chamar("responder", { id, resposta }));
+  aplicarPainel(await chamar("painel"));
+}
+
+// ---------------------------------------------------------------- finances tab
+
+const LINHAS_LIVRO = [
+  ["Bilheteria", "bilheteria", ""], ["Patrocínio", "patrocinio", ""], ["Premiação", "premiacao", ""],
+  ["Vendas", "vendas", ""], ["Receitas", "receitas", "soma"],
+  null,
+  ["Folha", "folha", ""], ["Custeio", "custeio", ""], ["Juros da dívida", "juros", ""],
+  ["Compras", "compras", ""], ["Obras", "obras", ""], ["Despesas", "despesas", "soma"],
+  null,
+  ["Resultado", "resultado", "total"],
+];
+
+const capitalizar = (texto) => texto.replace(/(^|\s)(\p{L})/gu, (_, antes, letra) => antes + letra.toUpperCase());
+
+async function carregarFinancas() {
+  const f = await chamar("financas");
+  if (!f) return;
+  $("#fin-caixa").textContent = dinheiro(f.caixa);
+  $("#fin-caixa").className = f.caixa < 0 ? "ruim" : "";
+  $("#fin-patrocinio").textContent = dinheiro(f.patrocinio);
+  $("#fin-folha").textContent = dinheiro(f.folha);
+  $("#fin-custeio").textContent = dinheiro(f.custeio);
+  // The Brazilian thousands point, written out: the window's locale data may lack pt-BR.
+  $("#fin-estadio").textContent = String(f.estadio).replace(/\B(?=(\d{3})+(?!\d))/g, ".") + " lugares";
+
+  const alerta = $("#fin-alerta");
+  alerta.hidden = f.alerta === null;
+  alerta.textContent = f.alerta || "";
+  alerta.className = "fin-alerta " + (f.saude === "grave" ? "grave" : "aviso");
+  // Only this tab's load sets the badge: the debt reaches the tab bar from the first look.
+  const badge = $("#badge-financas");
+  if (badge) badge.hidden = f.saude === "positivo";
+
+  $("#fin-corpo").replaceChildren(...LINHAS_LIVRO.map((linha) => {
+    if (!linha) return el("tr", { classe: "separador" }, el("td", { colspan: 3 }));
+    const [rotulo, campo, tipo] = linha;
+    const agora = f.balanco[campo];
+    const antes = f.balanco_anterior[campo];
+    const cor = tipo === "total" ? (agora < 0 ? " ruim" : " bom") : "";
+    return el("tr", { classe: tipo || null },
+      el("td", null, rotulo),
+      el("td", { classe: "num" + cor }, dinheiro(agora)),
+      el("td", { classe: "num fraco" }, antes === 0 ? "—" : dinheiro(antes)));
+  }));
+  const primeira = f.balanco_anterior.receitas === 0 && f.balanco_anterior.despesas === 0;
+  $("#fin-ano-rot").textContent = primeira ? "primeira temporada" : "";
+
+  $("#fin-obras").replaceChildren(...f.obras.map((o) => {
+    const noMaximo = o.nivel >= o.nivel_max;
+    const degraus = Array.from({ length: o.nivel_max }, (_, i) => el("span", { classe: i < o.nivel ? "on" : null }));
+    const acao = noMaximo ? null : el("div", { classe: "obra-acao" },
+      el("button", {
+        classe: "botao", "data-obra": o.codigo, disabled: o.impedimento !== null,
+        onclick: (ev) => investirEm(ev.currentTarget, o.codigo).catch(seguirAposRecusa),
+      }, "Investir " + dinheiro(o.custo)),
+      o.impedimento !== null ? el("span", { classe: "fraco" }, o.impedimento) : null);
+    return el("div", { classe: "obra" },
+      el("div", { classe: "obra-topo" }, el("b", null, capitalizar(o.nome)),
+        el("span", { classe: "obra-degraus" }, degraus), el("span", { classe: "nivel" }, o.nivel + " de " + o.nivel_max)),
+      el("p", { classe: "obra-efeito" }, noMaximo ? "No nível máximo." : o.efeito),
+      acao);
+  }));
+}
+
+// The button stays off after a refusal, until the tab is drawn again.
+async function investirEm(botao, obra) {
+  botao.disabled = true;
+  const texto = await chamar("investir", { obra });
+  if (texto) status(texto);
+  await carregarFinancas();
+  aplicarPainel(await chamar("painel"));
 }
 
 // ---------------------------------------------------------------- controls and keys

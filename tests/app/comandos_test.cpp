@@ -28,7 +28,11 @@ std::string argumentos_validos(const Comando& c) {
             case Tipo::i64: o += "-5"; break;
             case Tipo::f32: o += "0.5"; break;
             case Tipo::booleano: o += "true"; break;
-            case Tipo::texto: case Tipo::nome: o += "\"x\""; break;
+            case Tipo::texto: o += "\"x\""; break;
+            // One of the command's names: the reader refuses any other.
+            case Tipo::nome:
+                o += p.chave == "carga" ? "\"normal\"" : p.chave == "enfase" ? "\"mental\"" : "\"apoiar\"";
+                break;
             case Tipo::lista_u64: o += "[1,2]"; break;
             case Tipo::registro: o += "{}"; break;
         }

@@ -2,46 +2,18 @@
 // as the window) with the window's bridge script carried over fetch.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { rmSync } from "node:fs";
 import { join } from "node:path";
-import { chromium } from "playwright-core";
+import { abrirAmbiente } from "./ambiente.mjs";
 
-const SERVIDOR = process.env.QV_SERVIDOR;
-const CHROMIUM = process.env.QV_CHROMIUM || "/usr/bin/chromium";
-
-let servidor, base, contexto, pasta, scriptDaPonte;
+let base, contexto, pasta, scriptDaPonte, fechar;
 
 before(async () => {
-  assert.ok(SERVIDOR, "QV_SERVIDOR deve apontar para o servidor_de_teste");
-  pasta = mkdtempSync(join(tmpdir(), "qv-navegador-"));
-  servidor = spawn(SERVIDOR, [], {
-    env: { ...process.env, PRANCHETA_BOLA_DADOS: join(pasta, "dados") },
-    stdio: ["ignore", "pipe", "inherit"],
-  });
-  const porta = await new Promise((resolve, reject) => {
-    let lido = "";
-    servidor.stdout.on("data", (d) => {
-      lido += d;
-      if (lido.includes("\n")) resolve(parseInt(lido, 10));
-    });
-    servidor.on("exit", (c) => reject(new Error("servidor saiu com " + c)));
-  });
-  base = `http://127.0.0.1:${porta}`;
-  scriptDaPonte = await (await fetch(base + "/__ponte.js")).text();
-  contexto = await chromium.launchPersistentContext(join(pasta, "perfil"), {
-    executablePath: CHROMIUM,
-    headless: true,
-    args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update",
-      "--disable-sync", "--no-first-run"],
-  });
+  ({ base, contexto, pasta, scriptDaPonte, fechar } = await abrirAmbiente("qv-navegador-"));
 });
 
 after(async () => {
-  if (contexto) await contexto.close();
-  if (servidor) servidor.kill();
-  if (pasta) rmSync(pasta, { recursive: true, force: true });
+  if (fechar) await fechar();
 });
 
 // The page with the window's bridge, with none, or with the test's fake one.
@@ -198,7 +170,8 @@ test("dinheiro, faixa e nomeDivisao", async () => {
 // the start screen's commands with an empty world.
 const PONTE_FALSA = `
   window.__respostas = { listar_clubes: [], listar_paises: [], tem_save: false, creditos_base: "",
-    estado_instalacao: { id: "x", apelido: null, ranking: true, criada_em: 0 } };
+    estado_instalacao: { id: "x", apelido: null, ranking: true, criada_em: 0 },
+    carreira: { tecnico: "", reputacao: 0, cartaz: 0, passagens: [] } };
   window.ponte = { invoke: (cmd, args) => {
     const r = window.__respostas[cmd];
     if (r === undefined) return Promise.reject("sem resposta para " + cmd);
@@ -447,7 +420,8 @@ test("tela inicial: país, divisão e clube; recusa; carreira começa; teclas; a
       rotulo: document.querySelector("#atalhos .atalho.ativa .rot").textContent,
     }));
     assert.deepEqual([r.botao, r.secao], [esperada, [esperada]], "tecla " + tecla);
-    assert.equal(r.titulo, esperada === "clube" ? "Situação do clube" : r.rotulo);
+    // A tab's heading may go on past its label ("Treino da semana") and carry a hint.
+    assert.ok(r.titulo.startsWith(esperada === "clube" ? "Situação do clube" : r.rotulo), r.titulo);
   }
   if (ARTEFATOS) await fotografar(p, 1100, "jogo-1100.png");
   await fotografar(p, 900, "jogo-900.png");

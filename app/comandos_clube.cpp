@@ -1,0 +1,86 @@
+// The coach's club and his decisions: training, finances and works, the dressing room,
+// the career screen, and the answers to offers, dismissal, invitation, releases and
+// academy purchases.
+#include "app/comandos_grupos.h"
+#include "career/club/treino.h"
+#include "career/club/treino_json.h"
+#include "career/club/vestiario.h"
+#include "career/club/vestiario_json.h"
+#include "career/market/contratos.h"
+#include "career/market/emprestimos.h"
+#include "career/market/negociacao_json.h"
+#include "career/national/vista_selecao.h"
+#include "career/save/registros_carreira.h"
+#include "career/season/carreira_view.h"
+#include "career/season/carreira_view_json.h"
+#include "career/season/demissao.h"
+#include "career/season/financas_view.h"
+#include "career/season/financas_view_json.h"
+#include "career/season/propostas_de_emprego.h"
+
+namespace {
+
+// A career operation's outcome: its refusal, or the sentence that its success carries.
+template <class Feito, class Frase>
+Resultado frase(std::variant<Feito, std::string> r, Frase Feito::*campo) {
+    if (auto* recusa = std::get_if<std::string>(&r)) return Recusa{std::move(*recusa)};
+    return json_frase(std::move(std::get<Feito>(r).*campo));
+}
+
+// A name the argument reader has checked already against the enumeration's names.
+template <class E>
+E nome_lido(const Contexto& ctx, std::string_view chave) {
+    auto r = json::ler_documento<E>(ctx.args.bruto(chave));
+    if (!r) std::abort();
+    return *r;
+}
+
+}  // namespace
+
+Resultado treino(Contexto& ctx) { return json_de(treino(*ctx.carreira)); }
+
+Resultado definir_treino(Contexto& ctx) {
+    const auto carga = nome_lido<Carga>(ctx, "carga");
+    const auto enfase = nome_lido<Enfase>(ctx, "enfase");
+    return frase(definir_treino(*ctx.carreira, carga, enfase), &TreinoDefinido::mensagem);
+}
+
+Resultado financas(Contexto& ctx) { return json_de(financas(*ctx.carreira)); }
+
+Resultado investir(Contexto& ctx) {
+    return frase(investir(*ctx.carreira, ctx.args.texto("obra")), &Investimento::mensagem);
+}
+
+Resultado vestiario(Contexto& ctx) { return json_de(vestiario(*ctx.carreira)); }
+
+Resultado responder(Contexto& ctx) {
+    const auto resposta = nome_lido<Resposta>(ctx, "resposta");
+    return frase(responder(*ctx.carreira, ctx.args.inteiro("id"), resposta), &RespostaDada::mensagem);
+}
+
+Resultado carreira(Contexto& ctx) { return json_de(carreira(*ctx.carreira)); }
+
+Resultado responder_proposta(Contexto& ctx) {
+    return frase(responder_proposta(*ctx.carreira, ctx.args.booleano("aceitar")), &PropostaRespondida::mensagem);
+}
+
+Resultado aceitar_recolocacao(Contexto& ctx) {
+    return frase(aceitar_recolocacao(*ctx.carreira, ctx.args.inteiro("clube")), &ClubeAssumido::mensagem);
+}
+
+Resultado responder_convite_selecao(Contexto& ctx) {
+    RespostaDaSelecao r = responder_convite_selecao(*ctx.carreira, ctx.args.booleano("aceitar"));
+    if (!r.ok) return Recusa{std::move(r.texto)};
+    return json_frase(std::move(r.texto));
+}
+
+Resultado dispensar_no_fim(Contexto& ctx) {
+    return frase(dispensar_no_fim(*ctx.carreira, ctx.args.inteiro("id")), &Confirmacao::texto);
+}
+
+// Every answer of the academy's club, a declined offer too, is saved.
+Resultado base_propor(Contexto& ctx) {
+    auto r = base_propor(*ctx.carreira, ctx.args.inteiro("id"), ctx.args.com_sinal("valor"));
+    if (auto* recusa = std::get_if<std::string>(&r)) return Recusa{std::move(*recusa)};
+    return json_de(std::move(std::get<RespostaDaNegociacao>(r)));
+}
