@@ -29,3 +29,18 @@ Resultado quadros(Contexto&);
 Resultado estado_instalacao(Contexto&);
 Resultado definir_ranking(Contexto&);
 Resultado definir_apelido(Contexto&);
+
+// The competition screens (app/comandos_competicoes.cpp).
+Resultado campeonatos(Contexto&);
+// `tabela`: the bare name is the command table's own.
+Resultado tabela_da_divisao(Contexto&);
+Resultado mata_mata(Contexto&);
+Resultado estadual(Contexto&);
+Resultado estadual_de(Contexto&);
+// `copa`: the bare name is the cup phases' namespace.
+Resultado copa_nacional(Contexto&);
+Resultado copas_disponiveis(Contexto&);
+Resultado continentais(Contexto&);
+Resultado rankings(Contexto&);
+Resultado estatisticas(Contexto&);
+Resultado calendario(Contexto&);
