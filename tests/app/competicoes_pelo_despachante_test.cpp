@@ -348,13 +348,8 @@ TEST(CompeticoesPeloDespachante, EntradaRuimNaoMudaNada) {
 
     Carreira c;
     const std::string painel = c.m.ok("painel");
-    const std::string enorme = "\"" + std::string(1 << 20, 'x') + "\"";
-    struct Caso {
-        std::string comando;
-        std::string args;
-        std::string trecho;  // the error names this
-    };
-    const Caso casos[] = {
+    const std::string enorme = apoio::texto_enorme();
+    const apoio::CasoRuim casos[] = {
         {"campeonatos", "[1]", "`campeonatos`"},
         {"estadual", "5", "`estadual`"},
         {"copas_disponiveis", "{", "`copas_disponiveis`"},
@@ -384,11 +379,7 @@ TEST(CompeticoesPeloDespachante, EntradaRuimNaoMudaNada) {
         {"rankings", R"({"quantos":18446744073709551616})", "`quantos`"},
         {"rankings", R"({"quantos":)" + enorme + "}", "`quantos`"},
     };
-    for (const Caso& k : casos) {
-        const std::string erro = c.m.recusa(k.comando, k.args);
-        EXPECT_NE(erro.find(k.trecho), std::string::npos) << k.comando << " " << k.args.substr(0, 80) << ": " << erro;
-        EXPECT_LT(erro.size(), 400u) << k.comando;  // never echoes a huge argument whole
-    }
+    apoio::conferir_recusas(c.m, casos);
     // A huge code is just a country or state that does not exist.
     EXPECT_EQ(c.m.ok("tabela", R"({"divisao":1,"pais":)" + enorme + "}"), "[]");
     EXPECT_EQ(c.m.ok("copa", R"({"pais":)" + enorme + "}"), "null");
