@@ -45,3 +45,18 @@ Resultado aceitar_recolocacao(Contexto&);
 Resultado responder_convite_selecao(Contexto&);
 Resultado dispensar_no_fim(Contexto&);
 Resultado base_propor(Contexto&);
+
+// The competition screens (app/comandos_competicoes.cpp).
+Resultado campeonatos(Contexto&);
+// `tabela`: the bare name is the command table's own.
+Resultado tabela_da_divisao(Contexto&);
+Resultado mata_mata(Contexto&);
+Resultado estadual(Contexto&);
+Resultado estadual_de(Contexto&);
+// `copa`: the bare name is the cup phases' namespace.
+Resultado copa_nacional(Contexto&);
+Resultado copas_disponiveis(Contexto&);
+Resultado continentais(Contexto&);
+Resultado rankings(Contexto&);
+Resultado estatisticas(Contexto&);
+Resultado calendario(Contexto&);

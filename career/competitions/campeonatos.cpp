@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "career/competitions/estadual.h"
 #include "career/world/consultas.h"
 #include "career/core/lib.h"
 
@@ -23,9 +24,7 @@ std::vector<CampeonatoResumo> campeonatos(const Career& career) {
                 break;
             }
         }
-        const auto& clubes = e.tabela.clubes;
-        const bool seu = std::find(clubes.begin(), clubes.end(), career.clube) != clubes.end();
-        lista.push_back({"estadual", e.pais, pais_nome, 0, e.uf, e.nome, seu});
+        lista.push_back({"estadual", e.pais, pais_nome, 0, e.uf, e.nome, joga_no_estadual(e, career.clube)});
     }
     return lista;
 }

@@ -83,6 +83,27 @@ std::optional<EstadualView> estadual_por_indice(const Career& career, uint64_t i
     v.total_rodadas = e.tabela.rodadas.size();
     if (tudo_jogado && !v.tabela.empty()) v.campeao = v.tabela.front().clube;
     for (uint64_t k = 0; k < v.total_rodadas && k < 5; ++k) v.rodadas.push_back(RODADAS_DO_ESTADUAL[k]);
-    v.seu = std::find(e.tabela.clubes.begin(), e.tabela.clubes.end(), career.clube) != e.tabela.clubes.end();
+    v.seu = joga_no_estadual(e, career.clube);
     return v;
+}
+
+bool joga_no_estadual(const Estadual& e, uint64_t clube) {
+    return std::find(e.tabela.clubes.begin(), e.tabela.clubes.end(), clube) != e.tabela.clubes.end();
+}
+
+namespace {
+template <class Cond>
+std::optional<EstadualView> primeiro_estadual(const Career& career, Cond cond) {
+    const auto it = std::find_if(career.estaduais.begin(), career.estaduais.end(), cond);
+    if (it == career.estaduais.end()) return std::nullopt;
+    return estadual_por_indice(career, static_cast<uint64_t>(it - career.estaduais.begin()));
+}
+}  // namespace
+
+std::optional<EstadualView> estadual_do_usuario(const Career& career) {
+    return primeiro_estadual(career, [&](const Estadual& e) { return joga_no_estadual(e, career.clube); });
+}
+
+std::optional<EstadualView> estadual_de(const Career& career, const std::string& pais, const std::string& uf) {
+    return primeiro_estadual(career, [&](const Estadual& e) { return e.pais == pais && e.uf == uf; });
 }

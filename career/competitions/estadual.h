@@ -44,3 +44,9 @@ std::optional<Estadual> montar_estadual(const std::string& pais, const std::stri
 std::vector<Estadual> montar_estaduais(const std::vector<GrupoEstadual>& grupos, const Career& career);
 // Absent for an index beyond the season's championships.
 std::optional<EstadualView> estadual_por_indice(const Career& career, uint64_t indice);
+// Whether that club is among the championship's clubs.
+bool joga_no_estadual(const Estadual& e, uint64_t clube);
+// The first championship the user's club plays in; absent when it plays in none.
+std::optional<EstadualView> estadual_do_usuario(const Career& career);
+// The first championship of that country and state, codes compared exactly.
+std::optional<EstadualView> estadual_de(const Career& career, const std::string& pais, const std::string& uf);

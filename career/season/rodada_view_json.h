@@ -1,50 +1,11 @@
 #pragma once
 // Field tables of the day summary's records, written to the page as compact JSON in
 // this field order.
+#include "career/competitions/vistas_json.h"
 #include "career/core/json.h"
 #include "career/season/rodada_view.h"
 
 namespace json {
-
-template <>
-struct Registro<DataCalendario> {
-    static constexpr std::string_view nome = "DataCalendario";
-    static inline const auto campos = std::tuple{
-        obrigatorio("ano", &DataCalendario::ano),
-        obrigatorio("mes", &DataCalendario::mes),
-        obrigatorio("dia", &DataCalendario::dia),
-        obrigatorio("semana", &DataCalendario::semana),
-    };
-};
-
-template <>
-struct Registro<JogoDaRodada> {
-    static constexpr std::string_view nome = "JogoDaRodada";
-    static inline const auto campos = std::tuple{
-        obrigatorio("mandante", &JogoDaRodada::mandante),
-        obrigatorio("visitante", &JogoDaRodada::visitante),
-        obrigatorio("sigla_m", &JogoDaRodada::sigla_m),
-        obrigatorio("sigla_v", &JogoDaRodada::sigla_v),
-        obrigatorio("placar", &JogoDaRodada::placar),
-        obrigatorio("seu_jogo", &JogoDaRodada::seu_jogo),
-        obrigatorio("data", &JogoDaRodada::data),
-    };
-};
-
-template <>
-struct Registro<JogoMataMata> {
-    static constexpr std::string_view nome = "JogoMataMata";
-    static inline const auto campos = std::tuple{
-        obrigatorio("mandante", &JogoMataMata::mandante),
-        obrigatorio("visitante", &JogoMataMata::visitante),
-        obrigatorio("sigla_m", &JogoMataMata::sigla_m),
-        obrigatorio("sigla_v", &JogoMataMata::sigla_v),
-        obrigatorio("placar", &JogoMataMata::placar),
-        obrigatorio("penaltis", &JogoMataMata::penaltis),
-        obrigatorio("vencedor", &JogoMataMata::vencedor),
-        obrigatorio("seu_jogo", &JogoMataMata::seu_jogo),
-    };
-};
 
 template <>
 struct Registro<NotaDaPartida> {

@@ -14,14 +14,8 @@ TEST(EntradaRuim, RecusadaSemMudarNada) {
     const std::string painel = m.ok("painel");
     const auto save = [&] { return amb.ler(amb.pasta() / "save.json").value_or("<nenhum>"); };
     const std::string salvo = save();
-    const std::string enorme = "\"" + std::string(1 << 20, 'x') + "\"";
-
-    struct Caso {
-        std::string comando;
-        std::string args;
-        std::string trecho;  // the error names this
-    };
-    const Caso casos[] = {
+    const std::string enorme = apoio::texto_enorme();
+    const apoio::CasoRuim casos[] = {
         {"novo_jogo", "{}", "missing required key `opts`"},
         {"novo_jogo", R"({"opts":5})", "`opts`"},
         {"novo_jogo", R"({"opts":["Ana",0]})", "`opts`"},
@@ -59,11 +53,7 @@ TEST(EntradaRuim, RecusadaSemMudarNada) {
         {"mover_vaga", R"({"vaga":1,"x":1e39,"y":0.5})", "`x`"},
         {"mover_vaga", R"({"vaga":1,"x":0.5,"y":-1e300})", "`y`"},
     };
-    for (const Caso& c : casos) {
-        const std::string erro = m.recusa(c.comando, c.args);
-        EXPECT_NE(erro.find(c.trecho), std::string::npos) << c.comando << " " << c.args.substr(0, 80) << ": " << erro;
-        EXPECT_LT(erro.size(), 400u) << c.comando;  // the error never echoes a huge argument whole
-    }
+    apoio::conferir_recusas(m, casos);
     EXPECT_EQ(m.ok("painel"), painel);
     EXPECT_EQ(save(), salvo);
     EXPECT_FALSE(amb.ler(amb.fila()));

@@ -6,10 +6,7 @@
 
 #include "app/nuvem.h"
 #include "career/competitions/calendario.h"
-#include "career/national/copa_do_mundo.h"
-#include "career/season/rodada.h"
-#include "career/season/simulacao.h"
-#include "tests/season/resultado_sintetico.h"
+#include "tests/app/dia_sintetico.h"
 #include "tests/app/motorista.h"
 #include "tests/app/ranking_apoio.h"
 
@@ -29,17 +26,6 @@ constexpr uint64_t DIAS_PELO_DESPACHANTE = 6;
 #else
 constexpr uint64_t DIAS_PELO_DESPACHANTE = 1000;
 #endif
-
-void dia_sintetico(App& app) {
-    std::lock_guard trava(app.trava);
-    Career& c = *app.carreira;
-    // The close would play the season's World Cup on the engine: drawn and marked over here.
-    if (iniciar_mundial(c)) c.mundial->data = etapas_do_mundial(*c.mundial);
-    auto aberto = abrir_o_dia(c);
-    ASSERT_TRUE(std::holds_alternative<std::vector<PartidaPreparada>>(aberto));
-    const auto& jogos = std::get<std::vector<PartidaPreparada>>(aberto);
-    processar_rodada(c, jogos, resultados_sinteticos(jogos));
-}
 
 uint64_t rodadas_que_faltam(App& app) {
     std::lock_guard trava(app.trava);
@@ -85,7 +71,7 @@ TEST(JogoPeloDespachante, TemporadaSalvarECarregar) {
     std::string dia;
     while (Json::parse(m.ok("painel")).at("temporada") == 2026 && dias < 200) {
         if (dias > 0 && rodadas_que_faltam(m.app) * 2 > DIAS_PELO_DESPACHANTE) {
-            dia_sintetico(m.app);
+            apoio::dia_sintetico(m.app);
             ++dias;
             continue;
         }

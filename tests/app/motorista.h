@@ -2,6 +2,7 @@
 // The headless driver: calls the dispatcher by name with JSON arguments, as the page does.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,5 +32,24 @@ struct Motorista {
         return r.texto;
     }
 };
+
+// A JSON string of a megabyte, for arguments that must not be echoed whole.
+inline std::string texto_enorme() { return "\"" + std::string(1 << 20, 'x') + "\""; }
+
+// A call with bad arguments and a piece of the error that must name the fault.
+struct CasoRuim {
+    std::string comando;
+    std::string args;
+    std::string trecho;
+};
+
+// Each call is refused with an error naming its fault, short whatever the argument's size.
+inline void conferir_recusas(Motorista& m, std::span<const CasoRuim> casos) {
+    for (const CasoRuim& c : casos) {
+        const std::string erro = m.recusa(c.comando, c.args);
+        EXPECT_NE(erro.find(c.trecho), std::string::npos) << c.comando << " " << c.args.substr(0, 80) << ": " << erro;
+        EXPECT_LT(erro.size(), 400u) << c.comando;
+    }
+}
 
 }  // namespace apoio

@@ -1,0 +1,29 @@
+#pragma once
+// One day of the running career played on made-up results instead of the engine, for
+// driver tests that need days quickly (the sanitizer build cannot afford the engine).
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <variant>
+#include <vector>
+
+#include "app/comandos.h"
+#include "career/national/copa_do_mundo.h"
+#include "career/season/rodada.h"
+#include "career/season/simulacao.h"
+#include "tests/season/resultado_sintetico.h"
+
+namespace apoio {
+
+inline void dia_sintetico(App& app) {
+    std::lock_guard trava(app.trava);
+    Career& c = *app.carreira;
+    // The close would play the season's World Cup on the engine: drawn and marked over here.
+    if (iniciar_mundial(c)) c.mundial->data = etapas_do_mundial(*c.mundial);
+    auto aberto = abrir_o_dia(c);
+    ASSERT_TRUE(std::holds_alternative<std::vector<PartidaPreparada>>(aberto));
+    const auto& jogos = std::get<std::vector<PartidaPreparada>>(aberto);
+    processar_rodada(c, jogos, resultados_sinteticos(jogos));
+}
+
+}  // namespace apoio
