@@ -29,3 +29,12 @@ Resultado quadros(Contexto&);
 Resultado estado_instalacao(Contexto&);
 Resultado definir_ranking(Contexto&);
 Resultado definir_apelido(Contexto&);
+
+// The line-up screen (app/comandos_escalacao.cpp).
+Resultado escalacao(Contexto&);
+Resultado definir_formacao(Contexto&);
+Resultado trocar_escalacao(Contexto&);
+Resultado mover_vaga(Contexto&);
+Resultado desenho_padrao(Contexto&);
+Resultado definir_tatica(Contexto&);
+Resultado escalar(Contexto&);
