@@ -2,11 +2,11 @@
 // drag, the swap by two clicks, the takers and the layout at three widths.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { chromium } from "playwright-core";
+import { iniciarServidor } from "./servidor.mjs";
 
 const SERVIDOR = process.env.QV_SERVIDOR;
 const CHROMIUM = process.env.QV_CHROMIUM || "/usr/bin/chromium";
@@ -16,19 +16,8 @@ let servidor, contexto, pasta, p;
 before(async () => {
   assert.ok(SERVIDOR, "QV_SERVIDOR deve apontar para o servidor_de_teste");
   pasta = mkdtempSync(join(tmpdir(), "qv-escalacao-"));
-  servidor = spawn(SERVIDOR, [], {
-    env: { ...process.env, PRANCHETA_BOLA_DADOS: join(pasta, "dados") },
-    stdio: ["ignore", "pipe", "inherit"],
-  });
-  const porta = await new Promise((resolve, reject) => {
-    let lido = "";
-    servidor.stdout.on("data", (d) => {
-      lido += d;
-      if (lido.includes("\n")) resolve(parseInt(lido, 10));
-    });
-    servidor.on("exit", (c) => reject(new Error("servidor saiu com " + c)));
-  });
-  const base = `http://127.0.0.1:${porta}`;
+  let base;
+  ({ servidor, base } = await iniciarServidor(SERVIDOR, pasta));
   const ponte = await (await fetch(base + "/__ponte.js")).text();
   contexto = await chromium.launchPersistentContext(join(pasta, "perfil"), {
     executablePath: CHROMIUM,
@@ -52,15 +41,22 @@ after(async () => {
   if (pasta) rmSync(pasta, { recursive: true, force: true });
 });
 
+// Shown, then loaded once more and awaited, so no answer in flight redraws the pitch
+// under the mouse.
 async function abrirEscalacao() {
   await p.evaluate(() => mostrarAba("escalacao"));
-  await p.waitForFunction(() => document.querySelectorAll("#esc-campo .cp-jog").length === 11);
+  await p.evaluate(async () => {
+    await carregarEscalacao();
+    await carregarBatedores();
+  });
+  await p.waitForTimeout(100);
 }
 
-// The centre of the slot's button on the screen.
+// The centre of the slot's button on the screen, in whole pixels so that the travel of a
+// move is exactly the pixels asked.
 async function centroDa(vaga) {
   const r = await p.locator(`#esc-campo .cp-jog[data-vaga="${vaga}"]`).boundingBox();
-  return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+  return { x: Math.round(r.x + r.width / 2), y: Math.round(r.y + r.height / 2) };
 }
 
 test("3 px é clique, 4 px é arrasto; o goleiro só numa casa permitida; mover_vaga recebe o centro", async () => {
@@ -72,15 +68,20 @@ test("3 px é clique, 4 px é arrasto; o goleiro só numa casa permitida; mover_
   });
   const idDa = (vaga) => p.evaluate((v) => esc.dados.vagas[v].id, vaga);
 
-  // A 3 px tremor: a click that selects him, and no move is asked.
+  // A 3 px tremor stays a click: no drag starts and no move is asked.
   let c = await centroDa(6);
+  const lugarAntes = await p.evaluate(() => document.querySelector('#esc-campo .cp-jog[data-vaga="6"]').style.cssText);
   await p.mouse.move(c.x, c.y);
   await p.mouse.down();
   await p.mouse.move(c.x + 2, c.y + 1);
+  const durante = await p.evaluate(() => document.querySelector("#esc-campo").classList.contains("movendo"));
   await p.mouse.up();
-  assert.equal(await p.evaluate(() => esc.sel), await idDa(6));
+  assert.equal(durante, false);
+  assert.equal(await p.evaluate(() => document.querySelector('#esc-campo .cp-jog[data-vaga="6"]').style.cssText), lugarAntes);
   assert.equal(await p.evaluate(() => window.__chamadas.filter((x) => x[0] === "mover_vaga").length), 0);
-  await p.locator('#esc-campo .cp-jog[data-vaga="6"]').click();  // again: no selection
+  // It selected him; a second click lets go.
+  assert.equal(await p.evaluate(() => esc.sel), await idDa(6));
+  await p.locator('#esc-campo .cp-jog[data-vaga="6"]').click();
   assert.equal(await p.evaluate(() => esc.sel), null);
 
   // 4 px: a drag that snaps to the cell's centre, sent as the core's numbers.
@@ -88,6 +89,7 @@ test("3 px é clique, 4 px é arrasto; o goleiro só numa casa permitida; mover_
   await p.mouse.move(c.x, c.y);
   await p.mouse.down();
   await p.mouse.move(c.x + 2, c.y + 2);
+  assert.equal(await p.evaluate(() => document.querySelector("#esc-campo").classList.contains("movendo")), true);
   await p.mouse.up();
   await p.waitForFunction(() => window.__chamadas.some((x) => x[0] === "mover_vaga"));
   let pedido = await p.evaluate(() => window.__chamadas.find((x) => x[0] === "mover_vaga")[1]);

@@ -2,11 +2,11 @@
 // as the window) with the window's bridge script carried over fetch.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { chromium } from "playwright-core";
+import { iniciarServidor } from "./servidor.mjs";
 
 const SERVIDOR = process.env.QV_SERVIDOR;
 const CHROMIUM = process.env.QV_CHROMIUM || "/usr/bin/chromium";
@@ -16,19 +16,7 @@ let servidor, base, contexto, pasta, scriptDaPonte;
 before(async () => {
   assert.ok(SERVIDOR, "QV_SERVIDOR deve apontar para o servidor_de_teste");
   pasta = mkdtempSync(join(tmpdir(), "qv-navegador-"));
-  servidor = spawn(SERVIDOR, [], {
-    env: { ...process.env, PRANCHETA_BOLA_DADOS: join(pasta, "dados") },
-    stdio: ["ignore", "pipe", "inherit"],
-  });
-  const porta = await new Promise((resolve, reject) => {
-    let lido = "";
-    servidor.stdout.on("data", (d) => {
-      lido += d;
-      if (lido.includes("\n")) resolve(parseInt(lido, 10));
-    });
-    servidor.on("exit", (c) => reject(new Error("servidor saiu com " + c)));
-  });
-  base = `http://127.0.0.1:${porta}`;
+  ({ servidor, base } = await iniciarServidor(SERVIDOR, pasta));
   scriptDaPonte = await (await fetch(base + "/__ponte.js")).text();
   contexto = await chromium.launchPersistentContext(join(pasta, "perfil"), {
     executablePath: CHROMIUM,
