@@ -45,13 +45,13 @@ const std::vector<Comando>& comandos() {
         {"partida_substituir", A, N, {{"vaga", T::u8}, {"banco", T::u8}}, partida_substituir},
         {"partida_quadros", A, N, {}, partida_quadros},
         {"quadros", A, N, {{"minuto", T::u16}}, quadros},
-        {"escalacao", A, N, {}},
-        {"definir_formacao", A, S, {{"nome", T::texto}}},
-        {"trocar_escalacao", A, S, {{"a", T::u64}, {"b", T::u64}}},
-        {"mover_vaga", A, S, {{"vaga", T::u64}, {"x", T::f32}, {"y", T::f32}}},
-        {"desenho_padrao", A, S, {}},
-        {"definir_tatica", A, S, {{"t", T::registro}}},
-        {"escalar", A, S, {{"titulares", T::lista_u64}}},
+        {"escalacao", A, N, {}, escalacao},
+        {"definir_formacao", A, S, {{"nome", T::texto}}, definir_formacao},
+        {"trocar_escalacao", A, S, {{"a", T::u64}, {"b", T::u64}}, trocar_escalacao},
+        {"mover_vaga", A, S, {{"vaga", T::u64}, {"x", T::numero}, {"y", T::numero}}, mover_vaga},
+        {"desenho_padrao", A, S, {}, desenho_padrao},
+        {"definir_tatica", A, S, {{"t", T::registro, false, ler_registro<TaticaEscolhida>}}, definir_tatica},
+        {"escalar", A, S, {{"titulares", T::lista_u64}}, escalar},
         {"elenco", A, N, {{"clube", T::u64, true}}},
         {"promover", A, S, {{"id", T::u64}}},
         {"dispensar", A, S, {{"id", T::u64}}},
@@ -133,6 +133,9 @@ bool ler_parametro(json::Leitor& l, const Parametro& p) {
         case Tipo::u64: return ler_como<uint64_t>(l);
         case Tipo::i64: return ler_como<int64_t>(l);
         case Tipo::f32: return ler_como<float>(l);
+        case Tipo::numero:
+            if (l.olhar() != '-' && (l.olhar() < '0' || l.olhar() > '9')) return l.erro_de_tipo("a number");
+            return l.pular_valor();
         case Tipo::booleano: return ler_como<bool>(l);
         case Tipo::texto: return ler_como<std::string>(l);
         // One of a list of names: the enumeration's own reader refuses any other.

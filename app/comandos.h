@@ -46,7 +46,9 @@ enum class Estado : uint8_t {
     substitui,   // builds a career and puts it in App (novo_jogo, carregar)
 };
 
-enum class Tipo : uint8_t { u8, u16, u32, u64, i64, f32, booleano, texto, nome, lista_u64, registro };
+// `numero`: any JSON number, read by the handler from its text (a position beyond
+// float's range is the operation's own refusal).
+enum class Tipo : uint8_t { u8, u16, u32, u64, i64, f32, numero, booleano, texto, nome, lista_u64, registro };
 
 struct Comando;
 

@@ -60,3 +60,12 @@ Resultado continentais(Contexto&);
 Resultado rankings(Contexto&);
 Resultado estatisticas(Contexto&);
 Resultado calendario(Contexto&);
+
+// The line-up screen (app/comandos_escalacao.cpp).
+Resultado escalacao(Contexto&);
+Resultado definir_formacao(Contexto&);
+Resultado trocar_escalacao(Contexto&);
+Resultado mover_vaga(Contexto&);
+Resultado desenho_padrao(Contexto&);
+Resultado definir_tatica(Contexto&);
+Resultado escalar(Contexto&);

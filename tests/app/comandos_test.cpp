@@ -26,7 +26,7 @@ std::string argumentos_validos(const Comando& c) {
         switch (p.tipo) {
             case Tipo::u8: case Tipo::u16: case Tipo::u32: case Tipo::u64: o += "1"; break;
             case Tipo::i64: o += "-5"; break;
-            case Tipo::f32: o += "0.5"; break;
+            case Tipo::f32: case Tipo::numero: o += "0.5"; break;
             case Tipo::booleano: o += "true"; break;
             case Tipo::texto: o += "\"x\""; break;
             // One of the command's names: the reader refuses any other.
@@ -34,7 +34,7 @@ std::string argumentos_validos(const Comando& c) {
                 o += p.chave == "carga" ? "\"normal\"" : p.chave == "enfase" ? "\"mental\"" : "\"apoiar\"";
                 break;
             case Tipo::lista_u64: o += "[1,2]"; break;
-            case Tipo::registro: o += "{}"; break;
+            case Tipo::registro: o += "[0.5,0.5,0.5]"; break;  // the tactic's positional form; any record passes otherwise
         }
     }
     return o + "}";

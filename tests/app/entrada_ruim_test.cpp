@@ -50,8 +50,10 @@ TEST(EntradaRuim, RecusadaSemMudarNada) {
         {"quadros", R"({"minuto":70000})", "`minuto`"},
         {"quadros", R"({"minuto":)" + enorme + "}", "`minuto`"},
         // A number beyond float's range would be saved as null and spoil the save.
-        {"mover_vaga", R"({"vaga":1,"x":1e39,"y":0.5})", "`x`"},
-        {"mover_vaga", R"({"vaga":1,"x":0.5,"y":-1e300})", "`y`"},
+        {"mover_vaga", R"({"vaga":1,"x":1e39,"y":0.5})", "posição inválida"},
+        {"mover_vaga", R"({"vaga":1,"x":0.5,"y":-1e300})", "posição inválida"},
+        {"mover_vaga", R"({"vaga":1,"x":"0.5","y":0.5})", "`x`"},
+        {"definir_tatica", R"({"t":{"linha":1e39,"largura":0.5,"pressao":0.5}})", "`t`"},
     };
     apoio::conferir_recusas(m, casos);
     EXPECT_EQ(m.ok("painel"), painel);

@@ -156,6 +156,66 @@ def comecar_carreira(d, janela, g, pasta):
              % (carreira and carreira.get("tecnico"),))
 
 
+def arrastar_na_escalacao(d, janela, g, pasta):
+    """Opens the line-up tab (key 2), drags the goalkeeper towards the right wing and reads
+    the drawn slot back from the save that the move writes."""
+    digitar(d, "2")
+    time.sleep(1.0)
+    dados = foto(janela, g)
+    # The pitch: its gradient runs from #15532e to #114226; rows mostly of it, below the
+    # top bar and the tab bar (greens of their own).
+    linhas = {}
+    for y in range(120, g.height - 30, 2):
+        xs = []
+        for x in range(0, g.width, 2):
+            i = (y * g.width + x) * 4
+            r, v, b = dados[i + 2], dados[i + 1], dados[i]
+            if 0x0f <= r <= 0x18 and 0x40 <= v <= 0x56 and 0x24 <= b <= 0x30:
+                xs.append(x)
+        if len(xs) >= 100:
+            linhas[y] = xs
+    conferir(len(linhas) > 50, "o campinho da escalação aparece (%d linhas, de %s a %s)"
+             % (len(linhas), min(linhas, default=None), max(linhas, default=None)))
+    if len(linhas) <= 50:
+        return
+    topo, fundo = min(linhas), max(linhas)
+    esquerda = min(min(xs) for xs in linhas.values())
+    direita = max(max(xs) for xs in linhas.values())
+    largura, altura = direita - esquerda, fundo - topo
+    salvar_ppm(os.path.join(SAIDA, "janela-escalacao.ppm"), dados, g.width, g.height)
+    # The goalkeeper of a 4-4-2 stands at 6 + 0.04 x 82 % from the bottom, in the middle.
+    x0, y0 = esquerda + largura // 2, fundo - int(altura * 0.0928)
+    x1, y1 = esquerda + int(largura * 0.92), fundo - int(altura * 0.3)
+    origem = janela.translate_coords(d.screen().root, 0, 0)
+    xtest.fake_input(d, X.MotionNotify, x=x0 - origem.x, y=y0 - origem.y)
+    d.sync()
+    time.sleep(0.3)
+    xtest.fake_input(d, X.ButtonPress, 1)
+    d.sync()
+    time.sleep(0.3)
+    for k in range(1, 11):
+        xtest.fake_input(d, X.MotionNotify, x=x0 + (x1 - x0) * k // 10 - origem.x, y=y0 + (y1 - y0) * k // 10 - origem.y)
+        d.sync()
+        time.sleep(0.1)
+    xtest.fake_input(d, X.ButtonRelease, 1)
+    d.sync()
+    save = os.path.join(pasta, "dados", "save.json")
+    limite, tatica = time.time() + 10, None
+    while time.time() < limite:
+        time.sleep(0.3)
+        try:
+            with open(save, encoding="utf-8") as f:
+                tatica = json.load(f).get("tatica")
+        except (OSError, ValueError):
+            continue
+        if tatica and tatica.get("posicoes"):
+            break
+    posicoes = (tatica or {}).get("posicoes") or []
+    salvar_ppm(os.path.join(SAIDA, "janela-arrastada.ppm"), foto(janela, g), g.width, g.height)
+    conferir(len(posicoes) == 11 and posicoes[0] == [0.04, 0.2] and tatica.get("posicoes_da_formacao") == "4-4-2",
+             "o goleiro arrastado na janela fica em gol, meia-direita, no save (%r)" % (posicoes[:1],))
+
+
 def esperar_pagina(janela, g, segundos):
     limite = time.time() + segundos
     visto = False
@@ -254,6 +314,7 @@ def principal():
             # The real start screen, played: a career begins in the window.
             time.sleep(2.0)  # the reload's notice is gone
             comecar_carreira(d, janela, g, pasta)
+            arrastar_na_escalacao(d, janela, g, pasta)
 
             # 3. Closing the window, as the title bar's close button does.
             apagar = d.intern_atom("WM_DELETE_WINDOW")

@@ -1,0 +1,66 @@
+// The line-up screen's commands: the eleven, the formation, the drawing on the grid and
+// the tactic's sliders and takers.
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "app/comandos_grupos.h"
+#include "career/save/registros_carreira.h"
+#include "career/season/escalacao_view.h"
+#include "career/season/escalacao_view_json.h"
+
+namespace {
+
+Resultado vista_apos(Contexto& ctx, std::optional<std::string> recusa) {
+    if (recusa) return Recusa{std::move(*recusa)};
+    return json_de(escalacao(*ctx.carreira));
+}
+
+// A position as sent: any JSON number; one beyond float's range is not finite, which
+// the operation refuses in its own turn (after the slot and the live match).
+float posicao_enviada(const Contexto& ctx, std::string_view chave) {
+    const std::string_view t = ctx.args.bruto(chave);
+    double d = 0.0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), d);
+    if (r.ec != std::errc() || !(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max())))
+        return std::numeric_limits<float>::infinity();
+    return static_cast<float>(d);
+}
+
+}  // namespace
+
+Resultado escalacao(Contexto& ctx) { return json_de(escalacao(*ctx.carreira)); }
+
+Resultado definir_formacao(Contexto& ctx) { return vista_apos(ctx, definir_formacao(*ctx.carreira, ctx.args.texto("nome"))); }
+
+Resultado trocar_escalacao(Contexto& ctx) {
+    return vista_apos(ctx, trocar_escalacao(*ctx.carreira, ctx.args.inteiro("a"), ctx.args.inteiro("b")));
+}
+
+Resultado mover_vaga(Contexto& ctx) {
+    const float x = posicao_enviada(ctx, "x");
+    const float y = posicao_enviada(ctx, "y");
+    return vista_apos(ctx, mover_vaga(*ctx.carreira, ctx.args.inteiro("vaga"), x, y));
+}
+
+Resultado desenho_padrao(Contexto& ctx) { return vista_apos(ctx, desenho_padrao(*ctx.carreira)); }
+
+Resultado escalar(Contexto& ctx) {
+    if (auto recusa = escalar(*ctx.carreira, ctx.args.lista("titulares"))) return Recusa{std::move(*recusa)};
+    return json_nulo();
+}
+
+// Sliders and takers as sent (the engine holds the sliders within 0 to 1); the drawing
+// stays whatever the argument carries.
+Resultado definir_tatica(Contexto& ctx) {
+    const auto t = json::ler_documento<TaticaEscolhida>(ctx.args.bruto("t"));
+    if (!t) std::abort();  // read once already, when the call arrived
+    TaticaEscolhida& minha = ctx.carreira->tatica;
+    minha.linha = t->linha;
+    minha.largura = t->largura;
+    minha.pressao = t->pressao;
+    minha.batedor_penalti = t->batedor_penalti;
+    minha.batedor_falta = t->batedor_falta;
+    minha.batedor_escanteio = t->batedor_escanteio;
+    return json_nulo();
+}

@@ -1,0 +1,178 @@
+// The line-up tab in Chromium against the test server: the small pitch, its grid and the
+// drag, the swap by two clicks, the takers and the layout at three widths.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { abrirAmbiente } from "./ambiente.mjs";
+
+let ambiente, p;
+
+before(async () => {
+  ambiente = await abrirAmbiente("qv-escalacao-");
+  p = await ambiente.contexto.newPage();
+  await p.setViewportSize({ width: 1280, height: 800 });
+  await p.addInitScript({ content: ambiente.scriptDaPonte });
+  await p.goto(ambiente.base + "/index.html");
+  await p.evaluate(async () => {
+    entrarNoJogo(await chamar("novo_jogo", { opts: { tecnico: "Ana", clube: 0, seed: 7 } }));
+  });
+  await p.locator("#tela-jogo").waitFor();
+});
+
+after(async () => {
+  if (ambiente) await ambiente.fechar();
+});
+
+// Shown, then loaded once more and awaited, so no answer in flight redraws the pitch
+// under the mouse.
+async function abrirEscalacao() {
+  await p.evaluate(() => mostrarAba("escalacao"));
+  await p.evaluate(async () => {
+    await carregarEscalacao();
+    await carregarBatedores();
+  });
+  await p.waitForTimeout(100);
+}
+
+// The centre of the slot's button on the screen, in whole pixels so that the travel of a
+// move is exactly the pixels asked.
+async function centroDa(vaga) {
+  const r = await p.locator(`#esc-campo .cp-jog[data-vaga="${vaga}"]`).boundingBox();
+  return { x: Math.round(r.x + r.width / 2), y: Math.round(r.y + r.height / 2) };
+}
+
+test("3 px é clique, 4 px é arrasto; o goleiro só numa casa permitida; mover_vaga recebe o centro", async () => {
+  await abrirEscalacao();
+  await p.evaluate(() => {
+    window.__chamadas = [];
+    const original = window.chamar;
+    window.chamar = (cmd, args) => { window.__chamadas.push([cmd, args]); return original(cmd, args); };
+  });
+  const idDa = (vaga) => p.evaluate((v) => esc.dados.vagas[v].id, vaga);
+
+  // A 3 px tremor stays a click: no drag starts and no move is asked.
+  let c = await centroDa(6);
+  const lugarAntes = await p.evaluate(() => document.querySelector('#esc-campo .cp-jog[data-vaga="6"]').style.cssText);
+  await p.mouse.move(c.x, c.y);
+  await p.mouse.down();
+  await p.mouse.move(c.x + 2, c.y + 1);
+  const durante = await p.evaluate(() => document.querySelector("#esc-campo").classList.contains("movendo"));
+  await p.mouse.up();
+  assert.equal(durante, false);
+  assert.equal(await p.evaluate(() => document.querySelector('#esc-campo .cp-jog[data-vaga="6"]').style.cssText), lugarAntes);
+  assert.equal(await p.evaluate(() => window.__chamadas.filter((x) => x[0] === "mover_vaga").length), 0);
+  // It selected him; a second click lets go.
+  assert.equal(await p.evaluate(() => esc.sel), await idDa(6));
+  await p.locator('#esc-campo .cp-jog[data-vaga="6"]').click();
+  assert.equal(await p.evaluate(() => esc.sel), null);
+
+  // 4 px: a drag that snaps to the cell's centre, sent as the core's numbers.
+  c = await centroDa(6);
+  await p.mouse.move(c.x, c.y);
+  await p.mouse.down();
+  await p.mouse.move(c.x + 2, c.y + 2);
+  assert.equal(await p.evaluate(() => document.querySelector("#esc-campo").classList.contains("movendo")), true);
+  await p.mouse.up();
+  await p.waitForFunction(() => window.__chamadas.some((x) => x[0] === "mover_vaga"));
+  let pedido = await p.evaluate(() => window.__chamadas.find((x) => x[0] === "mover_vaga")[1]);
+  const grade = await p.evaluate(() => esc.dados.grade);
+  assert.ok(grade.faixas.includes(pedido.x) && grade.corredores.includes(pedido.y), JSON.stringify(pedido));
+  assert.equal(await p.evaluate(() => esc.sel), null);  // the click after a drop selects nobody
+
+  // The goalkeeper dragged to midfield on the right stays in band "gol", lane "meia-direita".
+  await p.evaluate(() => { window.__chamadas = []; });
+  c = await centroDa(0);
+  const campo = await p.locator("#esc-campo").boundingBox();
+  await p.mouse.move(c.x, c.y);
+  await p.mouse.down();
+  await p.mouse.move(c.x + 10, c.y - 10);
+  await p.mouse.move(campo.x + campo.width * 0.97, campo.y + campo.height * 0.4, { steps: 4 });
+  const mira = await p.evaluate(() => {
+    const m = document.querySelector("#esc-campo .cp-casa.mira");
+    return m && [Number(m.dataset.f), Number(m.dataset.c)];
+  });
+  assert.deepEqual(mira, [0, 3]);
+  await p.mouse.up();
+  await p.waitForFunction(() => window.__chamadas.some((x) => x[0] === "mover_vaga"));
+  pedido = await p.evaluate(() => window.__chamadas.find((x) => x[0] === "mover_vaga")[1]);
+  assert.deepEqual(pedido, { vaga: 0, x: 0.04, y: 0.2 });
+  await p.waitForFunction(() => esc.dados.vagas[0].y === 0.2);
+  assert.equal(await p.isVisible("#esc-desenho-padrao"), true);
+  assert.equal(await p.textContent("#status"), "Reposicionado: gol, meia-direita.");
+
+  await p.click("#esc-desenho-padrao");
+  await p.waitForFunction(() => esc.dados.desenho_padrao === true);
+  assert.equal(await p.isVisible("#esc-desenho-padrao"), false);
+});
+
+test("trocar por dois cliques e a formação 3-5-2 em ordem a 16/33/50/67/84 %", async () => {
+  await abrirEscalacao();
+  const antes = await p.evaluate(() => esc.dados.vagas.map((v) => v.id));
+  const reserva = await p.evaluate(() => esc.dados.reservas.find((r) => r.disponivel).id);
+  await p.locator('#esc-campo .cp-jog[data-vaga="9"]').click();
+  await p.locator(`#esc-reservas .av-jog[data-id="${reserva}"]`).click();
+  await p.waitForFunction(() => document.querySelector("#status").textContent === "Escalação alterada.");
+  assert.equal(await p.evaluate(() => esc.dados.vagas[9].id), reserva);
+  assert.equal(await p.evaluate(() => esc.dados.vagas[8].id), antes[8]);
+
+  await p.selectOption("#esc-formacao", "3-5-2");
+  await p.waitForFunction(() => esc.dados.formacao === "3-5-2");
+  // The tidy placement of the same eleven: a line of five spreads evenly.
+  const esq = await p.evaluate(() => {
+    const alvo = document.createElement("div");
+    alvo.className = "campinho";
+    document.body.append(alvo);
+    desenharCampinho(alvo, esc.dados.vagas, {});
+    const meio = [...alvo.querySelectorAll(".cp-jog")].filter((b) => b.querySelector(".cp-papel").textContent === "MEI");
+    const r = { esq: meio.map((b) => parseFloat(b.style.left)), largura: alvo.style.getPropertyValue("--cp-largura") };
+    alvo.remove();
+    return r;
+  });
+  assert.deepEqual(esq.esq.map((v) => Math.round(v)).sort((a, b) => a - b), [16, 33, 50, 67, 84]);
+  assert.equal(esq.largura, "15.5%");
+  assert.equal(await p.textContent("#status"), "Formação: 3-5-2.");
+});
+
+test("batedores: só titulares, nunca o goleiro; o envio guarda a tática", async () => {
+  await abrirEscalacao();
+  // The lists are rebuilt after the formation change of the test before: wait for them.
+  await p.waitForFunction(() => {
+    const opcoes = [...document.querySelectorAll("#s-penalti option")].map((o) => o.value).filter((v) => v);
+    const titulares = esc.dados.vagas.filter((v) => v.posicao !== "GOL").map((v) => String(v.id));
+    return opcoes.join() === titulares.join();
+  }, null, { timeout: 5000 }).catch(() => {});
+  const r = await p.evaluate(() => ({
+    opcoes: [...document.querySelectorAll("#s-penalti option")].map((o) => o.value).filter((v) => v),
+    titulares: esc.dados.vagas.filter((v) => v.posicao !== "GOL").map((v) => String(v.id)),
+    goleiros: esc.dados.vagas.concat(esc.dados.reservas).filter((v) => v.posicao === "GOL").map((v) => String(v.id)),
+  }));
+  assert.deepEqual(r.opcoes, r.titulares);
+  assert.ok(r.goleiros.every((g) => !r.opcoes.includes(g)));
+  assert.ok((await p.textContent("#s-penalti option")).startsWith("Automático"));
+  await p.selectOption("#s-penalti", r.opcoes[2]);
+  await p.waitForFunction(() => document.querySelector("#status").textContent === "Tática atualizada.");
+  const painel = await p.evaluate(() => chamar("painel"));
+  assert.equal(painel.tatica.batedor_penalti, Number(r.opcoes[2]));
+});
+
+test("campo de 372 × 320 numa janela de 600 px; layouts a 1280, 1180 e 860 px", async () => {
+  await abrirEscalacao();
+  await p.setViewportSize({ width: 1280, height: 600 });
+  const campo = await p.locator("#esc-campo").boundingBox();
+  assert.equal(Math.round(campo.height), 372);
+  assert.equal(Math.round(campo.width), 320);
+  for (const largura of [1280, 1180, 860]) {
+    await p.setViewportSize({ width: largura, height: 800 });
+    const m = await p.evaluate(() => {
+      const caixa = (s) => document.querySelector(s).getBoundingClientRect();
+      const painel = document.querySelector("#painel");
+      return {
+        transborda: painel.scrollWidth > painel.clientWidth,
+        campo: caixa("#esc-campo"), lado: caixa(".esc-lado"), tatica: caixa(".esc-tatica"),
+      };
+    });
+    assert.equal(m.transborda, false, largura + " px");
+    assert.ok(m.lado.left >= m.campo.right + 17, largura + " px: o banco ao lado do campo");
+    if (largura === 1280) assert.ok(m.tatica.left >= m.lado.right + 17, "três colunas");
+    else assert.ok(m.tatica.top >= m.campo.bottom, largura + " px: a tática sob o campo");
+  }
+});
