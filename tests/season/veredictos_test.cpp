@@ -49,7 +49,7 @@ const std::string COBROU = "A diretoria do Clube 10 manteve você, mas cobrou a 
 
 }  // namespace
 
-TEST(VereditoDaDiretoria, DesfechoPaciencaENoticia) {
+TEST(VereditoDaDiretoria, DesfechoPacienciaENoticia) {
     struct Caso {
         const char* nome;
         uint64_t posicao, alvo;
@@ -176,6 +176,10 @@ TEST(PropostaDoFimDaTemporada, SorteioPelaChance) {
     const uint64_t em_80 = propostas_em(50, 100, 80);  // 20 + 60: 0.455 of 400 ≈ 182
     EXPECT_GE(em_80, 150u);
     EXPECT_LE(em_80, 215u);
+    // The draw itself, keyed by the new season's first moment and the season-end mark:
+    // these seeds give exactly these counts.
+    EXPECT_EQ(em_39, 61u);
+    EXPECT_EQ(em_80, 168u);
 }
 
 TEST(PropostaDoFimDaTemporada, MesmaSementeMesmaPropostaENadaComDemissao) {
