@@ -14,6 +14,7 @@
 #include "career/season/campeoes.h"
 #include "career/season/mundial_dias.h"
 #include "career/season/temporada.h"
+#include "career/season/veredictos.h"
 #include "career/season/virada_do_elenco.h"
 #include "career/season/virada_financeira.h"
 #include "career/season/volta_do_mundial.h"
@@ -155,8 +156,11 @@ std::vector<std::string> encerrar_temporada(Career& career) {
     montar_temporada(career);
 
     // 17. The board's verdict on the season.
+    veredicto_da_diretoria(career, f, pacote, m);
     // 18. The season-end job offer.
+    proposta_do_fim_da_temporada(career, m);
     // 19. The national-team invitation.
+    convite_da_selecao(career, m);
 
     // 20. The history keeps a copy of the close's news.
     career.historico.insert(career.historico.end(), m.begin(), m.end());

@@ -9,6 +9,7 @@
 #include "career/competitions/copa.h"
 #include "career/competitions/pontos_da_temporada.h"
 #include "career/season/encerramento.h"
+#include "career/season/meta_da_diretoria.h"
 #include "career/season/temporada.h"
 #include "career/world/consultas.h"
 #include "career/competitions/estatisticas.h"
@@ -252,6 +253,66 @@ TEST(FechamentoDaTemporada, MesmaSementeMesmoFechamento) {
     const RodadaView v = processar_rodada(de_novo, t.jogos, resultados_sinteticos(t.jogos));
     EXPECT_EQ(v.mensagens, t.ultimo_dia.mensagens);
     EXPECT_TRUE(de_novo == t.depois);
+}
+
+// The board's verdict closes the played season's lines: Tamape FC (reputation 88) ends 2nd
+// with the 4th as its target and approves; its coach, fallen to 29, restarts at
+// 55 + 0.3 × (29 − 88) = 37.3, "pressionado".
+TEST(FechamentoDaTemporada, VereditoDaTemporadaJogada) {
+    const TemporadaJogada& t = temporada_jogada();
+    const Career& d = t.depois;
+    const Clube& seu = d.clubes[d.clube];
+    ASSERT_EQ(seu.nome, "Tamape FC");
+    ASSERT_EQ(seu.reputacao, 88u);
+    EXPECT_EQ(seu.posicao_anterior, std::optional<uint64_t>(2u));
+    EXPECT_EQ(meta_da_diretoria(t.antes).alvo, 4u);
+    EXPECT_EQ(d.reputacao_tecnico, 29u);
+    const std::string linha =
+        "A diretoria do Tamape FC aprovou a temporada. Para a próxima: Brigar pelo título da Série A: um ano fora "
+        "dos 4 primeiros não seria aceito.";
+    ASSERT_FALSE(t.ultimo_dia.mensagens.empty());
+    EXPECT_EQ(t.ultimo_dia.mensagens.back(), linha);
+    EXPECT_EQ(d.historico.back(), linha);
+    EXPECT_FLOAT_EQ(d.paciencia, 37.3f);
+    EXPECT_EQ(d.clima_avisado, 2u);
+    EXPECT_FALSE(d.demissao);
+    EXPECT_FALSE(d.convite_selecao);  // 2027: the World Cup of 2030 is too far
+}
+
+// 2029 closed before any match: the tables in club order make Tamape FC champion. With a
+// coach of 90 (100 after the title) it restarts at 55 + 0.3 × 12 + 22 = 80.6; a seed
+// whose draw for 2030 falls below 0.55 brings Brazil's invitation, the close's last line.
+// With a dismissal pending there is no verdict, and the invitation still comes.
+TEST(FechamentoDaTemporada, VereditoEConviteAntesDaCopa) {
+    Career c = carreira_nova();
+    c.seed = 4;
+    c.temporada = 2029;
+    montar_temporada(c);
+    c.reputacao_tecnico = 90;
+    Career pendente = c;
+    const std::vector<std::string> m = encerrar_temporada(c);
+    ASSERT_GE(m.size(), 2u);
+    EXPECT_EQ(m.front(), "Série A de 2029: Tamape FC");
+    EXPECT_EQ(m[m.size() - 2],
+              "A diretoria do Tamape FC aprovou a temporada. Para a próxima: Brigar pelo título da Série A: um ano "
+              "fora dos 4 primeiros não seria aceito.");
+    EXPECT_EQ(m.back(), "A seleção de Brasil quer você como técnico para a Copa do Mundo de 2030.");
+    EXPECT_EQ(c.historico.back(), m.back());
+    EXPECT_EQ(c.reputacao_tecnico, 100u);
+    EXPECT_FLOAT_EQ(c.paciencia, 80.6f);
+    EXPECT_EQ(c.clima_avisado, 0u);
+    EXPECT_EQ(c.convite_selecao, std::optional<std::string>("BRA"));
+
+    pendente.demissao = Demissao{pendente.clube, "Tamape FC", "motivo", 2029, 30, {1}};
+    pendente.paciencia = 0.0f;
+    pendente.clima_avisado = 3;
+    const std::vector<std::string> n = encerrar_temporada(pendente);
+    for (const std::string& l : n) EXPECT_NE(l.rfind("A diretoria do ", 0), 0u) << l;
+    EXPECT_EQ(n.back(), "A seleção de Brasil quer você como técnico para a Copa do Mundo de 2030.");
+    EXPECT_EQ(pendente.clube, c.clube);
+    EXPECT_EQ(pendente.paciencia, 0.0f);
+    EXPECT_EQ(pendente.clima_avisado, 3u);
+    EXPECT_FALSE(pendente.proposta);
 }
 
 }  // namespace
