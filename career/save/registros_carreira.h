@@ -3,6 +3,10 @@
 // World Cup records, read and written by career/json.h.
 #include "career/save/registros_competicoes.h"
 
+// The coach's reputation of a save written before it was kept: no reputation (0..100)
+// has this value, and the load makes it 30.
+inline constexpr uint8_t REPUTACAO_AUSENTE = 255;
+
 namespace json {
 
 template <>
@@ -158,7 +162,9 @@ struct Registro<Career> {
         padrao("proxima_conversa", &R::proxima_conversa),
         padrao("proximo_id", &R::proximo_id),
         padrao("ultima_janela", &R::ultima_janela),
-        padrao("reputacao_tecnico", &R::reputacao_tecnico),
+        // Older saves have no coach reputation: marked here, upgraded after the read. A
+        // written 0 is a coach whose standing fell all the way, and stays.
+        padrao("reputacao_tecnico", &R::reputacao_tecnico, REPUTACAO_AUSENTE),
         padrao("proposta", &R::proposta),
         padrao("passagens", &R::passagens),
         padrao("ranking_tecnico", &R::ranking_tecnico),

@@ -367,8 +367,10 @@ void atualizar_carreira(Career& c) {
     // Next player id, above the free agents too (ids were checked below the limit).
     c.proximo_id = std::max(c.proximo_id, calcular_proximo_id(clubes));
     for (const Jogador& j : c.livres) c.proximo_id = std::max(c.proximo_id, j.id + 1);
-    // Board's patience, from the reputation as saved.
+    // Board's patience, from the reputation as saved (none: 0).
     Clube& meu = clubes.at(c.clube);
+    const bool sem_reputacao = c.reputacao_tecnico == REPUTACAO_AUSENTE;
+    if (sem_reputacao) c.reputacao_tecnico = 0;
     if (!(c.paciencia > 0.0f) && !c.demissao) {
         const float diferenca =
             static_cast<float>(static_cast<int32_t>(c.reputacao_tecnico) - static_cast<int32_t>(meu.reputacao));
@@ -391,7 +393,7 @@ void atualizar_carreira(Career& c) {
         nomear_tecnicos(clubes, c.seed);
     if (dirigido_pelo_usuario) meu.tecnico.clear();
     // Coach's reputation and first spell.
-    if (c.reputacao_tecnico == 0) c.reputacao_tecnico = 30;
+    if (sem_reputacao) c.reputacao_tecnico = 30;
     if (c.passagens.empty()) abrir_passagem(c);
     // Academies.
     if (std::all_of(clubes.begin(), clubes.end(), [](const Clube& cl) { return cl.base.empty(); })) {

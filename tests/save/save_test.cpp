@@ -109,9 +109,8 @@ TEST(Save, NoveChavesLeemComOsPadroes) {
     EXPECT_TRUE(c.copas.empty() && c.continentais.empty() && c.conversas.empty() && c.passagens.empty() &&
                 c.ranking_tecnico.empty() && c.estaduais.empty() && c.livres.empty());
     EXPECT_FALSE(c.copa || c.mundial || c.minha_selecao || c.convite_selecao || c.proposta || c.demissao);
-    EXPECT_EQ(c.proxima_conversa + c.proximo_id + c.ultima_janela + c.reputacao_tecnico + c.sondagem_liberada_em +
-                  c.clima_avisado,
-              0u);
+    EXPECT_EQ(c.proxima_conversa + c.proximo_id + c.ultima_janela + c.sondagem_liberada_em + c.clima_avisado, 0u);
+    EXPECT_EQ(c.reputacao_tecnico, REPUTACAO_AUSENTE);  // upgraded to 30 by the load
     EXPECT_EQ(c.paciencia, 0.0f);
     EXPECT_EQ(c.treino, (Plano{Carga::normal, Enfase::nenhuma}));
     EXPECT_EQ(c.etapa, Etapa::MeioDeSemana);
@@ -298,6 +297,9 @@ Career carreira_antiga() {
 
 std::string texto_antigo(const Career& c) {
     std::string s = escrever_carreira(c);
+    // Older saves kept no coach reputation.
+    const std::string reputacao = R"("reputacao_tecnico":0,)";
+    s.erase(s.find(reputacao), reputacao.size());
     const std::string copas = R"("copas":[])";
     s.replace(s.find(copas), copas.size(),
               R"("copas":[],"copa":{"pais":"ARG","temporada":2026,"fases":[{"nome":"Final","rodada":3,"premio":9,"jogos":[{"mandante":0,"visitante":1}]}],"entram_na_segunda":[2]})");

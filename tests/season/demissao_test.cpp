@@ -154,3 +154,12 @@ TEST(Demissao, PendenteVoltaDoSaveComoFoi) {
     EXPECT_EQ(std::get<Career>(lida).clubes[c.clube].tecnico, c.clubes[c.clube].tecnico);
     EXPECT_TRUE(std::get<Career>(lida) == c);
 }
+
+// A coach whose standing fell to nothing is saved and loaded at 0, not at a new coach's 30.
+TEST(Demissao, ReputacaoZeroVoltaDoSave) {
+    Career c = carreira_nova();
+    c.reputacao_tecnico = 0;
+    auto lida = ler_carreira(escrever_carreira(c));
+    ASSERT_TRUE(std::holds_alternative<Career>(lida)) << std::get<std::string>(lida);
+    EXPECT_EQ(std::get<Career>(lida).reputacao_tecnico, 0u);
+}
