@@ -50,8 +50,14 @@ std::string efeito_da_obra(const Clube& clube, Obra obra) {
     switch (obra) {
         case Obra::estadio: {
             const uint64_t s = lugares_da_obra(clube.estadio);
-            return "+" + std::to_string(s) + " lugares (de " + std::to_string(clube.estadio) + " para " +
-                   std::to_string(clube.estadio + s) + ")";
+            // Appended, not added up: GCC 12 at -O3 misreports "literal" + string as overlapping.
+            return std::string("+")
+                .append(std::to_string(s))
+                .append(" lugares (de ")
+                .append(std::to_string(clube.estadio))
+                .append(" para ")
+                .append(std::to_string(clube.estadio + s))
+                .append(")");
         }
         case Obra::base: {
             const uint32_t depois = std::min<uint32_t>(clube.reputacao + 3u * (k + 1u), 100u);
