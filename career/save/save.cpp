@@ -372,9 +372,7 @@ void atualizar_carreira(Career& c) {
     const bool sem_reputacao = c.reputacao_tecnico == REPUTACAO_AUSENTE;
     if (sem_reputacao) c.reputacao_tecnico = 0;
     if (!(c.paciencia > 0.0f) && !c.demissao) {
-        const float diferenca =
-            static_cast<float>(static_cast<int32_t>(c.reputacao_tecnico) - static_cast<int32_t>(meu.reputacao));
-        c.paciencia = std::clamp(diferenca * 0.3f + 55.0f, 30.0f, 90.0f);
+        c.paciencia = paciencia_inicial(c.reputacao_tecnico, meu.reputacao);
         c.clima_avisado = diretoria::clima(c.paciencia);
     }
     // The single cup of older saves.
