@@ -83,8 +83,9 @@ async function semFalha(p) {
 const textos = (p, seletor) => p.$$eval(seletor, (es) => es.map((e) => e.textContent));
 const classes = (p, seletor) => p.$$eval(seletor, (es) => es.map((e) => e.className));
 
-test("faixas da tabela: o acesso segue os dados; vagas continentais vencem o rebaixamento", async () => {
+test("tabela: faixas pelos dados, assinatura do seletor, Série D com o mata-mata, estadual e a volta do que sumiu", async () => {
   const p = await carreiraSalva();
+  // The bands: promotion follows the data (a play-off of eight), continental places win.
   const r = await p.evaluate(() => {
     const caso = (n, d, divisao, temAcesso, fonte) => {
       const f = faixasDaTabela(n, d, divisao, temAcesso, fonte);
@@ -120,11 +121,6 @@ test("faixas da tabela: o acesso segue os dados; vagas continentais vencem o reb
   assert.equal(r[5].linhas, "libertadores,libertadores,libertadores,libertadores,libertadores,libertadores," +
     "libertadores,libertadores,sulamericana,sulamericana");
   assert.equal(r[6].linhas, "acesso,acesso,-,-,-,-,-,-,-,-,-,rebaixado,rebaixado,rebaixado");
-  await p.close();
-});
-
-test("tabela: assinatura do seletor, Série D com o mata-mata, estadual e a volta do que sumiu", async () => {
-  const p = await carreiraSalva();
   await abrirAba(p, "tabela");
   await p.waitForFunction(() => document.querySelectorAll("#tabela-classificacao tbody tr").length === 20 &&
     document.querySelector("#lid-dica").textContent !== "");
@@ -185,7 +181,7 @@ test("tabela: assinatura do seletor, Série D com o mata-mata, estadual e a volt
   await p.close();
 });
 
-test("copa: quem passou nos pênaltis fora de casa em negrito; a copa de outro país", async () => {
+test("copa e continentais: quem passou nos pênaltis fora de casa em negrito; a copa de outro país; o torneio do clube", async () => {
   let mandante, visitante;
   const p = await carreiraSalva((s) => {
     const j = s.copas[0].fases[0].jogos[0];
@@ -215,12 +211,8 @@ test("copa: quem passou nos pênaltis fora de casa em negrito; a copa de outro p
   await p.selectOption("#copa-pais", "BRA");
   await p.waitForFunction(() => document.querySelector("#copa-titulo").textContent === "Copa do Brasil");
   assert.equal(await p.evaluate(() => copaEscolhida), null);
-  await semFalha(p);
-  await p.close();
-});
 
-test("continentais: abre no torneio do clube; a de baixo conta quem desce da de cima", async () => {
-  const p = await carreiraSalva();
+  // The continental tab opens on the club's tournament; the lower one counts who drops from the upper.
   await abrirAba(p, "continental");
   await p.locator("#cont-grupos .cont-grupo").first().waitFor();
   assert.deepEqual(await textos(p, "#cont-abas .aba"), ["Libertadores ●", "Champions League", "Sul-Americana",
