@@ -2,21 +2,17 @@
 // core, edited on disk where a test needs results, and loaded through the start screen.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { readFileSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
 import { abrirAmbiente } from "./ambiente.mjs";
 
-let base, contexto, pasta, scriptDaPonte, fechar;
+let base, fechar, carreiraSalva;
 
 before(async () => {
-  ({ base, contexto, pasta, scriptDaPonte, fechar } = await abrirAmbiente("qv-navegador-competicoes-"));
+  ({ base, fechar, carreiraSalva } = await abrirAmbiente("qv-navegador-competicoes-"));
 });
 
 after(async () => {
   if (fechar) await fechar();
 });
-
-const arquivoDoSave = () => join(pasta, "dados", "save.json");
 
 // The club page asks commands of the squad screens. Where this build has none of them yet
 // ("não encontrado"), the page gets an answer of their documented shape, built from the
@@ -48,28 +44,7 @@ async function substituirOQueFalta(p) {
   });
 }
 
-let saveNovo = null;
-async function carreiraSalva(mudar = () => {}) {
-  const p = await contexto.newPage();
-  await p.addInitScript({ content: scriptDaPonte });
-  await substituirOQueFalta(p);
-  await p.goto(base + "/index.html");
-  if (saveNovo === null) {
-    await p.evaluate(async () => {
-      await chamar("novo_jogo", { opts: { tecnico: "Ana", clube: 0, seed: 7 } });
-      await chamar("salvar");
-    });
-    saveNovo = readFileSync(arquivoDoSave(), "utf8");
-  }
-  const save = JSON.parse(saveNovo);
-  mudar(save);
-  writeFileSync(arquivoDoSave(), JSON.stringify(save));
-  await p.reload();
-  await p.locator("#btn-continuar").waitFor();
-  await p.click("#btn-continuar");
-  await p.locator("#tela-jogo").waitFor();
-  return p;
-}
+const carreira = async (mudar, preparar) => (await carreiraSalva(mudar, preparar)).p;
 
 async function abrirAba(p, aba) {
   await p.click(`#atalhos .atalho[data-aba="${aba}"]`);
@@ -84,7 +59,7 @@ const textos = (p, seletor) => p.$$eval(seletor, (es) => es.map((e) => e.textCon
 const classes = (p, seletor) => p.$$eval(seletor, (es) => es.map((e) => e.className));
 
 test("tabela: faixas pelos dados, assinatura do seletor, Série D com o mata-mata, estadual e a volta do que sumiu", async () => {
-  const p = await carreiraSalva();
+  const p = await carreira();
   // The bands: promotion follows the data (a play-off of eight), continental places win.
   const r = await p.evaluate(() => {
     const caso = (n, d, divisao, temAcesso, fonte) => {
@@ -183,7 +158,7 @@ test("tabela: faixas pelos dados, assinatura do seletor, Série D com o mata-mat
 
 test("copa e continentais: quem passou nos pênaltis fora de casa em negrito; a copa de outro país; o torneio do clube", async () => {
   let mandante, visitante;
-  const p = await carreiraSalva((s) => {
+  const p = await carreira((s) => {
     const j = s.copas[0].fases[0].jogos[0];
     j.placar = [1, 1];
     j.penaltis = [4, 5];
@@ -237,7 +212,7 @@ test("copa e continentais: quem passou nos pênaltis fora de casa em negrito; a 
 
 test("times: por força antes da bola rolar, pela tabela depois; Esc volta da página do clube", async () => {
   // Before the first round: strongest first.
-  let p = await carreiraSalva();
+  let p = await carreira();
   await abrirAba(p, "times");
   await p.locator("#times-grade .time-cartao").nth(19).waitFor();
   const antes = await p.evaluate(async () => {
@@ -262,10 +237,10 @@ test("times: por força antes da bola rolar, pela tabela depois; Esc volta da p�
   await p.close();
 
   // One round played, every home side winning by its index: the table's order, not strength.
-  p = await carreiraSalva((s) => {
+  p = await carreira((s) => {
     const liga = s.ligas.find((l) => (l.pais || "BRA") === "BRA" && l.divisao === 1);
     liga.rodadas[0].forEach((j, i) => { j.placar = [i + 1, 0]; });
-  });
+  }, substituirOQueFalta);
   await abrirAba(p, "times");
   await p.locator("#times-grade .time-cartao .pos:not(:empty)").first().waitFor();
   const depois = await p.evaluate(async () => {
@@ -301,7 +276,7 @@ test("times: por força antes da bola rolar, pela tabela depois; Esc volta da p�
 });
 
 test("calendário: abre no mês da próxima rodada; início no sábado e no domingo; dia continental", async () => {
-  const p = await carreiraSalva();
+  const p = await carreira();
   await abrirAba(p, "calendario");
   await p.waitForFunction(() => document.querySelector("#cal-mes").textContent === "abril de 2026");
   assert.equal(await p.isDisabled("#cal-anterior"), true);
