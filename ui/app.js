@@ -183,56 +183,6 @@ function campeonatoAtual() {
   return "l:" + pais + ":" + estado.divisaoTabela;
 }
 
-// The Tabela tab's championship list. Rebuilt only when the championships or the
-// user's mark changed, so the list keeps its options and the user's choice.
-async function desenharSeletorDeCampeonato() {
-  const lista = $("#tab-campeonato");
-  if (!lista) return;
-  try {
-    campeonatosDoMundo = await chamar("campeonatos");
-  } catch (erro) {
-    // the previous list stays; the status line already shows the error
-  }
-  if (!campeonatosDoMundo.length) return;
-  const assinatura = campeonatosDoMundo.map((c) => (c.seu ? "*" : "") + chaveDeCampeonato(c)).join("|");
-  if (lista.dataset.montado !== assinatura) {
-    const grupos = new Map();
-    for (const c of campeonatosDoMundo) {
-      const grupo = c.tipo === "estadual" ? "Estaduais" : c.pais_nome;
-      if (!grupos.has(grupo)) grupos.set(grupo, []);
-      grupos.get(grupo).push(c);
-    }
-    lista.replaceChildren(...Array.from(grupos, ([nome, membros]) =>
-      el("optgroup", { label: nome }, membros.map((c) =>
-        el("option", { value: chaveDeCampeonato(c) }, (c.seu ? "★ " : "") + c.nome)))));
-    lista.dataset.montado = assinatura;
-    lista.onchange = () => {
-      const escolhido = campeonatosDoMundo.find((c) => chaveDeCampeonato(c) === lista.value);
-      if (escolhido) escolherCampeonato(escolhido);
-    };
-  }
-  lista.value = campeonatoAtual();
-}
-
-// The Tabela tab's loader. The tab's own table comes with the tab; until then showing
-// it keeps its championship list and division row in step with the choice.
-async function carregarTabela() {
-  desenharAbasDeDivisao("#abas-tabela", () => estado.divisaoTabela);
-  await desenharSeletorDeCampeonato();
-}
-
-function escolherCampeonato(c) {
-  if (c.tipo === "estadual") {
-    estado.estadualTabela = { pais: c.pais, uf: c.uf };
-  } else {
-    estado.estadualTabela = null;
-    estado.paisTabela = estado.painel && c.pais === estado.painel.pais ? null : c.pais;
-    estado.divisaoTabela = c.divisao;
-    desenharAbasDeDivisao("#abas-tabela", () => estado.divisaoTabela);
-  }
-  carregarTabela();
-}
-
 // The market's country filter, filled once, and its division filter.
 async function preencherFiltroDeDivisao() {
   const paises = $("#f-pais");
@@ -542,7 +492,7 @@ function aplicarPainel(p) {
     const existe = (nivel) => nomesDivisaoAtuais.some((d) => d.nivel === nivel);
     if (!existe(estado.divisaoTabela)) estado.divisaoTabela = p.divisao;
     if (!existe(times.divisao)) times.divisao = p.divisao;
-    desenharSeletorDeCampeonato();
+    gancho("desenharSeletorDeCampeonato");
     desenharAbasDeDivisao("#abas-tabela", () => estado.divisaoTabela);
     desenharAbasDeDivisao("#abas-times", () => times.divisao);
     preencherFiltroDeDivisao();

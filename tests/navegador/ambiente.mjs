@@ -1,7 +1,7 @@
 // One test server and one Chromium for a test file: the server gets its own data folder,
 // and the page gets the window's bridge script carried over fetch.
 import assert from "node:assert/strict";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { chromium } from "playwright-core";
@@ -33,5 +33,31 @@ export async function abrirAmbiente(prefixo) {
     servidor.kill();
     rmSync(pasta, { recursive: true, force: true });
   };
-  return { base, contexto, pasta, scriptDaPonte, fechar };
+  // A new career saved by the core (made once per file, the world takes a while), edited on
+  // disk by `mudar`, then loaded through the start screen's "continue" button as a player
+  // would. `preparar` sees the page before it loads. Answers the page and the save.
+  const arquivoDoSave = join(pasta, "dados", "save.json");
+  let saveNovo = null;
+  const carreiraSalva = async (mudar = () => {}, preparar = async () => {}) => {
+    const p = await contexto.newPage();
+    await p.addInitScript({ content: scriptDaPonte });
+    await preparar(p);
+    await p.goto(base + "/index.html");
+    if (saveNovo === null) {
+      await p.evaluate(async () => {
+        await chamar("novo_jogo", { opts: { tecnico: "Ana", clube: 0, seed: 7 } });
+        await chamar("salvar");
+      });
+      saveNovo = readFileSync(arquivoDoSave, "utf8");
+    }
+    const save = JSON.parse(saveNovo);
+    mudar(save);
+    writeFileSync(arquivoDoSave, JSON.stringify(save));
+    await p.reload();
+    await p.locator("#btn-continuar").waitFor();
+    await p.click("#btn-continuar");
+    await p.locator("#tela-jogo").waitFor();
+    return { p, save };
+  };
+  return { base, contexto, pasta, scriptDaPonte, fechar, carreiraSalva };
 }

@@ -3,46 +3,17 @@
 // offer and dismissal overlays driven by clicks.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { readFileSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
 import { abrirAmbiente } from "./ambiente.mjs";
 
-let base, contexto, pasta, scriptDaPonte, fechar;
+let fechar, carreiraSalva;
 
 before(async () => {
-  ({ base, contexto, pasta, scriptDaPonte, fechar } = await abrirAmbiente("qv-navegador-clube-"));
+  ({ fechar, carreiraSalva } = await abrirAmbiente("qv-navegador-clube-"));
 });
 
 after(async () => {
   if (fechar) await fechar();
 });
-
-const arquivoDoSave = () => join(pasta, "dados", "save.json");
-
-// A new career saved by the core (made once per file, the world takes a while), edited on
-// disk by `mudar`, then loaded through the start screen's "continue" button as a player
-// would. Answers the page and the save.
-let saveNovo = null;
-async function carreiraSalva(mudar) {
-  const p = await contexto.newPage();
-  await p.addInitScript({ content: scriptDaPonte });
-  await p.goto(base + "/index.html");
-  if (saveNovo === null) {
-    await p.evaluate(async () => {
-      await chamar("novo_jogo", { opts: { tecnico: "Ana", clube: 0, seed: 7 } });
-      await chamar("salvar");
-    });
-    saveNovo = readFileSync(arquivoDoSave(), "utf8");
-  }
-  const save = JSON.parse(saveNovo);
-  mudar(save);
-  writeFileSync(arquivoDoSave(), JSON.stringify(save));
-  await p.reload();
-  await p.locator("#btn-continuar").waitFor();
-  await p.click("#btn-continuar");
-  await p.locator("#tela-jogo").waitFor();
-  return { p, save };
-}
 
 async function abrirAba(p, aba) {
   await p.click(`#atalhos .atalho[data-aba="${aba}"]`);

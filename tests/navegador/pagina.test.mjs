@@ -132,8 +132,9 @@ test("texto vindo de dados entra como texto, nunca como marcação", async () =>
 test("escudo sem arquivo some e deixa a sigla; LEIAME vem como texto", async () => {
   const p = await abrir();
   await p.evaluate(() => document.querySelector(".inicio-caixa").append(brasao("FLA")));
-  await p.waitForFunction(() => document.querySelector(".inicio-caixa .brasao img") === null);
-  assert.equal(await p.textContent(".inicio-caixa .brasao"), "FLA");
+  // The appended crest itself: the start screen's club list has crests of its own.
+  await p.waitForFunction(() => document.querySelector(".inicio-caixa > .brasao img") === null);
+  assert.equal(await p.textContent(".inicio-caixa > .brasao"), "FLA");
   const leiame = await fetch(base + "/escudos/LEIAME.md");
   assert.match(await leiame.text(), /^# Escudos dos clubes/);
   const escudo = await fetch(base + "/escudos/FLA.png");
@@ -171,7 +172,7 @@ test("dinheiro, faixa e nomeDivisao", async () => {
 const PONTE_FALSA = `
   window.__respostas = { listar_clubes: [], listar_paises: [], tem_save: false, creditos_base: "",
     estado_instalacao: { id: "x", apelido: null, ranking: true, criada_em: 0 },
-    carreira: { tecnico: "", reputacao: 0, cartaz: 0, passagens: [] } };
+    carreira: { tecnico: "", reputacao: 0, cartaz: 0, passagens: [] }, campeonatos: [] };
   window.ponte = { invoke: (cmd, args) => {
     const r = window.__respostas[cmd];
     if (r === undefined) return Promise.reject("sem resposta para " + cmd);
@@ -420,8 +421,9 @@ test("tela inicial: país, divisão e clube; recusa; carreira começa; teclas; a
       rotulo: document.querySelector("#atalhos .atalho.ativa .rot").textContent,
     }));
     assert.deepEqual([r.botao, r.secao], [esperada, [esperada]], "tecla " + tecla);
-    // A tab's heading may go on past its label ("Treino da semana") and carry a hint.
-    assert.ok(r.titulo.startsWith(esperada === "clube" ? "Situação do clube" : r.rotulo), r.titulo);
+    // A tab's heading may go on past its label ("Treino da semana") and carry a hint; the
+    // Table tab's heading is the name of the championship on screen.
+    if (esperada !== "tabela") assert.ok(r.titulo.startsWith(esperada === "clube" ? "Situação do clube" : r.rotulo), r.titulo);
   }
   if (ARTEFATOS) await fotografar(p, 1100, "jogo-1100.png");
   await fotografar(p, 900, "jogo-900.png");
