@@ -505,21 +505,28 @@ function linhasDoCampo(ctx) {
   ctx.strokeRect(870, 139, 165, 402);
 }
 
-const CORES_DOS_PONTINHOS = ["#ffe9a8", "#ffd24a", "#ffc9c1", "#ff7a6b"];
+// By slot: home goalkeeper, home, away goalkeeper, away. The slots come in that order, so
+// one path a colour draws them exactly as one disc at a time would.
+const CORES_DOS_PONTINHOS = [[0, 1, "#ffe9a8"], [1, 11, "#ffd24a"], [11, 12, "#ffc9c1"], [12, 22, "#ff7a6b"]];
+
+function disco(ctx, x, y, raio) {
+  ctx.moveTo(x + raio, y);
+  ctx.arc(x, y, raio, 0, 6.2832);
+}
 
 function desenharPontinhos(ctx, q, base) {
-  for (let k = 0; k < 22; k++) {
-    const x = q[base + 2 + 2 * k];
-    if (x === FORA_DE_CAMPO) continue;  // sent off
-    const y = q[base + 3 + 2 * k];
-    ctx.fillStyle = CORES_DOS_PONTINHOS[(k >= 11 ? 2 : 0) + (k % 11 === 0 ? 0 : 1)];
+  for (const [de, ate, cor] of CORES_DOS_PONTINHOS) {
+    ctx.fillStyle = cor;
     ctx.beginPath();
-    ctx.arc(x + CAMPO_X, y + CAMPO_Y, 10, 0, 6.2832);
+    for (let k = de; k < ate; k++) {
+      const x = q[base + 2 + 2 * k];
+      if (x !== FORA_DE_CAMPO) disco(ctx, x + CAMPO_X, q[base + 3 + 2 * k] + CAMPO_Y, 10);  // else sent off
+    }
     ctx.fill();
   }
   ctx.fillStyle = "#fff";
   ctx.beginPath();
-  ctx.arc(q[base] + CAMPO_X, q[base + 1] + CAMPO_Y, 7, 0, 6.2832);
+  disco(ctx, q[base] + CAMPO_X, q[base + 1] + CAMPO_Y, 7);
   ctx.fill();
 }
 

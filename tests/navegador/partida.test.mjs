@@ -315,7 +315,7 @@ test("os pontinhos: o goleiro da casa no pixel do quadro; quem está em -32768 n
     q[2 + 2 * 5] = -32768;
     q[3 + 2 * 5] = -32768;
     let n = 0;
-    const ctx = { beginPath() {}, fill() {}, arc() { n++; }, set fillStyle(_) {} };
+    const ctx = { beginPath() {}, fill() {}, moveTo() {}, arc() { n++; }, set fillStyle(_) {} };
     desenharPontinhos(ctx, q, 0);
     return n;
   });
