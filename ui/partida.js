@@ -93,7 +93,7 @@ function mostrarResultado(r) {
   const caixaCopa = $("#modal-copa");
   caixaCopa.hidden = !copa.length;
   caixaCopa.replaceChildren(...(copa.length
-    ? [el("h3", null, (estado.painel && estado.painel.copa_nome) || "Copa nacional"), ...copa.map(linhaDeJogoDeCopa)]
+    ? [el("h3", null, nomeDaCopa()), ...copa.map(linhaDeJogoDeCopa)]
     : []));
 
   // Only the user's ties: a continental evening's many group matches would drown his score.

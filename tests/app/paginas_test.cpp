@@ -4,9 +4,12 @@
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/paginas.h"
 
@@ -79,9 +82,16 @@ TEST(Paginas, TipoDeConteudoPelaExtensao) {
 TEST(Paginas, HashDoScriptConfereComSha256Independente) {
     const std::string app = ler_fonte("ui/app.js");
     ASSERT_FALSE(app.empty());
+    // One hash a script file of the page, sorted: app.js and each screen's own file.
+    std::vector<std::string> esperados;
+    for (const auto& e : std::filesystem::directory_iterator(std::string(QV_FONTE) + "/ui")) {
+        if (e.path().extension() == ".js") esperados.push_back(hash_csp(ler_fonte("ui/" + e.path().filename().string())));
+    }
+    std::sort(esperados.begin(), esperados.end());
     const auto hashes = hashes_de_script();
-    ASSERT_EQ(hashes.size(), 1u);  // one script file in the page
-    EXPECT_EQ(hashes[0], hash_csp(app));
+    ASSERT_EQ(hashes.size(), esperados.size());
+    for (size_t i = 0; i < hashes.size(); ++i) EXPECT_EQ(hashes[i], esperados[i]);
+    EXPECT_NE(std::find(esperados.begin(), esperados.end(), hash_csp(app)), esperados.end());
     EXPECT_EQ(hashes[0].size(), 53u);
     EXPECT_EQ(hash_csp(servir_pagina("/app.js").corpo), hash_csp(app));
     // Known vector, so the comparison is not two wrongs agreeing.

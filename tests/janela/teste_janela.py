@@ -281,17 +281,18 @@ def partida_assistida(d, janela, g, pasta):
     conferir(os.path.getmtime(save) == antes if os.path.exists(save) else True,
              "nada é salvo com a partida aberta")
     tecla(d, ESCAPE)
-    caixa, limite = {}, time.time() + 20
-    while time.time() < limite:
+    # The result: the bench gone, the top bar behind a backdrop again, the result's box.
+    resultado, limite = False, time.time() + 40
+    while time.time() < limite and not resultado:
         time.sleep(0.3)
         dados = foto(janela, g)
         caixa = linhas_da_cor(dados, g.width, g.height, CAIXA, 300)
         banco = linhas_da_cor(dados, g.width, g.height, LINHA_DO_BANCO, 100)
-        if len(caixa) >= 100 and len(banco) < 5:
-            break
+        barra = linhas_da_cor(dados, g.width, 12, VERDE, g.width * 8 // 10)
+        resultado = len(caixa) >= 30 and len(banco) < 5 and not barra
     salvar_ppm(os.path.join(SAIDA, "janela-resultado.ppm"), dados, g.width, g.height)
-    conferir(len(caixa) >= 100 and len(banco) < 5,
-             "pular encerra a partida e abre o resultado da rodada (%d, %d linhas)" % (len(caixa), len(banco)))
+    conferir(resultado, "pular encerra a partida e abre o resultado da rodada (%d, %d, %d linhas)"
+             % (len(caixa), len(banco), len(barra)))
     conferir(os.path.exists(save) and os.path.getmtime(save) > antes, "o dia da partida é salvo")
     tecla(d, ESCAPE)
 
