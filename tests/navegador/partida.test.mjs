@@ -204,8 +204,23 @@ test("o resultado: marcas, a estrela da rodada pelo desempate e o time da rodada
     "os onze da rodada na sua divisão · 1-1-1 · ★ melhor da rodada: Segundo (8.4)");
   assert.equal(await p.isVisible("#modal-selecao"), false);
   assert.equal(await p.getAttribute("#modal-selecao-abrir", "aria-expanded"), "false");
+  // Continuar with both a new dismissal and a new offer opens the dismissal alone.
+  await p.evaluate(() => {
+    window.__abertas = [];
+    window.__antes = [window.abrirDemissao, window.abrirProposta];
+    window.abrirDemissao = () => window.__abertas.push("demissao");
+    window.abrirProposta = () => window.__abertas.push("proposta");
+    estado.demissaoNova = true;
+    estado.propostaNova = true;
+  });
   await p.click("#modal-fechar");
   assert.equal(await p.isVisible("#modal"), false);
+  assert.deepEqual(await p.evaluate(() => {
+    [window.abrirDemissao, window.abrirProposta] = window.__antes;
+    estado.demissaoNova = false;
+    estado.propostaNova = false;
+    return window.__abertas;
+  }), ["demissao"]);
 });
 
 test("a partida assistida: o motor um minuto à frente, um pedido por vez, dois minutos drenados, trocas, pausa e pular", async () => {
