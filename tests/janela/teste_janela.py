@@ -8,7 +8,9 @@ exits 101; under Xvfb the window "Quintavera" opens at 1100 x 800 with a
 minimum of 1024 x 768, shows the page (its colours on screen, not blank), and
 closing it ends the program with exit code 0. On the real start screen a club is
 picked, a name typed and a career started: the game screen's top bar comes up, and its
-save button writes that career (with the typed name) to the data folder.
+save button writes that career (with the typed name) to the data folder. Then the
+advance button opens the user's match live, the match plays on its bench, and the skip
+ends it on the round's result, with the day saved.
 """
 import json
 import os
@@ -22,7 +24,7 @@ from Xlib import X, display, protocol
 from Xlib.ext import xtest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from apoio_janela import (DESTAQUE, FALHA, FUNDO, ambiente, comando, cores, descendentes,  # noqa: E402
+from apoio_janela import (CAIXA, DESTAQUE, FALHA, FUNDO, ambiente, comando, cores, descendentes,  # noqa: E402
                           iniciar_xvfb, pagina_desenhada, perto, procurar_janela)
 
 EXE = sys.argv[1]
@@ -216,6 +218,85 @@ def arrastar_na_escalacao(d, janela, g, pasta):
              "o goleiro arrastado na janela fica em gol, meia-direita, no save (%r)" % (posicoes[:1],))
 
 
+def tecla(d, keysym):
+    codigo = d.keysym_to_keycode(keysym)
+    xtest.fake_input(d, X.KeyPress, codigo)
+    xtest.fake_input(d, X.KeyRelease, codigo)
+    d.sync()
+    time.sleep(0.3)
+
+
+ESCAPE, ENTER = 0xff1b, 0xff0d
+# The watched match's bench rows and the result overlay's box.
+LINHA_DO_BANCO = (0x0d, 0x2a, 0x1a)
+
+
+def clicar_avancar(d, janela, g):
+    """The advance button: the run of yellow that ends at the bar's right end."""
+    dados = foto(janela, g)
+    amarelos = linhas_da_cor(dados, g.width, 130, DESTAQUE, 20)
+    faixa = [y for y in amarelos if y > 45]
+    if not faixa:
+        return False
+    y = faixa[len(faixa) // 2]
+    xs = set(amarelos[y])
+    esquerda = direita = max(xs)
+    while esquerda - 1 in xs:  # the active tab's yellow border stands left of it
+        esquerda -= 1
+    clicar(d, janela, (esquerda + direita) // 2, y)
+    return True
+
+
+def partida_assistida(d, janela, g, pasta):
+    """Advances a day: on a day of the user's match the live overlay opens with its bench,
+    its clock runs, and Escape skips to the whistle, the save and the round's result. A day
+    without his match is counted, continued and closed, and the next day tried."""
+    save = os.path.join(pasta, "dados", "save.json")
+    for _ in range(4):
+        antes = os.path.getmtime(save) if os.path.exists(save) else 0
+        if not clicar_avancar(d, janela, g):
+            conferir(False, "o botão de avançar para a partida")
+            return
+        banco, limite = {}, time.time() + 15
+        while time.time() < limite and len(banco) < 20:
+            time.sleep(0.3)
+            banco = linhas_da_cor(foto(janela, g), g.width, g.height, LINHA_DO_BANCO, 100)
+        if len(banco) >= 20:
+            break
+        salvar_ppm(os.path.join(SAIDA, "janela-sem-partida.ppm"), foto(janela, g), g.width, g.height)
+        # A counted round: skip it, continue to the result, close the result.
+        for k in (ESCAPE, ENTER, ESCAPE):
+            tecla(d, k)
+        time.sleep(0.5)
+    conferir(len(banco) >= 20, "a partida assistida abre com o banco (%d linhas)" % len(banco))
+    if len(banco) < 20:
+        return
+    topo = foto(janela, g)
+    salvar_ppm(os.path.join(SAIDA, "janela-partida.ppm"), topo, g.width, g.height)
+    time.sleep(5.0)  # two and a half match minutes at 1x
+    depois = foto(janela, g)
+    cabecalho = min(banco) - 60
+    mudou = any(topo[i] != depois[i] for i in range(0, max(0, cabecalho) * g.width * 4, 4))
+    conferir(mudou, "o relógio da partida anda na janela")
+    conferir(os.path.getmtime(save) == antes if os.path.exists(save) else True,
+             "nada é salvo com a partida aberta")
+    tecla(d, ESCAPE)
+    # The result: the bench gone, the top bar behind a backdrop again, the result's box.
+    resultado, limite = False, time.time() + 40
+    while time.time() < limite and not resultado:
+        time.sleep(0.3)
+        dados = foto(janela, g)
+        caixa = linhas_da_cor(dados, g.width, g.height, CAIXA, 300)
+        banco = linhas_da_cor(dados, g.width, g.height, LINHA_DO_BANCO, 100)
+        barra = linhas_da_cor(dados, g.width, 12, VERDE, g.width * 8 // 10)
+        resultado = len(caixa) >= 30 and len(banco) < 5 and not barra
+    salvar_ppm(os.path.join(SAIDA, "janela-resultado.ppm"), dados, g.width, g.height)
+    conferir(resultado, "pular encerra a partida e abre o resultado da rodada (%d, %d, %d linhas)"
+             % (len(caixa), len(banco), len(barra)))
+    conferir(os.path.exists(save) and os.path.getmtime(save) > antes, "o dia da partida é salvo")
+    tecla(d, ESCAPE)
+
+
 def esperar_pagina(janela, g, segundos):
     limite = time.time() + segundos
     visto = False
@@ -315,6 +396,7 @@ def principal():
             time.sleep(2.0)  # the reload's notice is gone
             comecar_carreira(d, janela, g, pasta)
             arrastar_na_escalacao(d, janela, g, pasta)
+            partida_assistida(d, janela, g, pasta)
 
             # 3. Closing the window, as the title bar's close button does.
             apagar = d.intern_atom("WM_DELETE_WINDOW")
