@@ -71,7 +71,7 @@ struct Match {
     float spread_sum = 0.0f;
     uint32_t spread_count = 0;
     float next_spread = 0.0f;
-    std::array<bool, 22> on_pitch{};
+    std::array<bool, 24> on_pitch{};  // the two spare lanes never on the pitch
     std::array<bool, 2> computer_side{};
     std::array<uint8_t, 22> yellows{};
     std::array<uint8_t, 2> subs_made{};
@@ -190,6 +190,11 @@ struct Match {
     // Small shared helpers.
     static int side_of(int i) { return i / 11; }
     static float dir_of(int s) { return s == 0 ? 1.0f : -1.0f; }
+    // on_pitch as a byte a lane, for loops over every lane that vectorise; the spare lanes 0.
+    const uint8_t* em_campo() const {
+        static_assert(sizeof(bool) == 1);
+        return reinterpret_cast<const uint8_t*>(on_pitch.data());
+    }
     int role(int i) const { return tactics[static_cast<size_t>(i / 11)].roles[static_cast<size_t>(i % 11)]; }
     bool outfield(int i) const { return role(i) != 0; }
     uint16_t minute() const;
