@@ -37,29 +37,29 @@ __attribute__((target_clones("avx2", "default"))) void menores_tempos(
     const float* __restrict cx, const float* __restrict cy, const float* __restrict qx, const float* __restrict qy,
     const float* __restrict qvx, const float* __restrict qvy, const float* __restrict velocidade,
     const bool* __restrict em_campo, float* __restrict casa, float* __restrict fora) {
-    float t[2][LOTE];
-    for (size_t l = 0; l < LOTE; ++l) t[0][l] = t[1][l] = INF;
-    for (size_t j = 0; j < 22; ++j) {
-        if (!em_campo[j]) continue;
-        float* __restrict m = t[j / 11];
-        const float x = qx[j], y = qy[j], vx = qvx[j], vy = qvy[j], v = velocidade[j];
-        for (size_t l = 0; l < LOTE; ++l) {
-            const float dx = cx[l] - x;
-            const float dy = cy[l] - y;
-            const float d = std::sqrt(dx * dx + dy * dy);
-            const float dot = vx * dx + vy * dy;
-            const bool longe = d > 0.1f;
-            const float dd = longe ? d : 1.0f;
-            const float q = 0.3f * dot / dd;  // computed in every lane, kept only where d > 0.1
-            const float lead = longe ? q : 0.0f;
-            const float tj = (d - lead) / v;
-            const float tp = tj > 0.0f ? tj : 0.0f;
-            m[l] = tp < m[l] ? tp : m[l];
+    float* __restrict saida[2] = {casa, fora};
+    for (size_t s = 0; s < 2; ++s) {
+        // One side at a time, its smallest times kept in a local row of lanes.
+        float m[LOTE];
+        for (size_t l = 0; l < LOTE; ++l) m[l] = INF;
+        for (size_t j = 11 * s; j < 11 * s + 11; ++j) {
+            if (!em_campo[j]) continue;
+            const float x = qx[j], y = qy[j], vx = qvx[j], vy = qvy[j], v = velocidade[j];
+            for (size_t l = 0; l < LOTE; ++l) {
+                const float dx = cx[l] - x;
+                const float dy = cy[l] - y;
+                const float d = std::sqrt(dx * dx + dy * dy);
+                const float dot = vx * dx + vy * dy;
+                const bool longe = d > 0.1f;
+                const float dd = longe ? d : 1.0f;
+                const float q = 0.3f * dot / dd;  // computed in every lane, kept only where d > 0.1
+                const float lead = longe ? q : 0.0f;
+                const float tj = (d - lead) / v;
+                const float tp = tj > 0.0f ? tj : 0.0f;
+                m[l] = tp < m[l] ? tp : m[l];
+            }
         }
-    }
-    for (size_t l = 0; l < LOTE; ++l) {
-        casa[l] = t[0][l];
-        fora[l] = t[1][l];
+        for (size_t l = 0; l < LOTE; ++l) saida[s][l] = m[l];
     }
 }
 
@@ -68,13 +68,11 @@ float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : 
 // The bounds of the support scores of a window's cells, a row at a time with a lane per
 // column: `teto` the top of each cell's score, `pisos` each lane's largest bottom over the
 // cells within 18 m (`dentro`: a row's bits, one a lane). Rows are 16 cells apart in the tables.
-// Gives the number of cells within 18 m.
-__attribute__((target_clones("avx2", "default"))) uint32_t limites_da_janela(
+__attribute__((target_clones("avx2", "default"))) void limites_da_janela(
     size_t linhas, const float* __restrict valida, const float* __restrict ex2, const float* __restrict ax2,
     const float* __restrict ey2, const float* __restrict ay2, const float* __restrict av, const float* __restrict pe,
     const float* __restrict ps, float avanco, float* __restrict pisos, float* __restrict teto,
     uint32_t* __restrict dentro) {
-    uint32_t n = 0;
     for (size_t r = 0; r < linhas; ++r) {
         const float ey2r = ey2[r], ay2r = ay2[r];
         uint32_t bits = 0;
@@ -91,11 +89,9 @@ __attribute__((target_clones("avx2", "default"))) uint32_t limites_da_janela(
             pisos[l] = ok & (pisos[l] < lo) ? lo : pisos[l];
             teto[LOTE * r + l] = hi;
             bits |= ok ? 1u << l : 0u;
-            n += ok ? 1u : 0u;
         }
         dentro[r] = bits;
     }
-    return n;
 }
 
 
@@ -112,6 +108,13 @@ __attribute__((target_clones("avx2", "default"))) void que_ficam(size_t linhas, 
         fica[r] = bits & dentro[r];
     }
 }
+
+// The bits set in each byte, for the benchmark's count of cells.
+constexpr std::array<uint8_t, 256> BITS_NO_BYTE = [] {
+    std::array<uint8_t, 256> b{};
+    for (size_t i = 1; i < 256; ++i) b[i] = static_cast<uint8_t>(b[i / 2] + (i & 1));
+    return b;
+}();
 
 // Columns and rows of the cells whose centres may lie within 18 m of (px, py).
 struct Janela {
@@ -265,7 +268,7 @@ void Match::team_shape() {
         Ponto F;
         JanelaDeApoio janela;
     };
-    std::array<Apoiador, 11> apoiadores;
+    Apoiador apoiadores[11];
     size_t n_apoiadores = 0;
     std::array<uint16_t, 10> pedidas{};
     for (int i = 0; i < 22; ++i) {
@@ -322,7 +325,10 @@ void Match::team_shape() {
             const bool perto_da_bola = dbola <= 28.0f;
             if (papel_de(i) != 1 && perto_da_bola) {
                 // His target once every window's cells are weighed, below.
-                apoiadores[n_apoiadores++] = {i, F, janela_de_apoio(i, F.x, F.y, apoio, pedidas)};
+                Apoiador& ap = apoiadores[n_apoiadores++];
+                ap.i = i;
+                ap.F = F;
+                janela_de_apoio(i, F.x, F.y, apoio, pedidas, ap.janela);
             } else {
                 alvo_de_apoio(k, F.x, F.y);
             }
@@ -430,8 +436,8 @@ void Match::pesar_celulas(ApoioDaForma& a, const uint8_t* celulas, size_t n) con
 // The window of a supporting attacker's search: the best cell within 18 m, near his
 // formation spot, in space his side controls, towards goal. The cells that may be the
 // best go to `pedidas` (a row's bits, one a column) to be weighed.
-Match::JanelaDeApoio Match::janela_de_apoio(int i, float fx, float fy, ApoioDaForma& a,
-                                            std::array<uint16_t, 10>& pedidas) {
+void Match::janela_de_apoio(int i, float fx, float fy, ApoioDaForma& a, std::array<uint16_t, 10>& pedidas,
+                            JanelaDeApoio& j) {
     const size_t k = static_cast<size_t>(i);
     const float px = x[k], py = y[k];
     const Janela w = janela_de(px, py);
@@ -442,7 +448,6 @@ Match::JanelaDeApoio Match::janela_de_apoio(int i, float fx, float fy, ApoioDaFo
     // between 0 and 1, so the score lies between its values at either end (or is known, for
     // a cell weighed already). No branch on a cell: the pattern of cells in and out is
     // different for every attacker.
-    JanelaDeApoio j;
     const size_t lado = static_cast<size_t>(a.lado);
     const size_t c0 = static_cast<size_t>(w.c0);
     const size_t r0 = static_cast<size_t>(w.r0);
@@ -470,7 +475,7 @@ Match::JanelaDeApoio Match::janela_de_apoio(int i, float fx, float fy, ApoioDaFo
         ey2[r] = ey * ey;
         j.ay2[r] = ay * ay;
     }
-    support_cells += limites_da_janela(j.linhas, valida, ex2, j.ax2.data(), ey2, j.ay2.data(),
+    limites_da_janela(j.linhas, valida, ex2, j.ax2.data(), ey2, j.ay2.data(),
                       tabela_das_celulas.avanco[lado].data() + j.base, tabela_das_celulas.perto[lado].data() + j.base,
                       a.peso.data() + j.base, a.avanco, pisos, teto, dentro);
     // The best score that some cell surely reaches (the largest of the lanes' floors).
@@ -479,8 +484,10 @@ Match::JanelaDeApoio Match::janela_de_apoio(int i, float fx, float fy, ApoioDaFo
     // Only cells whose top reaches the floor can be the best; a margin far above rounding.
     // All of them are asked for: a cell weighed already gets the same weight again.
     que_ficam(j.linhas, teto, piso - 0.001f, dentro, j.fica.data());
-    for (size_t r = 0; r < j.linhas; ++r) pedidas[r0 + r] = static_cast<uint16_t>(pedidas[r0 + r] | (j.fica[r] << c0));
-    return j;
+    for (size_t r = 0; r < j.linhas; ++r) {
+        pedidas[r0 + r] = static_cast<uint16_t>(pedidas[r0 + r] | (j.fica[r] << c0));
+        support_cells += BITS_NO_BYTE[dentro[r]];
+    }
 }
 
 // Weighs the cells asked for, together, and clears the request.
@@ -525,7 +532,8 @@ void Match::melhor_celula(const JanelaDeApoio& j, const ApoioDaForma& a, float f
 
 void Match::support_search(int i, float fx, float fy, float& tx, float& ty, ApoioDaForma& a) {
     std::array<uint16_t, 10> pedidas{};
-    const JanelaDeApoio j = janela_de_apoio(i, fx, fy, a, pedidas);
+    JanelaDeApoio j;
+    janela_de_apoio(i, fx, fy, a, pedidas, j);
     pesar_pedidas(a, pedidas);
     melhor_celula(j, a, fx, fy, tx, ty);
 }

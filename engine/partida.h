@@ -131,17 +131,19 @@ struct Match {
     void pesar_celulas(ApoioDaForma& a, const uint8_t* celulas, size_t n) const;
     // One supporting attacker's window of the support search: its cells that may hold the
     // best score, a row at a time (one bit a column of the window).
+    // Only the first `linhas` rows are written and read: no initial values, one is filled
+    // for every supporting attacker of every update.
     struct JanelaDeApoio {
-        size_t base = 0;    // the window's first cell
-        size_t linhas = 0;  // rows of the window
-        std::array<float, 8> ax2{}, ay2{};  // squared distances to the formation point, by column and by row
-        std::array<uint32_t, 8> fica{};
+        size_t base;    // the window's first cell
+        size_t linhas;  // rows of the window
+        std::array<float, 8> ax2, ay2;  // squared distances to the formation point, by column and by row
+        std::array<uint32_t, 8> fica;
     };
     // The search in three parts, so that the cells of every supporting attacker of an update
     // are weighed together: the window and the cells it may choose, asked for in `pedidas`, then the
     // weighing, then the best cell of each window.
-    JanelaDeApoio janela_de_apoio(int i, float fx, float fy, ApoioDaForma& a,
-                                  std::array<uint16_t, 10>& pedidas);
+    void janela_de_apoio(int i, float fx, float fy, ApoioDaForma& a, std::array<uint16_t, 10>& pedidas,
+                         JanelaDeApoio& j);
     void pesar_pedidas(ApoioDaForma& a, std::array<uint16_t, 10>& pedidas) const;
     void melhor_celula(const JanelaDeApoio& j, const ApoioDaForma& a, float fx, float fy, float& tx, float& ty) const;
     // The whole search for one attacker.
