@@ -65,12 +65,14 @@ void Match::challenges() {
     const size_t ck = static_cast<size_t>(c);
     const int s = side_of(c);
     const int o = 1 - s;
-    const float p_tentar = 1.0f - std::exp(-params[37] * dt);
+    // The chance to try, worked out only once someone is in range: most steps nobody is.
+    float p_tentar = -1.0f;
     for (int j = 11 * o; j < 11 * o + 11; ++j) {
         const size_t jk = static_cast<size_t>(j);
         if (!on_pitch[jk] || next_challenge[jk] > clock) continue;
         const float dx = x[jk] - x[ck], dy = y[jk] - y[ck];
         if (dx * dx + dy * dy > 1.69f) continue;
+        if (p_tentar < 0.0f) p_tentar = 1.0f - std::exp(-params[37] * dt);
         if (!(rng.uniforme() < p_tentar)) continue;
         next_challenge[jk] = clock + params[38];
         const bool na_area = dir_of(s) * x[ck] > 36.0f && std::fabs(y[ck]) < 20.16f;

@@ -37,29 +37,29 @@ __attribute__((target_clones("avx2", "default"))) void menores_tempos(
     const float* __restrict cx, const float* __restrict cy, const float* __restrict qx, const float* __restrict qy,
     const float* __restrict qvx, const float* __restrict qvy, const float* __restrict velocidade,
     const bool* __restrict em_campo, float* __restrict casa, float* __restrict fora) {
-    float t[2][LOTE];
-    for (size_t l = 0; l < LOTE; ++l) t[0][l] = t[1][l] = INF;
-    for (size_t j = 0; j < 22; ++j) {
-        if (!em_campo[j]) continue;
-        float* __restrict m = t[j / 11];
-        const float x = qx[j], y = qy[j], vx = qvx[j], vy = qvy[j], v = velocidade[j];
-        for (size_t l = 0; l < LOTE; ++l) {
-            const float dx = cx[l] - x;
-            const float dy = cy[l] - y;
-            const float d = std::sqrt(dx * dx + dy * dy);
-            const float dot = vx * dx + vy * dy;
-            const bool longe = d > 0.1f;
-            const float dd = longe ? d : 1.0f;
-            const float q = 0.3f * dot / dd;  // computed in every lane, kept only where d > 0.1
-            const float lead = longe ? q : 0.0f;
-            const float tj = (d - lead) / v;
-            const float tp = tj > 0.0f ? tj : 0.0f;
-            m[l] = tp < m[l] ? tp : m[l];
+    float* __restrict saida[2] = {casa, fora};
+    for (size_t s = 0; s < 2; ++s) {
+        // One side at a time, its smallest times kept in a local row of lanes.
+        float m[LOTE];
+        for (size_t l = 0; l < LOTE; ++l) m[l] = INF;
+        for (size_t j = 11 * s; j < 11 * s + 11; ++j) {
+            if (!em_campo[j]) continue;
+            const float x = qx[j], y = qy[j], vx = qvx[j], vy = qvy[j], v = velocidade[j];
+            for (size_t l = 0; l < LOTE; ++l) {
+                const float dx = cx[l] - x;
+                const float dy = cy[l] - y;
+                const float d = std::sqrt(dx * dx + dy * dy);
+                const float dot = vx * dx + vy * dy;
+                const bool longe = d > 0.1f;
+                const float dd = longe ? d : 1.0f;
+                const float q = 0.3f * dot / dd;  // computed in every lane, kept only where d > 0.1
+                const float lead = longe ? q : 0.0f;
+                const float tj = (d - lead) / v;
+                const float tp = tj > 0.0f ? tj : 0.0f;
+                m[l] = tp < m[l] ? tp : m[l];
+            }
         }
-    }
-    for (size_t l = 0; l < LOTE; ++l) {
-        casa[l] = t[0][l];
-        fora[l] = t[1][l];
+        for (size_t l = 0; l < LOTE; ++l) saida[s][l] = m[l];
     }
 }
 
@@ -94,6 +94,27 @@ __attribute__((target_clones("avx2", "default"))) void limites_da_janela(
     }
 }
 
+
+// Per row, the cells within 18 m whose top reaches the cut.
+__attribute__((target_clones("avx2", "default"))) void que_ficam(size_t linhas, const float* __restrict teto,
+                                                                float corte, const uint32_t* __restrict dentro,
+                                                                uint32_t* __restrict fica) {
+    for (size_t r = 0; r < linhas; ++r) {
+        uint32_t bits = 0;
+        for (size_t l = 0; l < LOTE; ++l) {
+            const bool alcanca = !(teto[LOTE * r + l] < corte);
+            bits |= alcanca ? 1u << l : 0u;
+        }
+        fica[r] = bits & dentro[r];
+    }
+}
+
+// The bits set in each byte, for the benchmark's count of cells.
+constexpr std::array<uint8_t, 256> BITS_NO_BYTE = [] {
+    std::array<uint8_t, 256> b{};
+    for (size_t i = 1; i < 256; ++i) b[i] = static_cast<uint8_t>(b[i / 2] + (i & 1));
+    return b;
+}();
 
 // Columns and rows of the cells whose centres may lie within 18 m of (px, py).
 struct Janela {
@@ -236,6 +257,20 @@ void Match::team_shape() {
         if (melhor >= 0) marca[static_cast<size_t>(melhor)] = m;
     }
 
+    // A supporting attacker's target, kept onside.
+    auto alvo_de_apoio = [&](size_t k, float tx, float ty) {
+        if (dps * tx > dps * L2 - 3.2f) tx = L2 - 3.2f * dps;
+        target_x[k] = tx;
+        target_y[k] = ty;
+    };
+    struct Apoiador {
+        int i;
+        Ponto F;
+        JanelaDeApoio janela;
+    };
+    Apoiador apoiadores[11];
+    size_t n_apoiadores = 0;
+    std::array<uint16_t, 10> pedidas{};
     for (int i = 0; i < 22; ++i) {
         const size_t k = static_cast<size_t>(i);
         if (!on_pitch[k]) {
@@ -287,12 +322,16 @@ void Match::team_shape() {
                 intensity[k] = 0.95f;
                 continue;
             }
-            float tx = F.x, ty = F.y;
             const bool perto_da_bola = dbola <= 28.0f;
-            if (papel_de(i) != 1 && perto_da_bola) support_search(i, F.x, F.y, tx, ty, apoio);
-            if (dps * tx > dps * L2 - 3.2f) tx = L2 - 3.2f * dps;
-            target_x[k] = tx;
-            target_y[k] = ty;
+            if (papel_de(i) != 1 && perto_da_bola) {
+                // His target once every window's cells are weighed, below.
+                Apoiador& ap = apoiadores[n_apoiadores++];
+                ap.i = i;
+                ap.F = F;
+                janela_de_apoio(i, F.x, F.y, apoio, pedidas, ap.janela);
+            } else {
+                alvo_de_apoio(k, F.x, F.y);
+            }
             intensity[k] = perto_da_bola ? 0.48f : 0.22f;
             if (dps * x[k] > dps * L2 - 0.5f) intensity[k] = 1.0f;
             continue;
@@ -331,6 +370,15 @@ void Match::team_shape() {
         target_x[k] = limita(x[mk] + wx * alcance, -51.5f, 51.5f);
         target_y[k] = limita(y[mk] + wy * alcance, -33.0f, 33.0f);
         intensity[k] = 0.95f;
+    }
+    if (n_apoiadores > 0) {
+        pesar_pedidas(apoio, pedidas);
+        for (size_t q = 0; q < n_apoiadores; ++q) {
+            const Apoiador& ap = apoiadores[q];
+            float tx, ty;
+            melhor_celula(ap.janela, apoio, ap.F.x, ap.F.y, tx, ty);
+            alvo_de_apoio(static_cast<size_t>(ap.i), tx, ty);
+        }
     }
 }
 
@@ -385,9 +433,11 @@ void Match::pesar_celulas(ApoioDaForma& a, const uint8_t* celulas, size_t n) con
     }
 }
 
-// The best cell within 18 m for a supporting attacker: near his formation spot, in space
-// his side controls, towards goal. Cells first met by this attacker are weighed together.
-void Match::support_search(int i, float fx, float fy, float& tx, float& ty, ApoioDaForma& a) {
+// The window of a supporting attacker's search: the best cell within 18 m, near his
+// formation spot, in space his side controls, towards goal. The cells that may be the
+// best go to `pedidas` (a row's bits, one a column) to be weighed.
+void Match::janela_de_apoio(int i, float fx, float fy, ApoioDaForma& a, std::array<uint16_t, 10>& pedidas,
+                            JanelaDeApoio& j) {
     const size_t k = static_cast<size_t>(i);
     const float px = x[k], py = y[k];
     const Janela w = janela_de(px, py);
@@ -400,76 +450,92 @@ void Match::support_search(int i, float fx, float fy, float& tx, float& ty, Apoi
     // different for every attacker.
     const size_t lado = static_cast<size_t>(a.lado);
     const size_t c0 = static_cast<size_t>(w.c0);
+    const size_t r0 = static_cast<size_t>(w.r0);
     const size_t colunas = static_cast<size_t>(w.c1 - w.c0 + 1);
-    const size_t linhas = static_cast<size_t>(w.r1 - w.r0 + 1);
-    alignas(32) float ex2[LOTE], ax2[LOTE];  // squared distances along x to the player and to F
+    j.linhas = static_cast<size_t>(w.r1 - w.r0 + 1);
+    j.base = r0 * 16 + c0;
+    alignas(32) float ex2[LOTE];  // squared distances along x to the player
     for (size_t l = 0; l < LOTE; ++l) {
         const float cx = CENTROS.x[c0 + l];
         const float ex = cx - px;
         const float ax = cx - fx;
         ex2[l] = ex * ex;
-        ax2[l] = ax * ax;
+        j.ax2[l] = ax * ax;
     }
-    alignas(32) float valida[LOTE], ey2[8]{}, ay2[8]{}, pisos[LOTE], teto[8 * LOTE];
+    alignas(32) float valida[LOTE], ey2[8]{}, pisos[LOTE], teto[8 * LOTE];
     uint32_t dentro[8];  // per row, one bit a lane
     for (size_t l = 0; l < LOTE; ++l) {
         valida[l] = l < colunas ? 1.0f : 0.0f;
         pisos[l] = -INF;
     }
-    for (size_t r = 0; r < linhas; ++r) {
-        const size_t rr = static_cast<size_t>(w.r0) + r;
+    for (size_t r = 0; r < j.linhas; ++r) {
+        const size_t rr = r0 + r;
         const float ey = CENTROS.y[rr] - py;
         const float ay = CENTROS.y[rr] - fy;
         ey2[r] = ey * ey;
-        ay2[r] = ay * ay;
+        j.ay2[r] = ay * ay;
     }
-    const size_t base = static_cast<size_t>(w.r0) * 16 + c0;
-    limites_da_janela(linhas, valida, ex2, ax2, ey2, ay2, tabela_das_celulas.avanco[lado].data() + base,
-                      tabela_das_celulas.perto[lado].data() + base, a.peso.data() + base, a.avanco, pisos, teto,
-                      dentro);
+    limites_da_janela(j.linhas, valida, ex2, j.ax2.data(), ey2, j.ay2.data(),
+                      tabela_das_celulas.avanco[lado].data() + j.base, tabela_das_celulas.perto[lado].data() + j.base,
+                      a.peso.data() + j.base, a.avanco, pisos, teto, dentro);
     // The best score that some cell surely reaches (the largest of the lanes' floors).
     float piso = -INF;
     for (size_t l = 0; l < LOTE; ++l) piso = std::max(piso, pisos[l]);
     // Only cells whose top reaches the floor can be the best; a margin far above rounding.
-    // Those not yet weighed this update are weighed together first.
-    std::array<uint8_t, 64> candidatas, novas{};
-    std::array<uint8_t, 64> linha_de, lane_de;
-    size_t n_candidatas = 0, n_novas = 0;
-    const float corte = piso - 0.001f;
-    for (size_t r = 0; r < linhas; ++r) {
-        const size_t inicio_da_linha = base + 16 * r;
-        for (uint32_t bits = dentro[r]; bits != 0; bits &= bits - 1) {
-            const size_t l = static_cast<size_t>(std::countr_zero(bits));
-            const uint8_t celula = static_cast<uint8_t>(inicio_da_linha + l);
-            ++support_cells;
-            const bool fica = !(teto[LOTE * r + l] < corte);
-            const float peso = a.peso[celula];
-            candidatas[n_candidatas] = celula;
-            linha_de[n_candidatas] = static_cast<uint8_t>(r);
-            lane_de[n_candidatas] = static_cast<uint8_t>(l);
-            n_candidatas += fica;
-            novas[n_novas] = celula;
-            n_novas += fica && peso != peso;
-        }
+    // All of them are asked for: a cell weighed already gets the same weight again.
+    que_ficam(j.linhas, teto, piso - 0.001f, dentro, j.fica.data());
+    for (size_t r = 0; r < j.linhas; ++r) {
+        pedidas[r0 + r] = static_cast<uint16_t>(pedidas[r0 + r] | (j.fica[r] << c0));
+        support_cells += BITS_NO_BYTE[dentro[r]];
     }
-    pesar_celulas(a, novas.data(), n_novas);
+}
 
-    // The first best in scan order; every score is finite, so the first beats -inf.
+// Weighs the cells asked for, together, and clears the request.
+void Match::pesar_pedidas(ApoioDaForma& a, std::array<uint16_t, 10>& pedidas) const {
+    std::array<uint8_t, 160> celulas;
+    size_t n = 0;
+    for (size_t r = 0; r < pedidas.size(); ++r) {
+        for (uint32_t bits = pedidas[r]; bits != 0; bits &= bits - 1) {
+            celulas[n++] = static_cast<uint8_t>(16 * r + static_cast<size_t>(std::countr_zero(bits)));
+        }
+        pedidas[r] = 0;
+    }
+    pesar_celulas(a, celulas.data(), n);
+}
+
+// The first best cell of a window in scan order, its cells weighed; every score is finite,
+// so the first beats -inf. Without a cell, the formation point itself.
+void Match::melhor_celula(const JanelaDeApoio& j, const ApoioDaForma& a, float fx, float fy, float& tx,
+                          float& ty) const {
     float melhor = -INF;
     size_t escolhida = 0;
-    for (size_t q = 0; q < n_candidatas; ++q) {
-        const float nota = -0.0006f * (ax2[lane_de[q]] + ay2[linha_de[q]]) + a.peso[candidatas[q]];
-        const bool maior = nota > melhor;
-        melhor = maior ? nota : melhor;
-        escolhida = maior ? candidatas[q] : escolhida;
+    bool achou = false;
+    for (size_t r = 0; r < j.linhas; ++r) {
+        for (uint32_t bits = j.fica[r]; bits != 0; bits &= bits - 1) {
+            const size_t l = static_cast<size_t>(std::countr_zero(bits));
+            const size_t celula = j.base + 16 * r + l;
+            const float nota = -0.0006f * (j.ax2[l] + j.ay2[r]) + a.peso[celula];
+            const bool maior = nota > melhor;
+            melhor = maior ? nota : melhor;
+            escolhida = maior ? celula : escolhida;
+            achou = true;
+        }
     }
-    if (n_candidatas > 0) {
+    if (achou) {
         tx = CENTROS.x[escolhida % 16];
         ty = CENTROS.y[escolhida / 16];
     } else {
         tx = fx;
         ty = fy;
     }
+}
+
+void Match::support_search(int i, float fx, float fy, float& tx, float& ty, ApoioDaForma& a) {
+    std::array<uint16_t, 10> pedidas{};
+    JanelaDeApoio j;
+    janela_de_apoio(i, fx, fy, a, pedidas, j);
+    pesar_pedidas(a, pedidas);
+    melhor_celula(j, a, fx, fy, tx, ty);
 }
 
 }  // namespace sim

@@ -1,6 +1,7 @@
 // Movement and energy of the players, the ball's flight and the free ball: out of play,
 // the goal mouth and who reaches a loose ball first.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/partida.h"
@@ -13,13 +14,15 @@ float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : 
 
 namespace {
 // One step of running for all 24 lanes at once; every lane does the scalar arithmetic and
-// only lanes of players on the pitch (ativo non-zero) take the result.
+// only lanes of players on the pitch (em_campo non-zero) take the result.
 using Lanes = const float* __restrict;
 using Saida = float* __restrict;
 __attribute__((target_clones("avx2", "default"))) void correr(Saida x, Saida y, Saida vx, Saida vy, Saida energia,
                                                              Saida distancia, Lanes alvo_x, Lanes alvo_y, Lanes top,
-                                                             Lanes accel, Lanes est, Lanes frac, Lanes ativo, float dt,
+                                                             Lanes accel, Lanes est, Lanes frac, const uint8_t* __restrict em_campo, float dt,
                                                              float p49) {
+    alignas(32) float ativo[24];
+    for (size_t i = 0; i < 24; ++i) ativo[i] = static_cast<float>(em_campo[i]);
     for (size_t i = 0; i < 24; ++i) {
         const float vmax = (0.25f * energia[i] + 0.75f) * top[i] * frac[i];
         const float dx = alvo_x[i] - x[i];
@@ -65,13 +68,22 @@ __attribute__((target_clones("avx2", "default"))) void correr(Saida x, Saida y, 
 }
 
 // The closest approach of each lane's player to the ball during the step: the fraction t
-// of the step, the distance c, and whether he can control it there (ok non-zero): within
-// his radius, the ball at most 2 m high, and in reach long enough.
-__attribute__((target_clones("avx2", "default"))) void aproximacoes(Lanes px, Lanes py, Lanes x, Lanes y, Lanes raio,
-                                                                   Lanes contato, float pbx, float pby, float mbx,
-                                                                   float mby, float pbz, float bz, float dt, Saida t_out,
-                                                                   Saida c_out, Saida ok_out) {
+// of the step and the distance c. Gives, one bit a lane, those on the pitch who can control
+// it there: within their radius (1.1 m for the side on the ball, `da_posse` non-zero; by
+// defending for the other), the
+// ball at most 2 m high, and in reach long enough.
+__attribute__((target_clones("avx2", "default"))) uint32_t aproximacoes(Lanes px, Lanes py, Lanes x, Lanes y,
+                                                                       Lanes def, Lanes da_posse, const uint8_t* __restrict em_campo,
+                                                                       float pbx, float pby, float mbx,
+                                                                       float mby, float pbz, float bz, float dt,
+                                                                       Saida t_out, Saida c_out) {
+    alignas(32) float ativo[24];
+    for (size_t k = 0; k < 24; ++k) ativo[k] = static_cast<float>(em_campo[k]);
+    uint32_t bits = 0;
     for (size_t k = 0; k < 24; ++k) {
+        const bool da_lado = da_posse[k] != 0.0f;
+        const float raio = da_lado ? 1.1f : (0.72f + 0.003f * def[k]) * 1.1f;
+        const float contato = da_lado ? 0.1f : 0.145f;
         const float ax = px[k] - pbx, ay = py[k] - pby;
         const float bbx = (x[k] - px[k]) - mbx, bby = (y[k] - py[k]) - mby;
         const float b2 = bbx * bbx + bby * bby;
@@ -80,15 +92,16 @@ __attribute__((target_clones("avx2", "default"))) void aproximacoes(Lanes px, La
         const float cx = ax + t * bbx, cy = ay + t * bby;
         const float c2 = cx * cx + cy * cy;
         const float c = std::sqrt(c2);
-        const float r2 = raio[k] * raio[k] - c2;
+        const float r2 = raio * raio - c2;
         const float dentro = 0.0f < r2 ? r2 : 0.0f;
         const float vel = std::sqrt(b2) / dt;
         const float tempo = 2.0f * std::sqrt(dentro) / (vel < 0.1f ? 0.1f : vel);
-        const bool alcanca = c <= raio[k] && !(pbz + t * (bz - pbz) > 2.0f) && tempo >= contato[k];
+        const bool alcanca = (ativo[k] != 0.0f) & (c <= raio) & !(pbz + t * (bz - pbz) > 2.0f) & (tempo >= contato);
         t_out[k] = t;
         c_out[k] = c;
-        ok_out[k] = alcanca ? 1.0f : 0.0f;
+        bits |= alcanca ? 1u << k : 0u;
     }
+    return bits;
 }
 }  // namespace
 
@@ -97,10 +110,8 @@ void Match::move_players() {
     prev_y = y;
     alignas(32) F22 frac = intensity;
     if (ball_state == 0) frac[static_cast<size_t>(carrier)] = 0.72f;
-    alignas(32) F22 ativo{};
-    for (size_t i = 0; i < 22; ++i) ativo[i] = on_pitch[i] ? 1.0f : 0.0f;
     correr(x.data(), y.data(), vx.data(), vy.data(), energy.data(), distance.data(), target_x.data(), target_y.data(),
-           top_speed.data(), accel.data(), est.data(), frac.data(), ativo.data(), dt, params[49]);
+           top_speed.data(), accel.data(), est.data(), frac.data(), em_campo(), dt, params[49]);
 }
 
 void Match::fly_ball() {
@@ -191,21 +202,23 @@ bool Match::contest() {
     const float kdx = bx - kick_from_x, kdy = by - kick_from_y;
     const bool protege_chutador = std::sqrt(kdx * kdx + kdy * kdy) <= 3.0f && vbola > 4.0f;
     // The geometry of every lane at once; the draws then go player by player in order.
-    alignas(32) F22 raio, contato, t, c, ok;
-    for (size_t k = 0; k < raio.size(); ++k) {
-        const bool da_posse = k / 11 == static_cast<size_t>(poss_side);
-        raio[k] = da_posse ? 1.1f : (0.72f + 0.003f * def[k]) * 1.1f;
-        contato[k] = da_posse ? 0.1f : 0.145f;
-    }
-    aproximacoes(prev_x.data(), prev_y.data(), x.data(), y.data(), raio.data(), contato.data(), prev_bx, prev_by, mbx,
-                 mby, prev_bz, bz, dt, t.data(), c.data(), ok.data());
+    alignas(32) F22 t, c;
+    // Each lane's side: the home slots, the away ones; the spare lanes neither.
+    static constexpr std::array<F22, 2> LADOS = [] {
+        std::array<F22, 2> l{};
+        for (size_t k = 0; k < 22; ++k) l[k / 11][k] = 1.0f;
+        return l;
+    }();
+    uint32_t podem = aproximacoes(prev_x.data(), prev_y.data(), x.data(), y.data(), def.data(),
+                                  LADOS[static_cast<size_t>(poss_side)].data(), em_campo(), prev_bx, prev_by, mbx, mby, prev_bz, bz, dt, t.data(),
+                                  c.data());
+    podem &= (1u << 22) - 1u;
+    if (protege_chutador && kicker >= 0) podem &= ~(1u << kicker);
     int vencedor = -1;
     float melhor = 0.0f;
-    for (int i = 0; i < 22; ++i) {
+    for (; podem != 0; podem &= podem - 1) {
+        const int i = std::countr_zero(podem);
         const size_t k = static_cast<size_t>(i);
-        if (!on_pitch[k]) continue;
-        if (i == kicker && protege_chutador) continue;
-        if (ok[k] == 0.0f) continue;
         const float nota = rng.uniforme() * params[36] + t[k] + 0.05f * c[k];
         if (vencedor < 0 || nota < melhor) {
             vencedor = i;

@@ -43,7 +43,7 @@ Match::Match(const MatchInput& input, const Params& p, bool gravar)
     energy.fill(1.0f);
     top_speed.fill(1.0f);
     intensity.fill(0.7f);
-    on_pitch.fill(true);
+    std::fill_n(on_pitch.begin(), 22, true);
     computer_side = input.computer_side;
     record_frames = gravar;
     if (record_frames) frames.reserve(27010);
@@ -108,7 +108,7 @@ void Match::run_until(uint16_t m) {
             std::copy_n(y.begin(), 22, f.y.begin());
             f.home_goals = stats[0].goals;
             f.away_goals = stats[1].goals;
-            f.on_pitch = on_pitch;
+            std::copy_n(on_pitch.begin(), 22, f.on_pitch.begin());
             frames.push_back(f);
         }
     }

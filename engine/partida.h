@@ -71,7 +71,7 @@ struct Match {
     float spread_sum = 0.0f;
     uint32_t spread_count = 0;
     float next_spread = 0.0f;
-    std::array<bool, 22> on_pitch{};
+    std::array<bool, 24> on_pitch{};  // the two spare lanes never on the pitch
     std::array<bool, 2> computer_side{};
     std::array<uint8_t, 22> yellows{};
     std::array<uint8_t, 2> subs_made{};
@@ -129,6 +129,24 @@ struct Match {
     };
     ApoioDaForma apoio_para(int s);
     void pesar_celulas(ApoioDaForma& a, const uint8_t* celulas, size_t n) const;
+    // One supporting attacker's window of the support search: its cells that may hold the
+    // best score, a row at a time (one bit a column of the window).
+    // Only the first `linhas` rows are written and read: no initial values, one is filled
+    // for every supporting attacker of every update.
+    struct JanelaDeApoio {
+        size_t base;    // the window's first cell
+        size_t linhas;  // rows of the window
+        std::array<float, 8> ax2, ay2;  // squared distances to the formation point, by column and by row
+        std::array<uint32_t, 8> fica;
+    };
+    // The search in three parts, so that the cells of every supporting attacker of an update
+    // are weighed together: the window and the cells it may choose, asked for in `pedidas`, then the
+    // weighing, then the best cell of each window.
+    void janela_de_apoio(int i, float fx, float fy, ApoioDaForma& a, std::array<uint16_t, 10>& pedidas,
+                         JanelaDeApoio& j);
+    void pesar_pedidas(ApoioDaForma& a, std::array<uint16_t, 10>& pedidas) const;
+    void melhor_celula(const JanelaDeApoio& j, const ApoioDaForma& a, float fx, float fy, float& tx, float& ty) const;
+    // The whole search for one attacker.
     void support_search(int i, float fx, float fy, float& tx, float& ty, ApoioDaForma& apoio);
     void move_players();
     void fly_ball();
@@ -174,6 +192,11 @@ struct Match {
     // Small shared helpers.
     static int side_of(int i) { return i / 11; }
     static float dir_of(int s) { return s == 0 ? 1.0f : -1.0f; }
+    // on_pitch as a byte a lane, for loops over every lane that vectorise; the spare lanes 0.
+    const uint8_t* em_campo() const {
+        static_assert(sizeof(bool) == 1);
+        return reinterpret_cast<const uint8_t*>(on_pitch.data());
+    }
     int role(int i) const { return tactics[static_cast<size_t>(i / 11)].roles[static_cast<size_t>(i % 11)]; }
     bool outfield(int i) const { return role(i) != 0; }
     uint16_t minute() const;
