@@ -2,6 +2,8 @@
 // record built from the controls, the negotiation's two modes and a counter-offer.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
+import { readFileSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
 import { abrirAmbiente } from "./ambiente.mjs";
 
 let ambiente, p;
@@ -136,5 +138,51 @@ test("cada modo tem o seu bloqueio; a contraproposta vai para o campo", async ()
   assert.equal(await p.isDisabled("#neg-enviar"), false);
   await p.click("#neg-cancelar");
   assert.equal(await p.isVisible("#negociar"), false);
+  assert.equal(await p.locator(".falha").count(), 0);
+});
+
+test("renovação: a contraproposta ganha 'Aceitar' e some na virada da temporada", async () => {
+  // Every contract of the squad ends this season: the save is edited on disk and loaded.
+  await p.evaluate(() => chamar("salvar"));
+  const arquivo = join(ambiente.pasta, "dados", "save.json");
+  const save = JSON.parse(readFileSync(arquivo, "utf8"));
+  for (const j of save.clubes[save.clube].elenco) j.contrato_ate = save.temporada;
+  writeFileSync(arquivo, JSON.stringify(save));
+  await p.evaluate(async () => entrarNoJogo(await chamar("carregar")));
+  // A player with leverage: below his demand but at the minimum he counters.
+  const alvo = await p.evaluate(async () => {
+    for (const r of await chamar("renovacoes")) {
+      const resposta = await chamar("renovar", { id: r.id, salario: 0, anos: 2 });
+      if (resposta.contraproposta > r.minimos[0][1]) return { id: r.id, nome: r.nome, demanda: resposta.contraproposta };
+    }
+    return null;
+  });
+  assert.ok(alvo, "alguém do elenco tem poder de barganha");
+  await p.evaluate(async () => { mostrarAba("elenco"); await carregarRenovacoes(); });
+  const cartao = `#renovacoes .renovacao[data-id="${alvo.id}"]`;
+  const pedirDoisAnos = async () => {
+    await p.click(`${cartao} .prazo[data-anos="2"]`);
+    await p.locator(`${cartao} .contraproposta`).waitFor();
+  };
+  await pedirDoisAnos();
+  assert.equal(await p.textContent("#status"),
+    alvo.nome + " voltou com uma contraproposta: " + await p.evaluate((v) => dinheiro(v), alvo.demanda) +
+    " ao ano por 2 anos.");
+  assert.equal(Number(await p.getAttribute(`${cartao} .aceitar`, "data-salario")), alvo.demanda);
+
+  // Another season's demand is nobody's price any more.
+  await p.evaluate(async () => {
+    estado.painel = { ...estado.painel, temporada: estado.painel.temporada + 1 };
+    await carregarRenovacoes();
+  });
+  assert.equal(await p.locator(`${cartao} .contraproposta`).count(), 0);
+  await p.evaluate(async () => { aplicarPainel(await chamar("painel")); await carregarRenovacoes(); });
+
+  await pedirDoisAnos();
+  await p.click(`${cartao} .aceitar`);
+  await p.waitForFunction((nome) => document.querySelector("#status").textContent.startsWith(nome + " renovou até "),
+    alvo.nome);
+  await p.waitForFunction((id) => !document.querySelector(`#renovacoes .renovacao[data-id="${id}"]`), alvo.id);
+  assert.equal(await p.evaluate((id) => contrapropostas.has(id), alvo.id), false);
   assert.equal(await p.locator(".falha").count(), 0);
 });
