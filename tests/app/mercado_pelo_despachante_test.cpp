@@ -6,32 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "career/core/dinheiro.h"
-#include "tests/app/motorista.h"
-#include "tests/app/ranking_apoio.h"
+#include "tests/app/carreira_pelo_despachante.h"
 
 namespace {
 
 using Json = nlohmann::json;
 
-struct Mercado32 : ::testing::Test {
-    apoio::Ambiente amb;
-    apoio::Motorista m;
-    int marca = 0;
-
-    void SetUp() override {
-        m.instalado.instalacao = {"id", std::nullopt, false, 0};
-        m.ok("novo_jogo", R"({"opts":{"tecnico":"Ana","clube":0,"seed":7}})");
-    }
-    Career& c() { return *m.app.carreira; }
-    Clube& meu() { return c().clubes[c().clube]; }
-    std::string save() const { return amb.ler(amb.pasta() / "save.json").value_or("<nenhum>"); }
+struct Mercado32 : apoio::CarreiraPeloDespachante {
     void apagar_save() { std::filesystem::remove(amb.pasta() / "save.json"); }
-    void ao_vivo(bool sim) {
-        c().partida_ao_vivo = sim ? std::shared_ptr<PartidaAoVivo>(std::shared_ptr<void>(),
-                                                                   reinterpret_cast<PartidaAoVivo*>(&marca))
-                                  : nullptr;
-    }
-    Json json(std::string_view comando, std::string_view args = "") { return Json::parse(m.ok(comando, args)); }
     Json buscar(const std::string& filtro) { return json("mercado_buscar", R"({"filtro":)" + filtro + "}"); }
     static std::string args(const Json& j) { return j.dump(); }
     // Fills the coach's squad up to n with copies of his first player under new ids.
