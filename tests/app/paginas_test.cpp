@@ -4,9 +4,11 @@
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/paginas.h"
 
@@ -80,9 +82,15 @@ TEST(Paginas, HashDoScriptConfereComSha256Independente) {
     const std::string app = ler_fonte("ui/app.js");
     ASSERT_FALSE(app.empty());
     const auto hashes = hashes_de_script();
-    ASSERT_EQ(hashes.size(), 1u);  // one script file in the page
-    EXPECT_EQ(hashes[0], hash_csp(app));
-    EXPECT_EQ(hashes[0].size(), 53u);
+    // One hash a script file of the page (each screen brings its own), in sorted order.
+    std::vector<std::string> esperados;
+    for (const Pagina& p : tabela_de_paginas())
+        if (p.caminho.ends_with(".js")) esperados.push_back(hash_csp(servir_pagina(p.caminho).corpo));
+    std::sort(esperados.begin(), esperados.end());
+    ASSERT_GE(esperados.size(), 1u);
+    EXPECT_EQ(std::vector<std::string>(hashes.begin(), hashes.end()), esperados);
+    for (const auto& h : hashes) EXPECT_EQ(h.size(), 53u);
+    EXPECT_NE(std::find(hashes.begin(), hashes.end(), hash_csp(app)), hashes.end());
     EXPECT_EQ(hash_csp(servir_pagina("/app.js").corpo), hash_csp(app));
     // Known vector, so the comparison is not two wrongs agreeing.
     EXPECT_EQ(hash_csp("abc"), "'sha256-ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0='");
