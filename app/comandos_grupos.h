@@ -69,3 +69,17 @@ Resultado mover_vaga(Contexto&);
 Resultado desenho_padrao(Contexto&);
 Resultado definir_tatica(Contexto&);
 Resultado escalar(Contexto&);
+
+// The market: renewals, free agents, the window, the search, the evaluation, the offers
+// and the sale listing (app/comandos_mercado.cpp).
+bool ler_filtro_mercado(json::Leitor& l);  // the search's filter, checked before the call
+Resultado renovacoes(Contexto&);
+Resultado renovar(Contexto&);
+Resultado livres(Contexto&);
+Resultado contratar_livre(Contexto&);
+Resultado mercado_estado(Contexto&);
+Resultado mercado_buscar(Contexto&);
+Resultado mercado_avaliar(Contexto&);
+Resultado mercado_propor(Contexto&);
+Resultado mercado_emprestar(Contexto&);
+Resultado mercado_listar(Contexto&);

@@ -674,7 +674,7 @@ async function carregarTrofeus(alvo, dica, clube) {
 const CARREGADORES = {
   clube: [],
   escalacao: ["carregarEscalacao", "carregarBatedores"],
-  elenco: ["carregarElenco"],
+  elenco: ["carregarElenco", "carregarRenovacoes"],
   base: ["carregarBase"],
   treino: ["carregarTreino"],
   vestiario: ["carregarVestiario"],

@@ -6,31 +6,13 @@
 
 #include "career/core/dinheiro.h"
 #include "career/market/avaliacao.h"
-#include "tests/app/motorista.h"
-#include "tests/app/ranking_apoio.h"
+#include "tests/app/carreira_pelo_despachante.h"
 
 namespace {
 
 using Json = nlohmann::json;
 
-struct Clube31 : ::testing::Test {
-    apoio::Ambiente amb;
-    apoio::Motorista m;
-    int marca = 0;
-
-    void SetUp() override {
-        m.instalado.instalacao = {"id", std::nullopt, false, 0};
-        m.ok("novo_jogo", R"({"opts":{"tecnico":"Ana","clube":0,"seed":7}})");
-    }
-    Career& c() { return *m.app.carreira; }
-    Clube& meu() { return c().clubes[c().clube]; }
-    std::string save() const { return amb.ler(amb.pasta() / "save.json").value_or("<nenhum>"); }
-    void ao_vivo(bool sim) {
-        c().partida_ao_vivo = sim ? std::shared_ptr<PartidaAoVivo>(std::shared_ptr<void>(),
-                                                                   reinterpret_cast<PartidaAoVivo*>(&marca))
-                                  : nullptr;
-    }
-    Json json(std::string_view comando, std::string_view args = "") { return Json::parse(m.ok(comando, args)); }
+struct Clube31 : apoio::CarreiraPeloDespachante {
     // One conversation of squad player i on the subject, unanswered.
     uint64_t conversa(uint64_t i, Assunto a, uint8_t moral) {
         Jogador& j = meu().elenco[i];

@@ -34,7 +34,8 @@ std::string argumentos_validos(const Comando& c) {
                 o += p.chave == "carga" ? "\"normal\"" : p.chave == "enfase" ? "\"mental\"" : "\"apoiar\"";
                 break;
             case Tipo::lista_u64: o += "[1,2]"; break;
-            case Tipo::registro: o += "[0.5,0.5,0.5]"; break;  // the tactic's positional form; any record passes otherwise
+            // The search's filter, all of it off; else the tactic's positional form.
+            case Tipo::registro: o += p.chave == "filtro" ? "{}" : "[0.5,0.5,0.5]"; break;
         }
     }
     return o + "}";

@@ -61,3 +61,17 @@ export async function abrirAmbiente(prefixo) {
   };
   return { base, contexto, pasta, scriptDaPonte, fechar, carreiraSalva };
 }
+
+// A page of the environment at the game screen of a new career (coach "Ana", club 0,
+// seed 7), 1280 × 800.
+export async function paginaComCarreiraNova(ambiente) {
+  const p = await ambiente.contexto.newPage();
+  await p.setViewportSize({ width: 1280, height: 800 });
+  await p.addInitScript({ content: ambiente.scriptDaPonte });
+  await p.goto(ambiente.base + "/index.html");
+  await p.evaluate(async () => {
+    entrarNoJogo(await chamar("novo_jogo", { opts: { tecnico: "Ana", clube: 0, seed: 7 } }));
+  });
+  await p.locator("#tela-jogo").waitFor();
+  return p;
+}

@@ -172,7 +172,8 @@ test("dinheiro, faixa e nomeDivisao", async () => {
 const PONTE_FALSA = `
   window.__respostas = { listar_clubes: [], listar_paises: [], tem_save: false, creditos_base: "",
     estado_instalacao: { id: "x", apelido: null, ranking: true, criada_em: 0 },
-    carreira: { tecnico: "", reputacao: 0, cartaz: 0, passagens: [] }, campeonatos: [] };
+    carreira: { tecnico: "", reputacao: 0, cartaz: 0, passagens: [] }, campeonatos: [], renovacoes: [],
+    listar_paises_do_mundo: [] };
   window.ponte = { invoke: (cmd, args) => {
     const r = window.__respostas[cmd];
     if (r === undefined) return Promise.reject("sem resposta para " + cmd);

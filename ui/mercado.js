@@ -1,0 +1,328 @@
+// The market: the Market tab (free agents, the window bar, the filters, the listed
+// players and the search), the negotiation overlay, and the contract cards that both
+// the renewals of the squad tab and the free agents use.
+
+// ---------------------------------------------------------------- state
+
+let mercadoTimer = null;  // the pending delayed search
+let neg = null;           // the open negotiation: { id, av, modo }
+// A renewal's counter-offer by player id, { salario, anos }; the page's own memory,
+// good for one season (the demand is drawn from the player and the season).
+const contrapropostas = new Map();
+let contrapropostasAno = null;
+
+const ESPERA_DA_BUSCA = 180;  // ms without a keystroke before a typed filter searches
+
+const anos = (n) => n + " ano" + (n > 1 ? "s" : "");
+
+// ---------------------------------------------------------------- contract cards
+
+// One card of the renewals (livre false) or of the free agents (livre true).
+function cartaoDeContrato(r, livre) {
+  const linha = [r.posicao, " · ", r.idade, " anos · habilidade ", r.habilidade].join("");
+  const extra = livre ? "" : " · contrato até " + r.contrato_ate + " · " + r.jogos + " jogos, " + r.gols + " gols" +
+    (r.nota ? ", nota " + Number(r.nota).toFixed(1) : "");
+  const contra = livre ? null : contrapropostas.get(r.id);
+  const prazo = (salario, n, classe, ...conteudo) =>
+    el("button", { classe, "data-id": r.id, "data-anos": n, "data-salario": salario }, ...conteudo);
+  return el("div", { classe: !livre && r.dispensado ? "renovacao dispensado" : "renovacao", "data-id": r.id },
+    el("div", { classe: "renovacao-topo" }, el("b", null, r.nome),
+      el("span", { classe: "papel" }, livre ? r.nacionalidade : r.papel)),
+    el("div", { classe: "renovacao-linha" }, linha + extra),
+    el("div", { classe: "renovacao-pedido" }, "Pede ", el("b", null, dinheiro(r.pedido.salario)),
+      " ao ano por " + anos(r.pedido.anos), livre ? "" : " (hoje ganha " + dinheiro(r.salario) + ")", "."),
+    el("div", { classe: "prazos" }, r.minimos.map(([n, salario]) =>
+      prazo(salario, n, "prazo", el("b", null, anos(n)), dinheiro(salario)))),
+    contra ? el("div", { classe: "contraproposta" },
+      el("span", null, "Ele quer ", el("b", null, dinheiro(contra.salario)), " ao ano por " + anos(contra.anos) + "."),
+      prazo(contra.salario, contra.anos, "prazo aceitar", "Aceitar")) : null,
+    livre ? null : el("div", { classe: "renovacao-acoes" },
+      el("button", { classe: "secundario acao-dispensar", "data-id": r.id },
+        r.dispensado ? "Deixando sair" : "Deixar sair de graça")));
+}
+
+// Every term button of the box (a counter-offer's "Aceitar" too) is a whole offer.
+function ligarPrazos(alvo, livre) {
+  for (const botao of $$(alvo + " .prazo")) {
+    botao.addEventListener("click", async () => {
+      const id = Number(botao.dataset.id);
+      const n = Number(botao.dataset.anos);
+      const resposta = await chamar(livre ? "contratar_livre" : "renovar",
+        { id, salario: Number(botao.dataset.salario), anos: n });
+      status(resposta.texto);
+      if (!livre) {
+        if (resposta.aceita) contrapropostas.delete(id);
+        else if (resposta.contraproposta !== null) contrapropostas.set(id, { salario: resposta.contraproposta, anos: n });
+      }
+      aplicarPainel(await chamar("painel"));
+      if (livre) await carregarMercado();
+      else recarregarElenco();
+    });
+  }
+}
+
+// The squad tab's loaders, the renewal box among them.
+function recarregarElenco() {
+  for (const carregador of CARREGADORES.elenco) gancho(carregador);
+}
+
+async function carregarRenovacoes() {
+  const caixa = $("#renovacoes-caixa");
+  if (!caixa) return;
+  const lista = await chamar("renovacoes");
+  const temporada = estado.painel ? estado.painel.temporada : null;
+  if (temporada !== contrapropostasAno) {
+    contrapropostas.clear();
+    contrapropostasAno = temporada;
+  }
+  for (const id of [...contrapropostas.keys()]) {
+    if (!lista.some((r) => r.id === id)) contrapropostas.delete(id);
+  }
+  caixa.hidden = !lista.length;
+  if (!lista.length) return;
+  const abertos = lista.filter((r) => !r.dispensado).length;
+  $("#renovacoes-dica").textContent = abertos
+    ? abertos + " sem resposta — quem chegar a dezembro sem renovar sai de graça"
+    : "todos resolvidos";
+  $("#renovacoes").replaceChildren(...lista.map((r) => cartaoDeContrato(r, false)));
+  ligarPrazos("#renovacoes", false);
+  for (const botao of $$("#renovacoes .acao-dispensar")) {
+    botao.addEventListener("click", async () => {
+      status(await chamar("dispensar_no_fim", { id: Number(botao.dataset.id) }));
+      aplicarPainel(await chamar("painel"));
+      recarregarElenco();
+    });
+  }
+}
+
+async function carregarLivres() {
+  const caixa = $("#livres-caixa");
+  const lista = await chamar("livres");
+  caixa.hidden = !lista.length;
+  if (!lista.length) return;
+  $("#livres").replaceChildren(...lista.map((r) => cartaoDeContrato(r, true)));
+  ligarPrazos("#livres", true);
+}
+
+// ---------------------------------------------------------------- the market tab
+
+// The search's filter from the controls: empty fields and "all" choices are null.
+function filtroAtual() {
+  const valor = (seletor) => $(seletor).value.trim();
+  const numero = (seletor) => (valor(seletor) === "" ? null : Number(valor(seletor)));
+  return {
+    texto: valor("#f-texto") || null,
+    posicao: valor("#f-posicao") || null,
+    pais: valor("#f-pais") || null,
+    divisao: numero("#f-divisao"),
+    idade_max: numero("#f-idade"),
+    habilidade_min: numero("#f-habilidade"),
+    valor_max: numero("#f-valor"),
+    clube: null,
+    so_negociaveis: $("#f-negociaveis").checked,
+    so_a_venda: $("#f-venda").checked,
+    so_emprestimo: $("#f-emprestimo").checked,
+  };
+}
+
+function desenharBarraDoMercado(e) {
+  const janela = $("#merc-janela");
+  janela.textContent = e.janela;
+  janela.className = e.aberta ? "aberta" : "fechada";
+  $("#merc-proxima").textContent = e.proxima;
+  const caixa = $("#merc-caixa");
+  caixa.textContent = dinheiro(e.caixa);
+  caixa.className = e.caixa < 0 ? "ruim" : "";
+  const folha = $("#merc-folha");
+  folha.textContent = dinheiro(e.folha);
+  const pesada = e.folha > e.caixa;
+  folha.className = pesada ? "ruim" : "";
+  folha.title = pesada ? "A folha anual é maior que o caixa: o desconto vem por rodada, e sem bilheteria o " +
+    "clube fecha o ano no vermelho." : "";
+  const elenco = $("#merc-elenco");
+  elenco.textContent = e.elenco + " (" + e.elenco_min + "–" + e.elenco_max + ")";
+  elenco.className = e.elenco >= e.elenco_max ? "ruim" : "";
+}
+
+function linhaDoMercado(a) {
+  const fraco = (texto) => el("span", { classe: "fraco" }, texto);
+  const traco = () => fraco("—");
+  return el("tr", { classe: !a.negociavel && !a.emprestavel ? "fora-de-alcance" : null, "data-id": a.id },
+    el("td", null, el("button", { classe: "nome-jogador", onclick: () => gancho("abrirFicha", a.id) }, a.nome)),
+    el("td", null, a.clube, " ", fraco(etiquetaDeOrigem(a))),
+    el("td", null, a.posicao),
+    el("td", null, a.idade),
+    el("td", { classe: faixa(a.habilidade) }, a.habilidade),
+    el("td", null, fraco(a.papel + (a.a_venda ? " · à venda" : ""))),
+    el("td", null, dinheiro(a.valor)),
+    el("td", null, a.negociavel ? dinheiro(a.preco) : traco()),
+    el("td", null, a.emprestavel ? a.participacao_minima + "% do salário" : traco()),
+    el("td", null, fraco(dinheiro(a.salario) + "/ano")),
+    el("td", null, fraco("até " + a.contrato_ate)),
+    el("td", null, el("button", { classe: "secundario acao", onclick: () => gancho("abrirNegociacao", a.id) },
+      "Negociar")));
+}
+
+async function carregarMercado() {
+  gancho("carregarLivres");
+  desenharBarraDoMercado(await chamar("mercado_estado"));
+  await listarVitrine();
+  const linhas = await chamar("mercado_buscar", { filtro: filtroAtual() });
+  $("#tabela-mercado tbody").replaceChildren(...linhas.map(linhaDoMercado));
+  $("#merc-vazio").hidden = linhas.length > 0;
+}
+
+// The coach's own players on the transfer list.
+async function listarVitrine() {
+  const caixa = $("#merc-vitrine");
+  if (COMANDOS_POR_VIR.has("elenco")) {
+    caixa.hidden = true;
+    return;
+  }
+  const anunciados = (await chamar("elenco", { clube: null })).filter((j) => j.pedido !== null);
+  caixa.hidden = !anunciados.length;
+  if (!anunciados.length) return;
+  caixa.replaceChildren(
+    el("h3", null, "Na vitrine"),
+    el("p", { classe: "fraco" }, "Na janela, os clubes da máquina olham quem está anunciado antes do resto do mercado."),
+    ...anunciados.map((j) => el("div", { classe: "vitrine-item" },
+      el("b", null, j.nome),
+      el("span", { classe: "fraco" }, j.posicao + " · " + j.idade + " anos · hab " + j.habilidade),
+      el("span", { classe: "espaco" }),
+      el("span", null, "anunciado por ", el("b", null, dinheiro(j.pedido))),
+      el("span", { classe: "fraco" }, "vale " + dinheiro(j.valor)),
+      el("button", {
+        classe: "secundario",
+        onclick: async () => {
+          await chamar("mercado_listar", { id: j.id, preco: null });
+          status("Tirado da vitrine.");
+          await carregarMercado();
+        },
+      }, "Tirar da vitrine"))));
+}
+
+// A typed filter waits for the typing to stop; a choice searches at once.
+function buscarEmInstantes() {
+  clearTimeout(mercadoTimer);
+  mercadoTimer = setTimeout(() => {
+    mercadoTimer = null;
+    gancho("carregarMercado");
+  }, ESPERA_DA_BUSCA);
+}
+
+// ---------------------------------------------------------------- negotiation
+
+async function abrirNegociacao(id) {
+  const av = await chamar("mercado_avaliar", { id });
+  neg = { id, av, modo: "compra" };
+  $("#neg-nome").textContent = av.nome;
+  $("#neg-linha").textContent = av.clube + " · " + av.posicao + " · " + av.idade + " anos · hab " + av.habilidade +
+    " · " + av.papel + " · contrato até " + av.contrato_ate;
+  $("#neg-resposta").hidden = true;
+  $("#neg-valor").value = av.preco;
+  $("#neg-salario").value = av.salario_pedido;
+  $("#neg-preco-dica").textContent = "o " + av.clube + " pede " + dinheiro(av.preco) + " — vale " + dinheiro(av.valor);
+  $("#neg-salario-dica").textContent = "ele ganha " + dinheiro(av.salario_atual) + "/ano e quer " +
+    dinheiro(av.salario_pedido) + "/ano aqui";
+  $("#neg-participacao").value = String(Math.max(50, av.participacao_minima));
+  dicaDoEmprestimo();
+  aplicarModo("compra");
+  $("#negociar").hidden = false;
+  $("#neg-enviar").focus();
+}
+
+// What the chosen share of his wage costs the coach a year.
+function dicaDoEmprestimo() {
+  if (!neg) return;
+  const parte = Number($("#neg-participacao").value);
+  const minimo = neg.av.participacao_minima;
+  $("#neg-emp-dica").textContent = dinheiro(Math.round(neg.av.salario_dele * parte / 100)) + "/ano para você" +
+    (parte < minimo ? " — eles exigem " + minimo + "%" : "");
+}
+
+// Each mode has its own obstacle: a player nobody sells may still be lent.
+function aplicarModo(modo) {
+  if (!neg) return;
+  neg.modo = modo;
+  for (const aba of $$(".neg-abas .aba")) aba.classList.toggle("ativa", aba.dataset.modo === modo);
+  $("#neg-compra").hidden = modo !== "compra";
+  $("#neg-emprestimo").hidden = modo !== "emprestimo";
+  const obstaculo = modo === "compra" ? neg.av.recusa : neg.av.recusa_emprestimo;
+  const bloqueio = $("#neg-bloqueio");
+  bloqueio.hidden = !obstaculo;
+  bloqueio.textContent = obstaculo ? maiuscula(obstaculo) + "." : "";
+  $("#neg-enviar").disabled = Boolean(obstaculo);
+}
+
+function mostrarResposta(aceita, texto) {
+  const caixa = $("#neg-resposta");
+  caixa.className = "neg-resposta " + (aceita ? "sim" : "nao");
+  caixa.textContent = texto;
+  caixa.hidden = false;
+}
+
+async function enviarProposta() {
+  if (!neg) return;
+  const botao = $("#neg-enviar");
+  botao.disabled = true;
+  try {
+    const r = neg.modo === "compra"
+      ? await chamar("mercado_propor", {
+        id: neg.id,
+        valor: Number($("#neg-valor").value),
+        salario: Number($("#neg-salario").value),
+        anos: Number($("#neg-anos").value),
+      })
+      : await chamar("mercado_emprestar", { id: neg.id, participacao: Number($("#neg-participacao").value) });
+    let texto = r.texto;
+    if (r.contraproposta !== null) {
+      $("#neg-valor").value = r.contraproposta;
+      texto += " O campo já está no valor que eles aceitam.";
+    }
+    mostrarResposta(r.aceita, texto);
+    if (!r.aceita) {
+      botao.disabled = false;
+      return;
+    }
+    status(r.texto);
+    aplicarPainel(await chamar("painel"));
+    await carregarMercado();
+  } catch (erro) {
+    if (typeof erro !== "string") throw erro;
+    mostrarResposta(false, erro);
+    botao.disabled = false;
+  }
+}
+
+function fecharNegociacao() {
+  const sobreposicao = $("#negociar");
+  if (sobreposicao) sobreposicao.hidden = true;
+}
+
+// ---------------------------------------------------------------- controls
+
+function ligarMercado() {
+  if (!$("#tabela-mercado")) return;
+  for (const s of ["#f-texto", "#f-idade", "#f-habilidade", "#f-valor"]) {
+    $(s).addEventListener("input", buscarEmInstantes);
+  }
+  for (const s of ["#f-posicao", "#f-divisao", "#f-negociaveis", "#f-venda", "#f-emprestimo"]) {
+    $(s).addEventListener("change", () => gancho("carregarMercado"));
+  }
+  // A division number of another country would empty the list with nothing to say why.
+  $("#f-pais").addEventListener("change", () => {
+    divisoesDoFiltro();
+    $("#f-divisao").value = "";
+    gancho("carregarMercado");
+  });
+  $("#neg-fechar").addEventListener("click", fecharNegociacao);
+  $("#neg-cancelar").addEventListener("click", fecharNegociacao);
+  $("#negociar").addEventListener("click", (ev) => {
+    if (ev.target === ev.currentTarget) fecharNegociacao();
+  });
+  $("#neg-enviar").addEventListener("click", () => gancho("enviarProposta"));
+  for (const aba of $$(".neg-abas .aba")) aba.addEventListener("click", () => aplicarModo(aba.dataset.modo));
+  $("#neg-participacao").addEventListener("change", dicaDoEmprestimo);
+}
+
+ligarMercado();
