@@ -12,7 +12,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-struct Mercado32 : apoio::CarreiraPeloDespachante {
+struct MercadoPeloDespachante : apoio::CarreiraPeloDespachante {
     void apagar_save() { std::filesystem::remove(amb.pasta() / "save.json"); }
     Json buscar(const std::string& filtro) { return json("mercado_buscar", R"({"filtro":)" + filtro + "}"); }
     static std::string args(const Json& j) { return j.dump(); }
@@ -27,7 +27,7 @@ struct Mercado32 : apoio::CarreiraPeloDespachante {
     }
 };
 
-TEST_F(Mercado32, RenovarSoSalvaOAcordo) {
+TEST_F(MercadoPeloDespachante, RenovarSoSalvaOAcordo) {
     // Every contract of the squad ends this season.
     for (Jogador& j : meu().elenco) j.contrato_ate = c().temporada;
     const Json lista = json("renovacoes");
@@ -78,7 +78,7 @@ TEST_F(Mercado32, RenovarSoSalvaOAcordo) {
               "o contrato dele não está vencendo");
 }
 
-TEST_F(Mercado32, LivreAssinaNoMinimoESoEntaoSalva) {
+TEST_F(MercadoPeloDespachante, LivreAssinaNoMinimoESoEntaoSalva) {
     // A new career has nobody on the counter: one player is put there.
     Jogador livre = c().clubes[c().clube == 0 ? 1 : 0].elenco[0];
     livre.id = 8'000'000;
@@ -106,7 +106,7 @@ TEST_F(Mercado32, LivreAssinaNoMinimoESoEntaoSalva) {
     EXPECT_NE(save(), "<nenhum>");
 }
 
-TEST_F(Mercado32, BuscaPeloRegistroDoFiltro) {
+TEST_F(MercadoPeloDespachante, BuscaPeloRegistroDoFiltro) {
     const Json todos = buscar("{}");
     ASSERT_FALSE(todos.empty());
     EXPECT_LE(todos.size(), 300u);
@@ -146,7 +146,7 @@ TEST_F(Mercado32, BuscaPeloRegistroDoFiltro) {
     EXPECT_EQ(save(), "<nenhum>");
 }
 
-TEST_F(Mercado32, ProporAvaliarEJanela) {
+TEST_F(MercadoPeloDespachante, ProporAvaliarEJanela) {
     meu().caixa = 2'000'000'000;
     const Json alvos = buscar(R"({"so_negociaveis":true})");
     ASSERT_FALSE(alvos.empty());
@@ -195,7 +195,7 @@ TEST_F(Mercado32, ProporAvaliarEJanela) {
     EXPECT_EQ(json("mercado_estado").at("elenco"), antes + 1);
 }
 
-TEST_F(Mercado32, EmprestimoContaAte100) {
+TEST_F(MercadoPeloDespachante, EmprestimoContaAte100) {
     const Json alvos = buscar(R"({"so_emprestimo":true})");
     const auto it = std::find_if(alvos.begin(), alvos.end(),
                                  [](const Json& a) { return a.at("participacao_minima") == 50; });
@@ -214,7 +214,7 @@ TEST_F(Mercado32, EmprestimoContaAte100) {
               "ele está emprestado: não é seu para vender");
 }
 
-TEST_F(Mercado32, ListarComPisoEGuardas) {
+TEST_F(MercadoPeloDespachante, ListarComPisoEGuardas) {
     Jogador& j = meu().elenco[3];
     const uint64_t id = j.id;
     EXPECT_EQ(m.ok("mercado_listar", args({{"id", id}, {"preco", 5000}})), "null");
