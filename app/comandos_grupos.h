@@ -69,3 +69,14 @@ Resultado mover_vaga(Contexto&);
 Resultado desenho_padrao(Contexto&);
 Resultado definir_tatica(Contexto&);
 Resultado escalar(Contexto&);
+
+// The squad and academy screens, the player card, the trophy room and a club's page
+// (app/comandos_elenco.cpp).
+Resultado elenco(Contexto&);
+Resultado promover(Contexto&);
+Resultado dispensar(Contexto&);
+Resultado aposentar(Contexto&);
+Resultado ficha(Contexto&);
+Resultado trofeus(Contexto&);
+Resultado perfil_clube(Contexto&);
+Resultado base(Contexto&);
