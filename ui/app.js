@@ -319,7 +319,7 @@ function gancho(nome, ...args) {
 }
 
 // Commands that the core does not answer yet; their lists keep what the markup holds.
-const COMANDOS_POR_VIR = new Set(["trofeus", "elenco"]);
+const COMANDOS_POR_VIR = new Set();
 
 // ---------------------------------------------------------------- shared rows
 

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -77,12 +78,17 @@ TEST(Paginas, TipoDeConteudoPelaExtensao) {
 }
 
 TEST(Paginas, HashDoScriptConfereComSha256Independente) {
-    const std::string app = ler_fonte("ui/app.js");
-    ASSERT_FALSE(app.empty());
     const auto hashes = hashes_de_script();
-    ASSERT_EQ(hashes.size(), 1u);  // one script file in the page
-    EXPECT_EQ(hashes[0], hash_csp(app));
+    // One hash a script file of the page, each the file's own.
+    const char* scripts[] = {"ui/app.js", "ui/elenco.js", "ui/ficha.js"};
+    ASSERT_EQ(hashes.size(), std::size(scripts));
+    for (const char* arquivo : scripts) {
+        const std::string fonte = ler_fonte(arquivo);
+        ASSERT_FALSE(fonte.empty()) << arquivo;
+        EXPECT_NE(std::find(hashes.begin(), hashes.end(), hash_csp(fonte)), hashes.end()) << arquivo;
+    }
     EXPECT_EQ(hashes[0].size(), 53u);
+    const std::string app = ler_fonte("ui/app.js");
     EXPECT_EQ(hash_csp(servir_pagina("/app.js").corpo), hash_csp(app));
     // Known vector, so the comparison is not two wrongs agreeing.
     EXPECT_EQ(hash_csp("abc"), "'sha256-ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0='");
