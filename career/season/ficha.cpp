@@ -67,7 +67,7 @@ FichaJogador ficha_do_jogador(const Career& career, const Jogador& j) {
     f.jogos = j.jogos;
     f.gols = j.gols;
     f.assistencias = j.assistencias;
-    f.nota = j.jogos == 0 ? 0.0f : j.nota_soma / static_cast<float>(j.jogos);
+    f.nota = nota_da_temporada(j);
     f.melhor_partida = j.melhor_partida;
     f.selecoes = j.selecoes;
     f.nacionalidade = std::string(nome_da_nacao(j.nacionalidade));
