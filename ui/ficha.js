@@ -68,14 +68,14 @@ async function abrirFicha(id) {
   desenharCarreiraDoJogador(f);
 
   const presente = (x) => x !== null && x !== undefined;
-  $("#ficha-mercado").replaceChildren(el("h4", null, "Contrato"),
+  $("#ficha-mercado").replaceChildren(...[el("h4", null, "Contrato"),
     linhaDeContrato("Valor de mercado", dinheiro(f.valor)),
     linhaDeContrato("Salário", dinheiro(f.salario) + "/ano"),
     linhaDeContrato("Contrato até", f.contrato_ate),
     presente(f.emprestado_de) ? linhaDeContrato("Emprestado por", f.emprestado_de) : null,
     presente(f.preco) ? linhaDeContrato("Pedem de você", dinheiro(f.preco)) : null,
     presente(f.salario_pedido) ? linhaDeContrato("Ele quer", dinheiro(f.salario_pedido) + "/ano") : null,
-    presente(f.recusa) ? linhaDeContrato("Impedimento", f.recusa) : null);
+    presente(f.recusa) ? linhaDeContrato("Impedimento", f.recusa) : null].filter((x) => x));
 
   const anunciavel = f.seu && !presente(f.emprestado_de) && !presente(f.pedido);
   $("#ficha-negociar").hidden = f.seu;

@@ -190,6 +190,7 @@ test("a ficha mostra as seções de cada registro e o Escape a fecha", async () 
     posicoes: $$("#ficha-posicoes .ficha-posicao").map((c) => c.textContent),
     dele: $$("#ficha-posicoes .dele").length,
     contrato: $$("#ficha-mercado .ficha-contrato-linha span").map((s) => s.textContent),
+    mercado: document.querySelector("#ficha-mercado").textContent,
     numeros: $$("#ficha-numeros .ficha-numero span").map((s) => s.textContent),
     carreira: !document.querySelector("#ficha-carreira-caixa").hidden,
     negociar: !document.querySelector("#ficha-negociar").hidden,
@@ -204,6 +205,7 @@ test("a ficha mostra as seções de cada registro e o Escape a fecha", async () 
   assert.equal(s.posicoes.length, 4);
   assert.equal(s.dele, 1);
   assert.deepEqual(s.contrato, ["Valor de mercado", "Salário", "Contrato até"]);
+  assert.ok(!s.mercado.includes("null"), s.mercado);
   assert.deepEqual(s.numeros, ["Moral", "Condição", "Jogos", "Gols", "Assistências", "Nota média", "Craque ⭐",
     "Seleções 🏅", "Mundiais 🌐"]);
   assert.equal(s.negociar, false);
