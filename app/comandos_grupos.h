@@ -83,3 +83,14 @@ Resultado mercado_avaliar(Contexto&);
 Resultado mercado_propor(Contexto&);
 Resultado mercado_emprestar(Contexto&);
 Resultado mercado_listar(Contexto&);
+
+// The squad and academy screens, the player card, the trophy room and a club's page
+// (app/comandos_elenco.cpp).
+Resultado elenco(Contexto&);
+Resultado promover(Contexto&);
+Resultado dispensar(Contexto&);
+Resultado aposentar(Contexto&);
+Resultado ficha(Contexto&);
+Resultado trofeus(Contexto&);
+Resultado perfil_clube(Contexto&);
+Resultado base(Contexto&);

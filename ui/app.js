@@ -269,7 +269,7 @@ function gancho(nome, ...args) {
 }
 
 // Commands that the core does not answer yet; their lists keep what the markup holds.
-const COMANDOS_POR_VIR = new Set(["trofeus", "elenco"]);
+const COMANDOS_POR_VIR = new Set();
 
 // ---------------------------------------------------------------- shared rows
 
@@ -674,7 +674,7 @@ async function carregarTrofeus(alvo, dica, clube) {
 const CARREGADORES = {
   clube: [],
   escalacao: ["carregarEscalacao", "carregarBatedores"],
-  elenco: ["carregarElenco", "carregarRenovacoes"],
+  elenco: ["carregarElenco"],
   base: ["carregarBase"],
   treino: ["carregarTreino"],
   vestiario: ["carregarVestiario"],

@@ -1,5 +1,8 @@
 #include "career/club/passagem.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "career/core/lib.h"
 
 void abrir_passagem(Career& career) {
@@ -7,16 +10,23 @@ void abrir_passagem(Career& career) {
         Passagem{career.clube, career.clubes.at(career.clube).nome, career.temporada, std::nullopt});
 }
 
-std::optional<uint32_t> ano_do_titulo(std::string_view titulo) {
+std::optional<TituloLido> ano_do_titulo(std::string_view titulo) {
     const auto espaco = titulo.rfind(' ');
     if (espaco == std::string_view::npos) return std::nullopt;
-    const std::string_view numero = titulo.substr(espaco + 1);
-    // Nine digits at most: a longer one is no season and would overflow.
-    if (numero.empty() || numero.size() > 9) return std::nullopt;
-    uint32_t ano = 0;
+    std::string_view numero = titulo.substr(espaco + 1);
+    if (!numero.empty() && numero.front() == '+') numero.remove_prefix(1);
+    if (numero.empty()) return std::nullopt;
+    uint64_t ano = 0;
     for (char ch : numero) {
         if (ch < '0' || ch > '9') return std::nullopt;
-        ano = ano * 10u + static_cast<uint32_t>(ch - '0');
+        ano = ano * 10u + static_cast<uint64_t>(ch - '0');
+        if (ano > UINT32_MAX) return std::nullopt;  // checked each digit: never wraps
     }
-    return ano;
+    return TituloLido{titulo.substr(0, espaco), static_cast<uint32_t>(ano)};
+}
+
+bool sob_o_tecnico(const Career& career, uint64_t clube, uint32_t ano) {
+    return std::any_of(career.passagens.begin(), career.passagens.end(), [&](const Passagem& p) {
+        return p.clube == clube && ano >= p.inicio && ano <= p.fim.value_or(career.temporada);
+    });
 }

@@ -29,6 +29,11 @@ float fator_de_contrato(uint32_t contrato_ate, uint32_t temporada) {
     return 1.0f;
 }
 
+int64_t valor_com_habilidade(const Jogador& j, uint8_t habilidade, uint32_t temporada) {
+    return std::max<int64_t>(20000, trunca<int64_t>(fator_de_idade(j.idade) * static_cast<float>(valor_base(habilidade)) *
+                                                    fator_de_contrato(j.contrato_ate, temporada)));
+}
+
 // How much bigger the seller is, never below 0, as the fraction the surcharges use.
 int32_t diferenca(const Clube& vendedor, const Clube& comprador) {
     return static_cast<int32_t>(vendedor.reputacao) - static_cast<int32_t>(comprador.reputacao);
@@ -84,15 +89,16 @@ std::array<uint8_t, 4> melhores_titulares(const Clube& clube) {
     return melhor;
 }
 
+int64_t valor_de_mercado(const Jogador& j, uint32_t temporada) {
+    return valor_com_habilidade(j, habilidade_de(j), temporada);
+}
+
 Avaliacao avaliar(const Clube& vendedor, const ElencoAvaliado& elenco, uint64_t i, const Clube& comprador,
                   uint32_t temporada) {
     const Jogador& p = vendedor.elenco[i];
     const uint8_t h = elenco.habilidades[i];
-    const int64_t vb = valor_base(h);
     Avaliacao a;
-    a.valor = std::max<int64_t>(
-        20000, trunca<int64_t>(fator_de_idade(p.idade) * static_cast<float>(vb) *
-                               fator_de_contrato(p.contrato_ate, temporada)));
+    a.valor = valor_com_habilidade(p, h, temporada);
     const Papel papel = elenco.papeis[i];
     const int32_t gap = diferenca(vendedor, comprador);
     const bool inf = inferior(vendedor, comprador);

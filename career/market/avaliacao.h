@@ -41,6 +41,10 @@ struct AvaliacaoDeGaroto {
     bool operator==(const AvaliacaoDeGaroto&) const = default;
 };
 
+// A player's market value: age factor × base value of his own-position ability ×
+// contract factor, truncated, at least 20,000; temporada is the current season.
+int64_t valor_de_mercado(const Jogador& j, uint32_t temporada);
+
 // Buying squad player i of the seller; temporada is the current season.
 Avaliacao avaliar(const Clube& vendedor, uint64_t i, const Clube& comprador, uint32_t temporada);
 // Borrowing squad player i of the owner, paying participacao percent of his wage.

@@ -89,8 +89,8 @@ std::optional<AvisoDeDemissao> aviso_de_demissao(const Career& career) {
     }
     r.temporadas = r.fim < r.inicio ? 1u : r.fim - r.inicio + 1u;
     for (const std::string& titulo : clube.titulos) {
-        const std::optional<uint32_t> ano = ano_do_titulo(titulo);
-        if (ano && *ano >= r.inicio && *ano <= r.fim) r.titulos.push_back(titulo);
+        const auto lido = ano_do_titulo(titulo);
+        if (lido && lido->ano >= r.inicio && lido->ano <= r.fim) r.titulos.push_back(titulo);
     }
     for (uint64_t i : d.opcoes) a.opcoes.push_back(cartao_do_clube(career, i));
     return a;

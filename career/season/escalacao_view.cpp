@@ -20,6 +20,10 @@ const Clube& clube_do_tecnico(const Career& career) { return career.clubes[caree
 
 }  // namespace
 
+float nota_da_temporada(const Jogador& j) {
+    return j.jogos == 0 ? 0.0f : j.nota_soma / static_cast<float>(j.jogos);
+}
+
 std::vector<JogadorDoElenco> linhas_do_elenco(const Career& career, uint64_t clube) {
     const Clube& c = career.clubes[clube];
     const uint32_t momento = career.momento();
@@ -46,7 +50,7 @@ std::vector<JogadorDoElenco> linhas_do_elenco(const Career& career, uint64_t clu
         l.jogos = j.jogos;
         l.gols = j.gols;
         l.assistencias = j.assistencias;
-        l.nota = j.jogos == 0 ? 0.0f : j.nota_soma / static_cast<float>(j.jogos);
+        l.nota = nota_da_temporada(j);
         l.valor = avaliar(c, avaliado, i, c, career.temporada).valor;
         l.salario = j.salario;
         l.contrato_ate = j.contrato_ate;

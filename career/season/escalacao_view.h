@@ -35,6 +35,9 @@ struct JogadorDoElenco {
     bool operator==(const JogadorDoElenco&) const = default;
 };
 
+// The season's mean match rating: 0 before the first game.
+float nota_da_temporada(const Jogador& j);
+
 // The squad rows of club `clube`, in squad order.
 std::vector<JogadorDoElenco> linhas_do_elenco(const Career& career, uint64_t clube);
 

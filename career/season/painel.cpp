@@ -105,13 +105,8 @@ uint32_t titulos_do_tecnico(const Career& career) {
     uint32_t n = 0;
     const Clube& clube = career.clubes.at(career.clube);
     for (const std::string& titulo : clube.titulos) {
-        const std::optional<uint32_t> lido = ano_do_titulo(titulo);
-        if (!lido) continue;
-        const uint32_t ano = *lido;
-        const bool nas_passagens = std::any_of(career.passagens.begin(), career.passagens.end(), [&](const Passagem& p) {
-            return p.clube == career.clube && ano >= p.inicio && ano <= p.fim.value_or(career.temporada);
-        });
-        n += nas_passagens ? 1u : 0u;
+        const auto lido = ano_do_titulo(titulo);
+        if (lido && sob_o_tecnico(career, career.clube, lido->ano)) ++n;
     }
     return n;
 }

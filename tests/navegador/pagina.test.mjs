@@ -173,7 +173,8 @@ const PONTE_FALSA = `
   window.__respostas = { listar_clubes: [], listar_paises: [], tem_save: false, creditos_base: "",
     estado_instalacao: { id: "x", apelido: null, ranking: true, criada_em: 0 },
     carreira: { tecnico: "", reputacao: 0, cartaz: 0, passagens: [] }, campeonatos: [], renovacoes: [],
-    listar_paises_do_mundo: [] };
+    listar_paises_do_mundo: [], clubes: [], elenco: [], base: [],
+    trofeus: { clube: "", antes: 0, trofeus: [], total: 0, suas: 0 } };
   window.ponte = { invoke: (cmd, args) => {
     const r = window.__respostas[cmd];
     if (r === undefined) return Promise.reject("sem resposta para " + cmd);
@@ -424,7 +425,8 @@ test("tela inicial: país, divisão e clube; recusa; carreira começa; teclas; a
     assert.deepEqual([r.botao, r.secao], [esperada, [esperada]], "tecla " + tecla);
     // A tab's heading may go on past its label ("Treino da semana") and carry a hint; the
     // Table tab's heading is the name of the championship on screen.
-    if (esperada !== "tabela") assert.ok(r.titulo.startsWith(esperada === "clube" ? "Situação do clube" : r.rotulo), r.titulo);
+    const titulos = { clube: "Situação do clube", base: "Categorias de base" };
+    if (esperada !== "tabela") assert.ok(r.titulo.startsWith(titulos[esperada] || r.rotulo), r.titulo);
   }
   if (ARTEFATOS) await fotografar(p, 1100, "jogo-1100.png");
   await fotografar(p, 900, "jogo-900.png");

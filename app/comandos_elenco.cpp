@@ -1,0 +1,49 @@
+// The squad and academy screens' commands, the player card, the trophy room and a
+// club's page.
+#include "app/comandos_grupos.h"
+#include "app/elenco_json.h"
+
+namespace {
+
+std::optional<uint64_t> clube_pedido(const Contexto& ctx) {
+    return ctx.args.presente("clube") ? std::optional<uint64_t>(ctx.args.inteiro("clube")) : std::nullopt;
+}
+
+// A read-only view, or its refusal.
+template <class V>
+Resultado vista(std::variant<V, std::string> r) {
+    if (auto* recusa = std::get_if<std::string>(&r)) return Recusa{std::move(*recusa)};
+    return json_de(std::move(std::get<V>(r)));
+}
+
+Resultado acao(std::variant<academia::AcaoNoElenco, std::string> r) {
+    if (auto* recusa = std::get_if<std::string>(&r)) return Recusa{std::move(*recusa)};
+    return json_frase(std::move(std::get<academia::AcaoNoElenco>(r).mensagem));
+}
+
+}  // namespace
+
+Resultado elenco(Contexto& ctx) { return vista(elenco(*ctx.carreira, clube_pedido(ctx))); }
+
+Resultado promover(Contexto& ctx) { return acao(academia::promover(*ctx.carreira, ctx.args.inteiro("id"))); }
+
+Resultado dispensar(Contexto& ctx) { return acao(academia::dispensar(*ctx.carreira, ctx.args.inteiro("id"))); }
+
+Resultado aposentar(Contexto& ctx) {
+    const std::optional<std::string> nome =
+        ctx.args.presente("nome") ? std::optional<std::string>(ctx.args.texto("nome")) : std::nullopt;
+    return acao(aposentar(*ctx.carreira, ctx.args.inteiro("id"), nome));
+}
+
+Resultado ficha(Contexto& ctx) { return vista(ficha(*ctx.carreira, ctx.args.inteiro("id"))); }
+
+// The page sends only indices it was given; any other is refused as the club page does.
+Resultado trofeus(Contexto& ctx) {
+    const std::optional<uint64_t> clube = clube_pedido(ctx);
+    if (clube && *clube >= ctx.carreira->clubes.size()) return Recusa{"clube " + std::to_string(*clube) + " não existe"};
+    return json_de(trofeus_do_clube(*ctx.carreira, clube));
+}
+
+Resultado perfil_clube(Contexto& ctx) { return vista(perfil_clube(*ctx.carreira, ctx.args.inteiro("clube"))); }
+
+Resultado base(Contexto& ctx) { return vista(base(*ctx.carreira, clube_pedido(ctx))); }

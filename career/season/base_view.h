@@ -1,0 +1,39 @@
+#pragma once
+// The academy screen of any club with the scout's estimates, and the retirement of a
+// veteran of the coach's squad, whose place in the academy a new youth takes.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "career/club/academia.h"
+#include "career/core/lib.h"
+
+struct GarotoDaBase {
+    uint64_t id = 0;
+    std::string nome;
+    uint8_t idade = 0;
+    std::string posicao;
+    uint8_t habilidade = 0;
+    std::array<uint8_t, 2> estimativa{};
+    std::string parecer;
+    float ritmo_base = 0.0f;
+    float ritmo_promovido = 0.0f;
+    int64_t salario = 0;
+    uint32_t temporadas_restantes = 0;
+    bool cabe_no_elenco = false;
+    bool seu = false;
+    std::string clube;
+    int64_t preco = 0;
+    std::optional<std::string> recusa;
+    bool operator==(const GarotoDaBase&) const = default;
+};
+
+// The academy of club `clube` (none: the coach's), or "clube N não existe".
+std::variant<std::vector<GarotoDaBase>, std::string> base(const Career& career, std::optional<uint64_t> clube);
+
+// Ends the career of a squad player aged 30 or more; `nome` names the youth who comes in.
+std::variant<academia::AcaoNoElenco, std::string> aposentar(Career& career, uint64_t id,
+                                                            const std::optional<std::string>& nome);
