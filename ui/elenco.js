@@ -235,14 +235,14 @@ let dispensaPendente = null;
 let propostaPendente = null;
 let aposentaPendente = null;
 
-function umaCasa(v) {
+function umaCasaComVirgula(v) {
   return Number(v).toFixed(1).replace(".", ",");
 }
 
 function ritmoDoJovem(j) {
   if (j.ritmo_base < 0.05) return [el("span", { classe: "fraco" }, "o olheiro acha que ele já chegou onde ia chegar")];
-  return [el("b", null, "+" + umaCasa(j.ritmo_base) + "/ano"),
-    el("span", { classe: "fraco" }, " na academia · +" + umaCasa(j.ritmo_promovido) + " jogando no profissional")];
+  return [el("b", null, "+" + umaCasaComVirgula(j.ritmo_base) + "/ano"),
+    el("span", { classe: "fraco" }, " na academia · +" + umaCasaComVirgula(j.ritmo_promovido) + " jogando no profissional")];
 }
 
 function cartaoDeJovem(j) {

@@ -240,6 +240,8 @@ test("times: por força antes da bola rolar, pela tabela depois; Esc volta da p�
   p = await carreira((s) => {
     const liga = s.ligas.find((l) => (l.pais || "BRA") === "BRA" && l.divisao === 1);
     liga.rodadas[0].forEach((j, i) => { j.placar = [i + 1, 0]; });
+    // Every club broke, so a club's page warns of a payroll over its cash.
+    s.clubes.forEach((c) => { c.caixa = 0; });
   }, substituirOQueFalta);
   await abrirAba(p, "times");
   await p.locator("#times-grade .time-cartao .pos:not(:empty)").first().waitFor();
@@ -266,7 +268,10 @@ test("times: por força antes da bola rolar, pela tabela depois; Esc volta da p�
   assert.equal(await p.evaluate(() => times.aberto), Number(alvo));
   assert.equal(await p.$eval("#tc-folha", (e) => [e.className, e.title].join("|")),
     "ruim|A folha anual deste clube é maior que o caixa dele.");
-  assert.deepEqual(await textos(p, "#tc-proximos .tc-jogo span"), ["·", "em Rival", "rod. 1"]);
+  // The next three league matches, from the second round on (the first is played).
+  const proximos = await textos(p, "#tc-proximos .tc-jogo span");
+  assert.equal(proximos.length, 9, JSON.stringify(proximos));
+  assert.deepEqual([proximos[2], proximos[5], proximos[8]], ["rod. 2", "rod. 3", "rod. 4"]);
   await p.keyboard.press("Escape");
   await p.locator("#times-lista").waitFor();
   assert.equal(await p.isVisible("#times-clube"), false);
