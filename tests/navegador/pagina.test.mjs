@@ -132,8 +132,8 @@ test("texto vindo de dados entra como texto, nunca como marcação", async () =>
 test("escudo sem arquivo some e deixa a sigla; LEIAME vem como texto", async () => {
   const p = await abrir();
   await p.evaluate(() => document.querySelector(".inicio-caixa").append(brasao("FLA")));
-  await p.waitForFunction(() => document.querySelector(".inicio-caixa .brasao img") === null);
-  assert.equal(await p.textContent(".inicio-caixa .brasao"), "FLA");
+  await p.waitForFunction(() => document.querySelector(".inicio-caixa > .brasao img") === null);
+  assert.equal(await p.textContent(".inicio-caixa > .brasao"), "FLA");
   const leiame = await fetch(base + "/escudos/LEIAME.md");
   assert.match(await leiame.text(), /^# Escudos dos clubes/);
   const escudo = await fetch(base + "/escudos/FLA.png");
