@@ -21,10 +21,18 @@ after(async () => {
   if (ambiente) await ambiente.fechar();
 });
 
+// Shown as a click on the tab shows it, its one load awaited.
 async function abrirSelecao() {
   await p.evaluate(async () => {
-    mostrarAba("selecao");
-    await carregarSelecao();
+    const original = carregarSelecao;
+    let carga = null;
+    window.carregarSelecao = () => (carga = original());
+    try {
+      mostrarAba("selecao");
+    } finally {
+      window.carregarSelecao = original;
+    }
+    await carga;
   });
 }
 
