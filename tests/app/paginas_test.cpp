@@ -4,11 +4,12 @@
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "app/paginas.h"
 
@@ -81,15 +82,15 @@ TEST(Paginas, TipoDeConteudoPelaExtensao) {
 TEST(Paginas, HashDoScriptConfereComSha256Independente) {
     const std::string app = ler_fonte("ui/app.js");
     ASSERT_FALSE(app.empty());
-    // One hash per script file of the page, each that file's own.
-    std::multiset<std::string> esperados;
+    // One hash for each script file of the page, whatever their number.
+    std::vector<std::string> esperados;
     for (const auto& e : std::filesystem::directory_iterator(std::string(QV_FONTE) + "/ui"))
-        if (e.path().extension() == ".js") esperados.insert(hash_csp(ler_fonte("ui/" + e.path().filename().string())));
+        if (e.path().extension() == ".js") esperados.push_back(hash_csp(ler_fonte("ui/" + e.path().filename().string())));
+    std::sort(esperados.begin(), esperados.end());
     const auto hashes = hashes_de_script();
-    EXPECT_EQ(std::multiset<std::string>(hashes.begin(), hashes.end()), esperados);
-    ASSERT_GE(hashes.size(), 1u);
-    EXPECT_EQ(esperados.count(hash_csp(app)), 1u);
-    for (std::string_view h : hashes) EXPECT_EQ(h.size(), 53u);
+    ASSERT_EQ(std::vector<std::string>(hashes.begin(), hashes.end()), esperados);
+    EXPECT_NE(std::find(esperados.begin(), esperados.end(), hash_csp(app)), esperados.end());
+    EXPECT_EQ(hashes[0].size(), 53u);
     EXPECT_EQ(hash_csp(servir_pagina("/app.js").corpo), hash_csp(app));
     // Known vector, so the comparison is not two wrongs agreeing.
     EXPECT_EQ(hash_csp("abc"), "'sha256-ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0='");

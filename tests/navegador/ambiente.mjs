@@ -35,16 +35,3 @@ export async function abrirAmbiente(prefixo) {
   };
   return { base, contexto, pasta, scriptDaPonte, fechar };
 }
-
-// A page of the game on a new career (club 0, seed 7), entered as the start screen does.
-export async function paginaComCarreira(ambiente) {
-  const p = await ambiente.contexto.newPage();
-  await p.setViewportSize({ width: 1280, height: 800 });
-  await p.addInitScript({ content: ambiente.scriptDaPonte });
-  await p.goto(ambiente.base + "/index.html");
-  await p.evaluate(async () => {
-    entrarNoJogo(await chamar("novo_jogo", { opts: { tecnico: "Ana", clube: 0, seed: 7 } }));
-  });
-  await p.locator("#tela-jogo").waitFor();
-  return p;
-}

@@ -2,13 +2,20 @@
 // drag, the swap by two clicks, the takers and the layout at three widths.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente, paginaComCarreira } from "./ambiente.mjs";
+import { abrirAmbiente } from "./ambiente.mjs";
 
 let ambiente, p;
 
 before(async () => {
   ambiente = await abrirAmbiente("qv-escalacao-");
-  p = await paginaComCarreira(ambiente);
+  p = await ambiente.contexto.newPage();
+  await p.setViewportSize({ width: 1280, height: 800 });
+  await p.addInitScript({ content: ambiente.scriptDaPonte });
+  await p.goto(ambiente.base + "/index.html");
+  await p.evaluate(async () => {
+    entrarNoJogo(await chamar("novo_jogo", { opts: { tecnico: "Ana", clube: 0, seed: 7 } }));
+  });
+  await p.locator("#tela-jogo").waitFor();
 });
 
 after(async () => {

@@ -132,6 +132,7 @@ test("texto vindo de dados entra como texto, nunca como marcação", async () =>
 test("escudo sem arquivo some e deixa a sigla; LEIAME vem como texto", async () => {
   const p = await abrir();
   await p.evaluate(() => document.querySelector(".inicio-caixa").append(brasao("FLA")));
+  // The appended crest itself: the start screen's club list has crests of its own.
   await p.waitForFunction(() => document.querySelector(".inicio-caixa > .brasao img") === null);
   assert.equal(await p.textContent(".inicio-caixa > .brasao"), "FLA");
   const leiame = await fetch(base + "/escudos/LEIAME.md");
