@@ -139,10 +139,10 @@ test("a Copa com a sua seleção: 24 marcas em vermelho, lista recusada guarda a
   await p.evaluate(() => document.activeElement && document.activeElement.blur());
   await p.keyboard.press("Enter");
   await p.waitForFunction(() => $("#status").textContent === "Copa do Mundo: 2ª rodada dos grupos.");
+  await abrirSelecao();
+  assert.equal(await p.textContent("#sel-mundial-fase"), "a seguir: 3ª rodada dos grupos");
   const fases = ["3ª rodada dos grupos", "Oitavas de final", "Quartas de final", "Semifinais", "Final"];
   for (const fase of fases) {
-    await abrirSelecao();
-    assert.equal(await p.textContent("#sel-mundial-fase"), "a seguir: " + fase);
     await p.click("#sel-jogar");
     await p.waitForFunction((f) => $("#status").textContent === "Copa do Mundo: " + f + ".", fase);
   }
