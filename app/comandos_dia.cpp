@@ -18,14 +18,18 @@ Resultado jogar_dia(Contexto& ctx, Dia dia) {
     const PainelView antes = painel(*ctx.carreira);
     auto feito = dia(*ctx.carreira);
     if (auto* recusa = std::get_if<std::string>(&feito)) return Recusa{std::move(*recusa)};
-    const PainelAntes figuras{antes.posicao, antes.temporada, antes.pontos, antes.divisao};
-    ctx.depois = [app = ctx.app, instalado = ctx.instalado, figuras] {
-        evento_temporada_encerrada(*app, *instalado, figuras, tecnico_apos_fechamento);
-    };
+    evento_depois_do_dia(ctx, antes);
     return json_de(std::move(std::get<RodadaView>(feito)));
 }
 
 }  // namespace
+
+void evento_depois_do_dia(Contexto& ctx, const PainelView& antes) {
+    const PainelAntes figuras{antes.posicao, antes.temporada, antes.pontos, antes.divisao};
+    ctx.depois = [app = ctx.app, instalado = ctx.instalado, figuras] {
+        evento_temporada_encerrada(*app, *instalado, figuras, tecnico_apos_fechamento);
+    };
+}
 
 Resultado painel(Contexto& ctx) { return json_de(painel(*ctx.carreira)); }
 

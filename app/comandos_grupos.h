@@ -2,6 +2,8 @@
 // The commands' bodies, one file a group; app/comandos.cpp holds the one table.
 #include "app/comandos.h"
 
+struct PainelView;
+
 // Start screen and save (app/comandos_inicio.cpp).
 Resultado tem_save(Contexto&);
 Resultado creditos_base(Contexto&);
@@ -17,6 +19,9 @@ Resultado clubes(Contexto&);
 Resultado painel(Contexto&);
 Resultado avancar(Contexto&);
 Resultado partida_encerrar(Contexto&);
+// After a successful day (or World Cup day): the season's ranking event, queued once the
+// career's lock is released, from the dashboard taken before the day.
+void evento_depois_do_dia(Contexto& ctx, const PainelView& antes);
 
 // The watched match and the replay frames (app/comandos_partida.cpp).
 Resultado assistir(Contexto&);
@@ -94,3 +99,10 @@ Resultado ficha(Contexto&);
 Resultado trofeus(Contexto&);
 Resultado perfil_clube(Contexto&);
 Resultado base(Contexto&);
+
+// The national team and the World Cup (app/comandos_selecao.cpp).
+Resultado selecao_nacional(Contexto&);
+Resultado mundial(Contexto&);
+Resultado mundial_convocar(Contexto&);
+Resultado mundial_trocar(Contexto&);
+Resultado mundial_avancar(Contexto&);

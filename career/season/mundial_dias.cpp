@@ -159,7 +159,7 @@ MundialDiaView dia_do_mundial(Mundial& m, uint64_t semente_do_dia, const sim::Pa
         if (eliminatoria) {
             for (const JogoCopa& t : m.torneio.eliminatorias[indice].jogos) {
                 if (t.mandante != c.mandante || t.visitante != c.visitante) continue;
-                if (const auto w = vencedor_do_jogo(t)) jogo.vencedor = m.selecoes[*w].nacao;
+                if (const auto w = vencedor_do_jogo(t)) jogo.vencedor = m.selecoes[*w].time.nome;
                 break;
             }
         }

@@ -20,7 +20,7 @@ struct JogoDoMundial {
     std::string sigla_v;
     Placar placar;
     std::optional<Placar> penaltis;
-    std::optional<std::string> vencedor;  // the winner's code, knockout ties only
+    std::optional<std::string> vencedor;  // the name of the side that goes through, knockout ties only
     std::vector<std::string> artilheiros; // "{nome} ({sigla})", home goals first
     bool sua = false;
 

@@ -15,15 +15,17 @@
 
 namespace apoio {
 
-inline void dia_sintetico(App& app) {
+// `mundial_feito`: the close would play the season's World Cup on the engine, so it is
+// drawn and marked played before the day; false leaves it to the day's own rules.
+inline RodadaView dia_sintetico(App& app, bool mundial_feito = true) {
     std::lock_guard trava(app.trava);
     Career& c = *app.carreira;
-    // The close would play the season's World Cup on the engine: drawn and marked over here.
-    if (iniciar_mundial(c)) c.mundial->data = etapas_do_mundial(*c.mundial);
+    if (mundial_feito && iniciar_mundial(c)) c.mundial->data = etapas_do_mundial(*c.mundial);
     auto aberto = abrir_o_dia(c);
-    ASSERT_TRUE(std::holds_alternative<std::vector<PartidaPreparada>>(aberto));
+    EXPECT_TRUE(std::holds_alternative<std::vector<PartidaPreparada>>(aberto));
+    if (!std::holds_alternative<std::vector<PartidaPreparada>>(aberto)) return {};
     const auto& jogos = std::get<std::vector<PartidaPreparada>>(aberto);
-    processar_rodada(c, jogos, resultados_sinteticos(jogos));
+    return processar_rodada(c, jogos, resultados_sinteticos(jogos));
 }
 
 }  // namespace apoio

@@ -1,0 +1,45 @@
+// The national team and the World Cup: the national-team screen, the World Cup screen,
+// the squad list and the eleven of the coach's national team, and the World Cup's day.
+#include "app/comandos_grupos.h"
+#include "career/national/copa_do_mundo.h"
+#include "career/national/vistas_json.h"
+#include "career/season/encerramento.h"
+#include "career/season/mundial_dias.h"
+#include "career/season/mundial_dias_json.h"
+#include "career/season/painel.h"
+
+namespace {
+
+// The World Cup screen, or null while the career has held none.
+Resultado vista_do_mundial(const Career& career) {
+    auto v = mundial(career);
+    if (!v) return json_nulo();
+    return json_de(std::move(*v));
+}
+
+}  // namespace
+
+Resultado selecao_nacional(Contexto& ctx) { return json_de(selecao_nacional(*ctx.carreira)); }
+
+Resultado mundial(Contexto& ctx) { return vista_do_mundial(*ctx.carreira); }
+
+Resultado mundial_convocar(Contexto& ctx) {
+    RespostaDaSelecao r = mundial_convocar(*ctx.carreira, ctx.args.lista("ids"));
+    if (!r.ok) return Recusa{std::move(r.texto)};
+    return json_frase(std::move(r.texto));
+}
+
+Resultado mundial_trocar(Contexto& ctx) {
+    RespostaDaSelecao r = mundial_trocar(*ctx.carreira, ctx.args.inteiro("a"), ctx.args.inteiro("b"));
+    if (!r.ok) return Recusa{std::move(r.texto)};
+    return vista_do_mundial(*ctx.carreira);
+}
+
+// After the final the same call closes the season, like the season's last day.
+Resultado mundial_avancar(Contexto& ctx) {
+    const PainelView antes = painel(*ctx.carreira);
+    auto feito = mundial_avancar(*ctx.carreira, encerrar_temporada);
+    if (auto* recusa = std::get_if<std::string>(&feito)) return Recusa{std::move(*recusa)};
+    evento_depois_do_dia(ctx, antes);
+    return json_de(std::move(std::get<MundialDiaView>(feito)));
+}
