@@ -110,6 +110,39 @@ function mostrarResultado(r) {
   $("#modal").hidden = false;
 }
 
+// A World Cup date in the same overlay as a day of the game: the national team's match on
+// top, the date's news, every match of the date; the club blocks stay hidden.
+function mostrarResultadoDoMundial(r) {
+  $("#modal-titulo").textContent = r.fase + " · Copa do Mundo de " + r.temporada;
+  const sua = r.jogos.find((j) => j.sua) || null;
+  const seu = $("#modal-seu-jogo");
+  if (sua) {
+    const partes = [el("div", { classe: "placar-times" },
+      el("span", null, sua.mandante),
+      el("span", { classe: "placar-grande" }, sua.placar[0] + " x " + sua.placar[1]),
+      el("span", null, sua.visitante))];
+    if (sua.penaltis) partes.push(el("p", { classe: "fraco artilheiros" }, "nos pênaltis: " + sua.penaltis[0] + " x " + sua.penaltis[1]));
+    if (sua.artilheiros.length) partes.push(el("p", { classe: "fraco artilheiros" }, "⚽ " + sua.artilheiros.join(" · ")));
+    seu.replaceChildren(...partes);
+  } else {
+    seu.replaceChildren(el("p", { classe: "fraco" }, "Sua seleção não jogou nesta data."));
+  }
+  $("#modal-notas").hidden = true;
+  mostrarSelecaoDaRodada({ selecao: [] });
+  $("#modal-copa").hidden = true;
+  $("#modal-continental").hidden = true;
+  const msgs = r.mensagens || [];
+  $("#modal-mensagens").replaceChildren(...(msgs.length
+    ? [el("ul", { classe: "historico" }, msgs.map((m) => el("li", null, m)))] : []));
+  $("#modal-jogos").replaceChildren(...r.jogos.map((j) => el("div",
+    { classe: j.sua ? "jogo-linha seu" : "jogo-linha" },
+    el("span", { classe: "m" }, brasao(j.sigla_m), " ", j.mandante),
+    el("span", { classe: "p" }, j.placar[0] + " x " + j.placar[1],
+      j.penaltis ? [" ", el("span", { classe: "copa-pen" }, "(" + j.penaltis[0] + "–" + j.penaltis[1] + ")")] : null),
+    el("span", { classe: "v" }, brasao(j.sigla_v), " ", j.visitante))));
+  $("#modal").hidden = false;
+}
+
 function mostrarNotas(sj) {
   const notas = sj ? sj.notas || [] : [];
   const bloco = $("#modal-notas");

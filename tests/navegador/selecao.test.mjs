@@ -130,6 +130,21 @@ test("a Copa com a sua seleção: 24 marcas em vermelho, lista recusada guarda a
   await p.waitForFunction(() => $("#status").textContent === "Copa do Mundo: 1ª rodada dos grupos.", null,
     { timeout: 60000 });
   assert.equal(await p.evaluate(() => selNac.marcados), null);
+  // The date's result in the day's overlay: the national team's match, the club blocks hidden.
+  const resultado = await p.evaluate(() => ({
+    aberto: !$("#modal").hidden,
+    titulo: $("#modal-titulo").textContent,
+    seu: $("#modal-seu-jogo").textContent,
+    jogos: $$("#modal-jogos .jogo-linha").length,
+    seus: $$("#modal-jogos .jogo-linha.seu").length,
+    escondidos: ["#modal-notas", "#modal-copa", "#modal-continental", "#modal-selecao-abrir"].map((s) => $(s).hidden),
+  }));
+  assert.deepEqual(resultado.escondidos, [true, true, true, true]);
+  assert.equal(resultado.aberto, true);
+  assert.equal(resultado.titulo, "1ª rodada dos grupos · Copa do Mundo de 2026");
+  assert.match(resultado.seu, /\d+ x \d+/);
+  assert.deepEqual([resultado.jogos, resultado.seus], [16, 1]);
+  await p.click("#modal-fechar");
   await abrirSelecao();
   assert.equal(await marcados(), 23);
   assert.equal(await p.textContent("#sel-mundial-fase"), "a seguir: 2ª rodada dos grupos");
@@ -139,12 +154,15 @@ test("a Copa com a sua seleção: 24 marcas em vermelho, lista recusada guarda a
   await p.evaluate(() => document.activeElement && document.activeElement.blur());
   await p.keyboard.press("Enter");
   await p.waitForFunction(() => $("#status").textContent === "Copa do Mundo: 2ª rodada dos grupos.");
+  await p.click("#modal-fechar");
   await abrirSelecao();
   assert.equal(await p.textContent("#sel-mundial-fase"), "a seguir: 3ª rodada dos grupos");
   const fases = ["3ª rodada dos grupos", "Oitavas de final", "Quartas de final", "Semifinais", "Final"];
   for (const fase of fases) {
     await p.click("#sel-jogar");
     await p.waitForFunction((f) => $("#status").textContent === "Copa do Mundo: " + f + ".", fase);
+    assert.equal(await p.textContent("#modal-titulo"), fase + " · Copa do Mundo de 2026");
+    await p.click("#modal-fechar");
   }
   assert.equal(await p.textContent("#btn-avancar"), "Avançar »");
   assert.equal(await p.evaluate(() => estado.painel.temporada), 2027);
