@@ -8,32 +8,14 @@
 #include "career/core/dinheiro.h"
 #include "career/core/modelo.h"
 #include "career/world/geracao.h"
-#include "tests/app/motorista.h"
-#include "tests/app/ranking_apoio.h"
+#include "tests/app/carreira_pelo_despachante.h"
 
 namespace {
 
 using Json = nlohmann::json;
 
-struct Elenco30 : ::testing::Test {
-    apoio::Ambiente amb;
-    apoio::Motorista m;
-    int marca = 0;
-
-    void SetUp() override {
-        m.instalado.instalacao = {"id", std::nullopt, false, 0};
-        m.ok("novo_jogo", R"({"opts":{"tecnico":"Ana","clube":0,"seed":7}})");
-    }
-    Career& c() { return *m.app.carreira; }
-    Clube& meu() { return c().clubes[c().clube]; }
-    std::string save() const { return amb.ler(amb.pasta() / "save.json").value_or("<nenhum>"); }
+struct ElencoPeloDespachante : apoio::CarreiraPeloDespachante {
     void apagar_save() { std::filesystem::remove(amb.pasta() / "save.json"); }
-    void ao_vivo(bool sim) {
-        c().partida_ao_vivo = sim ? std::shared_ptr<PartidaAoVivo>(std::shared_ptr<void>(),
-                                                                   reinterpret_cast<PartidaAoVivo*>(&marca))
-                                  : nullptr;
-    }
-    Json json(std::string_view comando, std::string_view args = "") { return Json::parse(m.ok(comando, args)); }
     // The coach's squad cut or padded to n (copies renumbered above every id).
     void elenco_de(size_t n) {
         uint64_t id = calcular_proximo_id(c().clubes);
@@ -55,7 +37,7 @@ struct Elenco30 : ::testing::Test {
     std::string args_id(uint64_t id) { return R"({"id":)" + std::to_string(id) + "}"; }
 };
 
-TEST_F(Elenco30, ElencoFichaEChavesNaOrdem) {
+TEST_F(ElencoPeloDespachante, ElencoFichaEChavesNaOrdem) {
     const Json e = json("elenco");
     EXPECT_EQ(e, json("elenco", R"({"clube":null})"));
     EXPECT_EQ(e, json("elenco", R"({"clube":)" + std::to_string(c().clube) + "}"));
@@ -87,7 +69,7 @@ TEST_F(Elenco30, ElencoFichaEChavesNaOrdem) {
     EXPECT_EQ(save(), "<nenhum>");
 }
 
-TEST_F(Elenco30, PromoverLimiteDe30EContrato) {
+TEST_F(ElencoPeloDespachante, PromoverLimiteDe30EContrato) {
     // An id-1000, age-17 prospect: (17 − 1000) mod 4 = 1, a contract to season + 2.
     elenco_de(29);
     meu().base.push_back(garoto(1000, 17));
@@ -119,7 +101,7 @@ TEST_F(Elenco30, PromoverLimiteDe30EContrato) {
     EXPECT_EQ(save(), "<nenhum>");
 }
 
-TEST_F(Elenco30, DispensarNaPartidaNaoSalva) {
+TEST_F(ElencoPeloDespachante, DispensarNaPartidaNaoSalva) {
     meu().base.push_back(garoto(2000, 16));
     ao_vivo(true);
     EXPECT_EQ(json("dispensar", args_id(2000)), "Garoto 2000 foi dispensado da base.");
@@ -131,7 +113,7 @@ TEST_F(Elenco30, DispensarNaPartidaNaoSalva) {
     EXPECT_EQ(save(), "<nenhum>");
 }
 
-TEST_F(Elenco30, AposentarLimitesDe18EDa12NaBase) {
+TEST_F(ElencoPeloDespachante, AposentarLimitesDe18EDa12NaBase) {
     // The minimum: 18 refuses, 19 retires. Then an academy of 11 takes a twelfth, one of 12 nobody.
     elenco_de(18);
     Jogador& v = meu().elenco[4];
@@ -170,7 +152,7 @@ TEST_F(Elenco30, AposentarLimitesDe18EDa12NaBase) {
     }
 }
 
-TEST_F(Elenco30, OlheiroEstavelNaTemporadaENovoDepois) {
+TEST_F(ElencoPeloDespachante, OlheiroEstavelNaTemporadaENovoDepois) {
     const Json a = json("base");
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(a, json("base"));
@@ -194,7 +176,7 @@ TEST_F(Elenco30, OlheiroEstavelNaTemporadaENovoDepois) {
     EXPECT_EQ(m.recusa("base", R"({"clube":)" + n + "}"), "clube " + n + " não existe");
 }
 
-TEST_F(Elenco30, TrofeusEPerfil) {
+TEST_F(ElencoPeloDespachante, TrofeusEPerfil) {
     meu().titulos = {"Série A 2026", "Copa 2026", "Série A 2025"};
     c().passagens.front().inicio = 2026;
     const Json t = json("trofeus");

@@ -3,18 +3,14 @@
 // card's sections per record and Escape.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente } from "./ambiente.mjs";
+import { abrirAmbiente, paginaComCarreiraNova } from "./ambiente.mjs";
 
 let ambiente, p;
 
 before(async () => {
   ambiente = await abrirAmbiente("qv-elenco-");
-  p = await ambiente.contexto.newPage();
-  await p.setViewportSize({ width: 1280, height: 800 });
-  await p.addInitScript({ content: ambiente.scriptDaPonte });
-  await p.goto(ambiente.base + "/index.html");
-  await p.evaluate(async () => {
-    entrarNoJogo(await chamar("novo_jogo", { opts: { tecnico: "Ana", clube: 0, seed: 7 } }));
+  p = await paginaComCarreiraNova(ambiente);
+  await p.evaluate(() => {
     window.__chamadas = [];
     const original = window.chamar;
     window.chamar = (cmd, args) => {
@@ -22,7 +18,6 @@ before(async () => {
       return original(cmd, args);
     };
   });
-  await p.locator("#tela-jogo").waitFor();
 });
 
 after(async () => {

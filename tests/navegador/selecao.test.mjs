@@ -6,7 +6,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { abrirAmbiente } from "./ambiente.mjs";
+import { abrirAmbiente, paginaComCarreiraNova } from "./ambiente.mjs";
 
 const SANITIZADO = Boolean(process.env.QV_SANITIZADO);
 
@@ -14,14 +14,7 @@ let ambiente, p;
 
 before(async () => {
   ambiente = await abrirAmbiente("qv-selecao-");
-  p = await ambiente.contexto.newPage();
-  await p.setViewportSize({ width: 1280, height: 800 });
-  await p.addInitScript({ content: ambiente.scriptDaPonte });
-  await p.goto(ambiente.base + "/index.html");
-  await p.evaluate(async () => {
-    entrarNoJogo(await chamar("novo_jogo", { opts: { tecnico: "Ana", clube: 0, seed: 7 } }));
-  });
-  await p.locator("#tela-jogo").waitFor();
+  p = await paginaComCarreiraNova(ambiente);
 });
 
 after(async () => {
