@@ -128,6 +128,12 @@ __attribute__((target_clones("avx2", "default"))) void ancoras_do_lado(const Tac
     }
 }
 
+// The same spots' depths alone, unshifted: the y of each spot is never worked out.
+__attribute__((target_clones("avx2", "default"))) void profundidades_do_lado(const Tactics& t, int lado, float o,
+                                                                            float* __restrict fx) {
+    for (size_t slot = 0; slot < 11; ++slot) fx[slot] = ancora_no_campo(t.anchors[slot], lado, t.width, o, 1.0f).x;
+}
+
 // Columns and rows of the cells whose centres may lie within 18 m of (px, py).
 struct Janela {
     int c0, c1, r0, r1;
@@ -209,7 +215,7 @@ void Match::team_shape() {
         const size_t sk = static_cast<size_t>(s);
         const Tactics& t = tactics[sk];
         const float o = s == ps ? 0.06f : -0.12f;
-        ancoras_do_lado(t, s, o, 1.0f, 0.0f, 0.0f, spot_x + 11 * sk, spot_y + 11 * sk);
+        profundidades_do_lado(t, s, o, spot_x + 11 * sk);
         float soma = 0.0f;
         int n = 0;
         for (int slot = 0; slot < 11; ++slot) {
