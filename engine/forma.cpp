@@ -116,6 +116,24 @@ constexpr std::array<uint8_t, 256> BITS_NO_BYTE = [] {
     return b;
 }();
 
+// Every slot's formation spot of one side at once, a lane a slot (the arithmetic of
+// ancora_no_campo, which has no side effect, so lanes nobody reads cost nothing else).
+__attribute__((target_clones("avx2", "default"))) void ancoras_do_lado(const Tactics& t, int lado, float o,
+                                                                      float k, float desvio_x, float desvio_y,
+                                                                      float* __restrict fx, float* __restrict fy) {
+    for (size_t slot = 0; slot < 11; ++slot) {
+        const Ponto p = ancora_no_campo(t.anchors[slot], lado, t.width, o, k, desvio_x, desvio_y);
+        fx[slot] = p.x;
+        fy[slot] = p.y;
+    }
+}
+
+// The same spots' depths alone, unshifted: the y of each spot is never worked out.
+__attribute__((target_clones("avx2", "default"))) void profundidades_do_lado(const Tactics& t, int lado, float o,
+                                                                            float* __restrict fx) {
+    for (size_t slot = 0; slot < 11; ++slot) fx[slot] = ancora_no_campo(t.anchors[slot], lado, t.width, o, 1.0f).x;
+}
+
 // Columns and rows of the cells whose centres may lie within 18 m of (px, py).
 struct Janela {
     int c0, c1, r0, r1;
@@ -189,24 +207,30 @@ void Match::team_shape() {
     const float dps = dir_of(ps);
     const float G = 52.5f * dps;
 
-    // Mean formation depth and shift of each side.
+    // Mean formation depth and shift of each side; then every player's formation spot,
+    // shifted, a side at a time (kept for those whose target is near it).
+    alignas(32) float spot_x[24], spot_y[24];
     std::array<float, 2> lateral{}, longitudinal{};
     for (int s = 0; s < 2; ++s) {
-        const Tactics& t = tactics[static_cast<size_t>(s)];
+        const size_t sk = static_cast<size_t>(s);
+        const Tactics& t = tactics[sk];
         const float o = s == ps ? 0.06f : -0.12f;
+        profundidades_do_lado(t, s, o, spot_x + 11 * sk);
         float soma = 0.0f;
         int n = 0;
         for (int slot = 0; slot < 11; ++slot) {
             const int i = 11 * s + slot;
             if (!on_pitch[static_cast<size_t>(i)] || papel_de(i) == 0) continue;
-            soma += ancora_no_campo(sim::anchor_of(t, slot), s, t.width, o, 1.0f).x;
+            soma += spot_x[static_cast<size_t>(i)];
             ++n;
         }
         const float media = soma / static_cast<float>(std::max(n, 1));
         const float k1 = s == ps ? 0.25f : 0.45f;
         const float k2 = s == ps ? 0.35f : 0.5f;
-        lateral[static_cast<size_t>(s)] = limita(k1 * by, -10.0f, 10.0f);
-        longitudinal[static_cast<size_t>(s)] = limita(k2 * (bx - media), -20.0f, 20.0f);
+        lateral[sk] = limita(k1 * by, -10.0f, 10.0f);
+        longitudinal[sk] = limita(k2 * (bx - media), -20.0f, 20.0f);
+        ancoras_do_lado(t, s, o, s == ps ? 1.05f : 0.68f, longitudinal[sk], lateral[sk], spot_x + 11 * sk,
+                        spot_y + 11 * sk);
     }
 
     const Tactics& td = tactics[static_cast<size_t>(ds)];
@@ -310,10 +334,8 @@ void Match::team_shape() {
             intensity[k] = 1.0f;
             continue;
         }
-        const Tactics& t = tactics[sk];
         const bool com_bola = s == ps;
-        const Ponto F = ancora_no_campo(sim::anchor_of(t, i % 11), s, t.width, com_bola ? 0.06f : -0.12f,
-                                        com_bola ? 1.05f : 0.68f, longitudinal[sk], lateral[sk]);
+        const Ponto F{spot_x[k], spot_y[k]};
         const float dxb = x[k] - bx;
         const float dyb = y[k] - by;
         const float dbola = std::sqrt(dxb * dxb + dyb * dyb);
