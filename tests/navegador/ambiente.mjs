@@ -63,9 +63,10 @@ export async function abrirAmbiente(prefixo) {
 }
 
 // A page of the environment at the game screen of a new career (coach "Ana", club 0,
-// seed 7), 1280 × 800.
-export async function paginaComCarreiraNova(ambiente) {
+// seed 7), 1280 × 800. `preparar` sees the page before it loads (a fake clock, say).
+export async function paginaComCarreiraNova(ambiente, preparar = async () => {}) {
   const p = await ambiente.contexto.newPage();
+  await preparar(p);
   await p.setViewportSize({ width: 1280, height: 800 });
   await p.addInitScript({ content: ambiente.scriptDaPonte });
   await p.goto(ambiente.base + "/index.html");

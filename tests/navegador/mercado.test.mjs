@@ -22,29 +22,39 @@ after(async () => {
 });
 
 test("cinco letras seguidas fazem uma busca só, 180 ms depois da última", async () => {
-  await p.waitForTimeout(300);
-  // The page's own clock: when each letter arrived and when each search left.
-  await p.evaluate(() => {
-    window.__letras = [];
-    window.__buscas = [];
-    $("#f-texto").addEventListener("input", () => window.__letras.push(performance.now()));
-    const anterior = window.chamar;
-    window.chamar = (cmd, args) => {
-      if (cmd === "mercado_buscar") window.__buscas.push([performance.now(), args.filtro.texto]);
-      return anterior(cmd, args);
-    };
-  });
-  await p.click("#f-texto");
-  await p.keyboard.type("silva", { delay: 20 });
-  await p.waitForFunction(() => window.__buscas.length > 0);
-  await p.waitForTimeout(400);
-  const { letras, feitas } = await p.evaluate(() => ({ letras: window.__letras, feitas: window.__buscas }));
-  assert.equal(letras.length, 5);
-  assert.equal(feitas.length, 1, JSON.stringify({ letras, feitas }));
-  assert.equal(feitas[0][1], "silva");
-  assert.ok(feitas[0][0] - letras[4] >= 179, JSON.stringify({ letras, feitas }));
-  await p.fill("#f-texto", "");
-  await p.evaluate(() => carregarMercado());
+  // A page of its own on a fake clock, so a loaded machine can't space the letters out.
+  const q = await paginaComCarreiraNova(ambiente,
+    (pg) => pg.clock.install({ time: new Date("2026-12-17T12:00:00Z") }));
+  try {
+    await q.evaluate(async () => {
+      mostrarAba("mercado");
+      await carregarMercado();
+      window.__buscas = [];
+      const anterior = window.chamar;
+      window.chamar = (cmd, args) => {
+        if (cmd === "mercado_buscar") window.__buscas.push(args.filtro.texto);
+        return anterior(cmd, args);
+      };
+    });
+    await q.clock.pauseAt(new Date("2026-12-17T13:00:00Z"));
+    await q.click("#f-texto");
+    for (const letra of "silva") {
+      await q.keyboard.type(letra);
+      await q.clock.runFor(100);
+    }
+    // The search asks the core a few things first: real time for their answers.
+    await q.clock.runFor(79);
+    await q.waitForTimeout(300);
+    assert.deepEqual(await q.evaluate(() => window.__buscas), []);
+    await q.clock.runFor(1);
+    await q.waitForFunction(() => window.__buscas.length > 0);
+    await q.clock.runFor(1000);
+    await q.waitForTimeout(300);
+    assert.deepEqual(await q.evaluate(() => window.__buscas), ["silva"]);
+  } finally {
+    await q.clock.resume();
+    await q.close();
+  }
 });
 
 test("os controles montam o FiltroMercado", async () => {
