@@ -57,15 +57,26 @@ function linhaEstat(casa, rotulo, fora) {
   return el("div", { classe: "estat" }, el("span", null, casa), el("span", null, rotulo), el("span", null, fora));
 }
 
+// The overlay's large score of the user's match, a day's or a World Cup date's.
+function placarGrande(j) {
+  return el("div", { classe: "placar-times" },
+    el("span", null, j.mandante),
+    el("span", { classe: "placar-grande" }, j.placar[0] + " x " + j.placar[1]),
+    el("span", null, j.visitante));
+}
+
+function mostrarMensagensDoDia(mensagens) {
+  const msgs = mensagens || [];
+  $("#modal-mensagens").replaceChildren(...(msgs.length
+    ? [el("ul", { classe: "historico" }, msgs.map((m) => el("li", null, m)))] : []));
+}
+
 function mostrarResultado(r) {
   $("#modal-titulo").textContent = tituloDoDia(r);
   const sj = r.seu_jogo || null;
   const seu = $("#modal-seu-jogo");
   if (sj) {
-    const partes = [el("div", { classe: "placar-times" },
-      el("span", null, sj.mandante),
-      el("span", { classe: "placar-grande" }, sj.placar[0] + " x " + sj.placar[1]),
-      el("span", null, sj.visitante))];
+    const partes = [placarGrande(sj)];
     if (sj.artilheiros && sj.artilheiros.length) {
       partes.push(el("p", { classe: "fraco artilheiros" }, "⚽ " + sj.artilheiros.join(" · ")));
     }
@@ -85,9 +96,7 @@ function mostrarResultado(r) {
   mostrarNotas(sj);
   mostrarSelecaoDaRodada(r);
 
-  const msgs = r.mensagens || [];
-  $("#modal-mensagens").replaceChildren(...(msgs.length
-    ? [el("ul", { classe: "historico" }, msgs.map((m) => el("li", null, m)))] : []));
+  mostrarMensagensDoDia(r.mensagens);
 
   const copa = r.copa || [];
   const caixaCopa = $("#modal-copa");
@@ -117,10 +126,7 @@ function mostrarResultadoDoMundial(r) {
   const sua = r.jogos.find((j) => j.sua) || null;
   const seu = $("#modal-seu-jogo");
   if (sua) {
-    const partes = [el("div", { classe: "placar-times" },
-      el("span", null, sua.mandante),
-      el("span", { classe: "placar-grande" }, sua.placar[0] + " x " + sua.placar[1]),
-      el("span", null, sua.visitante))];
+    const partes = [placarGrande(sua)];
     if (sua.penaltis) partes.push(el("p", { classe: "fraco artilheiros" }, "nos pênaltis: " + sua.penaltis[0] + " x " + sua.penaltis[1]));
     if (sua.artilheiros.length) partes.push(el("p", { classe: "fraco artilheiros" }, "⚽ " + sua.artilheiros.join(" · ")));
     seu.replaceChildren(...partes);
@@ -131,9 +137,7 @@ function mostrarResultadoDoMundial(r) {
   mostrarSelecaoDaRodada({ selecao: [] });
   $("#modal-copa").hidden = true;
   $("#modal-continental").hidden = true;
-  const msgs = r.mensagens || [];
-  $("#modal-mensagens").replaceChildren(...(msgs.length
-    ? [el("ul", { classe: "historico" }, msgs.map((m) => el("li", null, m)))] : []));
+  mostrarMensagensDoDia(r.mensagens);
   $("#modal-jogos").replaceChildren(...r.jogos.map((j) => el("div",
     { classe: j.sua ? "jogo-linha seu" : "jogo-linha" },
     el("span", { classe: "m" }, brasao(j.sigla_m), " ", j.mandante),
