@@ -116,6 +116,59 @@ constexpr std::array<uint8_t, 256> BITS_NO_BYTE = [] {
     return b;
 }();
 
+// Each byte's set bits as a list of column numbers, one a byte from the lowest; zeros after.
+constexpr std::array<uint64_t, 256> COLUNAS_DO_BYTE = [] {
+    std::array<uint64_t, 256> t{};
+    for (size_t b = 0; b < 256; ++b) {
+        size_t n = 0;
+        for (uint64_t c = 0; c < 8; ++c) {
+            if (b >> c & 1) t[b] |= c << (8 * n++);
+        }
+    }
+    return t;
+}();
+
+// Eight lanes of floats or of 32-bit integers; the compiler's vector types do each lane's
+// IEEE arithmetic exactly as a scalar would, in whatever registers the target has.
+typedef float Oito __attribute__((vector_size(32)));
+typedef int32_t OitoInteiros __attribute__((vector_size(32)));
+
+// The first best cell of a window's kept cells in scan order (row, then column), as its
+// place from the window's first cell (16 a row); -1 without a kept cell. A lane a column:
+// each keeps its best score over the rows and the first row that has it (strict "greater"),
+// then the best of the lanes, and of the lanes that have it the first in scan order.
+// Without branches: the cells kept differ for every window.
+__attribute__((target_clones("avx2", "default"))) int32_t primeira_melhor(size_t linhas,
+                                                                         const uint32_t* __restrict fica,
+                                                                         const float* __restrict ax2,
+                                                                         const float* __restrict ay2,
+                                                                         const float* __restrict peso) {
+    const OitoInteiros coluna = {0, 1, 2, 3, 4, 5, 6, 7};
+    const OitoInteiros bit_da_coluna = 1 << coluna;
+    Oito ax, linha_de_pesos;
+    std::memcpy(&ax, ax2, sizeof ax);
+    Oito m = {-INF, -INF, -INF, -INF, -INF, -INF, -INF, -INF};
+    OitoInteiros ordem = {};
+    for (size_t r = 0; r < linhas; ++r) {
+        const OitoInteiros mantida = (static_cast<int32_t>(fica[r]) & bit_da_coluna) != 0;
+        std::memcpy(&linha_de_pesos, peso + 16 * r, sizeof linha_de_pesos);
+        const Oito nota = -0.0006f * (ax + ay2[r]) + linha_de_pesos;
+        const OitoInteiros maior = mantida & (nota > m);
+        m = maior ? nota : m;
+        ordem = maior ? static_cast<int32_t>(16 * r) + coluna : ordem;
+    }
+    // The largest over the lanes, in every lane (scores are finite, -inf where none).
+    Oito t = m;
+    t = t > __builtin_shuffle(t, OitoInteiros{4, 5, 6, 7, 0, 1, 2, 3}) ? t : __builtin_shuffle(t, OitoInteiros{4, 5, 6, 7, 0, 1, 2, 3});
+    t = t > __builtin_shuffle(t, OitoInteiros{2, 3, 0, 1, 6, 7, 4, 5}) ? t : __builtin_shuffle(t, OitoInteiros{2, 3, 0, 1, 6, 7, 4, 5});
+    t = t > __builtin_shuffle(t, OitoInteiros{1, 0, 3, 2, 5, 4, 7, 6}) ? t : __builtin_shuffle(t, OitoInteiros{1, 0, 3, 2, 5, 4, 7, 6});
+    OitoInteiros o = (m == t) & (m > -INF) ? ordem : INT32_MAX;
+    o = o < __builtin_shuffle(o, OitoInteiros{4, 5, 6, 7, 0, 1, 2, 3}) ? o : __builtin_shuffle(o, OitoInteiros{4, 5, 6, 7, 0, 1, 2, 3});
+    o = o < __builtin_shuffle(o, OitoInteiros{2, 3, 0, 1, 6, 7, 4, 5}) ? o : __builtin_shuffle(o, OitoInteiros{2, 3, 0, 1, 6, 7, 4, 5});
+    o = o < __builtin_shuffle(o, OitoInteiros{1, 0, 3, 2, 5, 4, 7, 6}) ? o : __builtin_shuffle(o, OitoInteiros{1, 0, 3, 2, 5, 4, 7, 6});
+    return o[0] == INT32_MAX ? -1 : o[0];
+}
+
 // Every slot's formation spot of one side at once, a lane a slot (the arithmetic of
 // ancora_no_campo, which has no side effect, so lanes nobody reads cost nothing else).
 __attribute__((target_clones("avx2", "default"))) void ancoras_do_lado(const Tactics& t, int lado, float o,
@@ -439,7 +492,7 @@ void Match::pesar_celulas(ApoioDaForma& a, const uint8_t* celulas, size_t n) con
         alignas(32) float cx[LOTE], cy[LOTE], th[LOTE], ta[LOTE];
         const size_t fim = std::min(n, inicio + LOTE);
         for (size_t l = 0; l < LOTE; ++l) {
-            const size_t k = celulas[inicio + l < fim ? inicio + l : inicio];
+            const size_t k = celulas[inicio + l];  // past the end: some valid cell, its times unused
             cx[l] = CENTROS.x[k % 16];
             cy[l] = CENTROS.y[k / 16];
         }
@@ -512,13 +565,20 @@ void Match::janela_de_apoio(int i, float fx, float fy, ApoioDaForma& a, std::arr
     }
 }
 
-// Weighs the cells asked for, together, and clears the request.
+// Weighs the cells asked for, together, and clears the request. The list is built eight
+// columns at a time from a table of each byte's set bits, without a branch per cell;
+// past its end it holds valid cells, so that a last, partial batch reads no garbage.
 void Match::pesar_pedidas(ApoioDaForma& a, std::array<uint16_t, 10>& pedidas) const {
-    std::array<uint8_t, 160> celulas;
+    alignas(8) std::array<uint8_t, 160 + 8> celulas{};
     size_t n = 0;
     for (size_t r = 0; r < pedidas.size(); ++r) {
-        for (uint32_t bits = pedidas[r]; bits != 0; bits &= bits - 1) {
-            celulas[n++] = static_cast<uint8_t>(16 * r + static_cast<size_t>(std::countr_zero(bits)));
+        for (size_t metade = 0; metade < 2; ++metade) {
+            const uint32_t bits = (pedidas[r] >> (8 * metade)) & 0xffu;
+            // Every column of the byte plus the row's and half's first cell, with no carry
+            // between bytes: a cell number is at most 159.
+            const uint64_t lista = COLUNAS_DO_BYTE[bits] + (16 * r + 8 * metade) * 0x0101010101010101ull;
+            std::memcpy(celulas.data() + n, &lista, sizeof lista);
+            n += BITS_NO_BYTE[bits];
         }
         pedidas[r] = 0;
     }
@@ -529,21 +589,9 @@ void Match::pesar_pedidas(ApoioDaForma& a, std::array<uint16_t, 10>& pedidas) co
 // so the first beats -inf. Without a cell, the formation point itself.
 void Match::melhor_celula(const JanelaDeApoio& j, const ApoioDaForma& a, float fx, float fy, float& tx,
                           float& ty) const {
-    float melhor = -INF;
-    size_t escolhida = 0;
-    bool achou = false;
-    for (size_t r = 0; r < j.linhas; ++r) {
-        for (uint32_t bits = j.fica[r]; bits != 0; bits &= bits - 1) {
-            const size_t l = static_cast<size_t>(std::countr_zero(bits));
-            const size_t celula = j.base + 16 * r + l;
-            const float nota = -0.0006f * (j.ax2[l] + j.ay2[r]) + a.peso[celula];
-            const bool maior = nota > melhor;
-            melhor = maior ? nota : melhor;
-            escolhida = maior ? celula : escolhida;
-            achou = true;
-        }
-    }
-    if (achou) {
+    const int32_t lugar = primeira_melhor(j.linhas, j.fica.data(), j.ax2.data(), j.ay2.data(), a.peso.data() + j.base);
+    if (lugar >= 0) {
+        const size_t escolhida = j.base + static_cast<size_t>(lugar);
         tx = CENTROS.x[escolhida % 16];
         ty = CENTROS.y[escolhida / 16];
     } else {
