@@ -65,50 +65,6 @@ __attribute__((target_clones("avx2", "default"))) void menores_tempos(
 
 float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
-// The bounds of the support scores of a window's cells, a row at a time with a lane per
-// column: `teto` the top of each cell's score, `pisos` each lane's largest bottom over the
-// cells within 18 m (`dentro`: a row's bits, one a lane). Rows are 16 cells apart in the tables.
-__attribute__((target_clones("avx2", "default"))) void limites_da_janela(
-    size_t linhas, const float* __restrict valida, const float* __restrict ex2, const float* __restrict ax2,
-    const float* __restrict ey2, const float* __restrict ay2, const float* __restrict av, const float* __restrict pe,
-    const float* __restrict ps, float avanco, float* __restrict pisos, float* __restrict teto,
-    uint32_t* __restrict dentro) {
-    for (size_t r = 0; r < linhas; ++r) {
-        const float ey2r = ey2[r], ay2r = ay2[r];
-        uint32_t bits = 0;
-        for (size_t l = 0; l < LOTE; ++l) {
-            const size_t c = 16 * r + l;
-            const bool ok = (valida[l] != 0.0f) & !(ex2[l] + ey2r > LIMITE_18M_AO_QUADRADO);
-            const float perto_de_F = -0.0006f * (ax2[l] + ay2r);
-            const float valor = av[c] * avanco + pe[c];
-            const float menor = 0.35f * valor;
-            const float peso = ps[c];
-            const bool pesada = peso == peso;  // weighed already this update: the score itself
-            const float lo = perto_de_F + (pesada ? peso : (valor < menor ? valor : menor));
-            const float hi = perto_de_F + (pesada ? peso : (menor < valor ? valor : menor));
-            pisos[l] = ok & (pisos[l] < lo) ? lo : pisos[l];
-            teto[LOTE * r + l] = hi;
-            bits |= ok ? 1u << l : 0u;
-        }
-        dentro[r] = bits;
-    }
-}
-
-
-// Per row, the cells within 18 m whose top reaches the cut.
-__attribute__((target_clones("avx2", "default"))) void que_ficam(size_t linhas, const float* __restrict teto,
-                                                                float corte, const uint32_t* __restrict dentro,
-                                                                uint32_t* __restrict fica) {
-    for (size_t r = 0; r < linhas; ++r) {
-        uint32_t bits = 0;
-        for (size_t l = 0; l < LOTE; ++l) {
-            const bool alcanca = !(teto[LOTE * r + l] < corte);
-            bits |= alcanca ? 1u << l : 0u;
-        }
-        fica[r] = bits & dentro[r];
-    }
-}
-
 // The bits set in each byte, for the benchmark's count of cells.
 constexpr std::array<uint8_t, 256> BITS_NO_BYTE = [] {
     std::array<uint8_t, 256> b{};
@@ -167,6 +123,77 @@ __attribute__((target_clones("avx2", "default"))) int32_t primeira_melhor(size_t
     o = o < __builtin_shuffle(o, OitoInteiros{2, 3, 0, 1, 6, 7, 4, 5}) ? o : __builtin_shuffle(o, OitoInteiros{2, 3, 0, 1, 6, 7, 4, 5});
     o = o < __builtin_shuffle(o, OitoInteiros{1, 0, 3, 2, 5, 4, 7, 6}) ? o : __builtin_shuffle(o, OitoInteiros{1, 0, 3, 2, 5, 4, 7, 6});
     return o[0] == INT32_MAX ? -1 : o[0];
+}
+
+// A window of the support search, row by row with a lane a column (at most 8 × 8 cells):
+// `cx` and `cy` the centres of its columns and rows, (px, py) the attacker, (fx, fy) his
+// formation spot; `av`, `pe` and `ps` the cells' advance and nearness terms and weights,
+// rows 16 apart. Lanes past the last column or farther than 18 m are left out. Each cell
+// within 18 m gets the bounds of its score: the weight is (0.65 × control + 0.35) × value
+// with the control between 0 and 1, so the score lies between its values at either end
+// (or is known, for a cell weighed already). Writes the squared distances to the spot,
+// `ax2` by column and `ay2` by row, and `fica`, per row, the cells whose top reaches the
+// best bottom of all (the score some cell surely reaches) less a margin far above rounding.
+// Gives the number of cells within 18 m. No branch on a cell: the pattern of cells in
+// and out is different for every attacker.
+__attribute__((target_clones("avx2", "default"))) uint32_t celulas_da_janela(
+    size_t linhas, size_t colunas, const float* __restrict cx, const float* __restrict cy, float px, float py,
+    float fx, float fy, const float* __restrict av, const float* __restrict pe, const float* __restrict ps,
+    float avanco, float* __restrict ax2, float* __restrict ay2, uint32_t* __restrict fica) {
+    const OitoInteiros coluna = {0, 1, 2, 3, 4, 5, 6, 7};
+    // The bits of a mask's lanes, one a column.
+    const auto bits_das_colunas = [](OitoInteiros mascara) {
+        const OitoInteiros bit_da_coluna = {1, 2, 4, 8, 16, 32, 64, 128};
+        OitoInteiros b = mascara & bit_da_coluna;
+        b |= __builtin_shuffle(b, OitoInteiros{4, 5, 6, 7, 0, 1, 2, 3});
+        b |= __builtin_shuffle(b, OitoInteiros{2, 3, 0, 1, 6, 7, 4, 5});
+        b |= __builtin_shuffle(b, OitoInteiros{1, 0, 3, 2, 5, 4, 7, 6});
+        return static_cast<uint32_t>(b[0]);
+    };
+    Oito centros;
+    std::memcpy(&centros, cx, sizeof centros);
+    const Oito ex = centros - px;
+    const Oito ex2 = ex * ex;
+    const Oito ax = centros - fx;
+    const Oito vax2 = ax * ax;
+    std::memcpy(ax2, &vax2, sizeof vax2);
+    const OitoInteiros valida = coluna < static_cast<int32_t>(colunas);
+    Oito pisos = {-INF, -INF, -INF, -INF, -INF, -INF, -INF, -INF};
+    Oito teto[8];
+    OitoInteiros dentro[8];
+    for (size_t r = 0; r < linhas; ++r) {
+        const float ey = cy[r] - py;
+        const float ay = cy[r] - fy;
+        const float ey2r = ey * ey;
+        const float ay2r = ay * ay;
+        ay2[r] = ay2r;
+        Oito a_v, p_e, p_s;
+        std::memcpy(&a_v, av + 16 * r, sizeof a_v);
+        std::memcpy(&p_e, pe + 16 * r, sizeof p_e);
+        std::memcpy(&p_s, ps + 16 * r, sizeof p_s);
+        const OitoInteiros ok = valida & ~(ex2 + ey2r > LIMITE_18M_AO_QUADRADO);
+        const Oito perto_de_F = -0.0006f * (vax2 + ay2r);
+        const Oito valor = a_v * avanco + p_e;
+        const Oito menor = 0.35f * valor;
+        const OitoInteiros pesada = p_s == p_s;  // weighed already this update: the score itself
+        const Oito lo = perto_de_F + (pesada ? p_s : (valor < menor ? valor : menor));
+        const Oito hi = perto_de_F + (pesada ? p_s : (menor < valor ? valor : menor));
+        pisos = ok & (pisos < lo) ? lo : pisos;
+        teto[r] = hi;
+        dentro[r] = ok;
+    }
+    // The largest of the lanes' floors, in every lane.
+    Oito t = pisos;
+    t = t < __builtin_shuffle(t, OitoInteiros{4, 5, 6, 7, 0, 1, 2, 3}) ? __builtin_shuffle(t, OitoInteiros{4, 5, 6, 7, 0, 1, 2, 3}) : t;
+    t = t < __builtin_shuffle(t, OitoInteiros{2, 3, 0, 1, 6, 7, 4, 5}) ? __builtin_shuffle(t, OitoInteiros{2, 3, 0, 1, 6, 7, 4, 5}) : t;
+    t = t < __builtin_shuffle(t, OitoInteiros{1, 0, 3, 2, 5, 4, 7, 6}) ? __builtin_shuffle(t, OitoInteiros{1, 0, 3, 2, 5, 4, 7, 6}) : t;
+    const float corte = t[0] - 0.001f;
+    uint32_t n = 0;
+    for (size_t r = 0; r < linhas; ++r) {
+        fica[r] = bits_das_colunas(~(teto[r] < corte) & dentro[r]);
+        n += static_cast<uint32_t>(std::popcount(bits_das_colunas(dentro[r])));
+    }
+    return n;
 }
 
 // Every slot's formation spot of one side at once, a lane a slot (the arithmetic of
@@ -517,52 +544,18 @@ void Match::janela_de_apoio(int i, float fx, float fy, ApoioDaForma& a, std::arr
     const float px = x[k], py = y[k];
     const Janela w = janela_de(px, py);
 
-    // The window row by row, a lane per column (a window spans at most 8 × 8 cells); lanes
-    // past its last column or farther than 18 m are left out. Each cell within 18 m gets the
-    // bounds of its score: the weight is (0.65 × control + 0.35) × value with the control
-    // between 0 and 1, so the score lies between its values at either end (or is known, for
-    // a cell weighed already). No branch on a cell: the pattern of cells in and out is
-    // different for every attacker.
     const size_t lado = static_cast<size_t>(a.lado);
     const size_t c0 = static_cast<size_t>(w.c0);
     const size_t r0 = static_cast<size_t>(w.r0);
-    const size_t colunas = static_cast<size_t>(w.c1 - w.c0 + 1);
     j.linhas = static_cast<size_t>(w.r1 - w.r0 + 1);
     j.base = r0 * 16 + c0;
-    alignas(32) float ex2[LOTE];  // squared distances along x to the player
-    for (size_t l = 0; l < LOTE; ++l) {
-        const float cx = CENTROS.x[c0 + l];
-        const float ex = cx - px;
-        const float ax = cx - fx;
-        ex2[l] = ex * ex;
-        j.ax2[l] = ax * ax;
-    }
-    alignas(32) float valida[LOTE], ey2[8]{}, pisos[LOTE], teto[8 * LOTE];
-    uint32_t dentro[8];  // per row, one bit a lane
-    for (size_t l = 0; l < LOTE; ++l) {
-        valida[l] = l < colunas ? 1.0f : 0.0f;
-        pisos[l] = -INF;
-    }
-    for (size_t r = 0; r < j.linhas; ++r) {
-        const size_t rr = r0 + r;
-        const float ey = CENTROS.y[rr] - py;
-        const float ay = CENTROS.y[rr] - fy;
-        ey2[r] = ey * ey;
-        j.ay2[r] = ay * ay;
-    }
-    limites_da_janela(j.linhas, valida, ex2, j.ax2.data(), ey2, j.ay2.data(),
-                      tabela_das_celulas.avanco[lado].data() + j.base, tabela_das_celulas.perto[lado].data() + j.base,
-                      a.peso.data() + j.base, a.avanco, pisos, teto, dentro);
-    // The best score that some cell surely reaches (the largest of the lanes' floors).
-    float piso = -INF;
-    for (size_t l = 0; l < LOTE; ++l) piso = std::max(piso, pisos[l]);
-    // Only cells whose top reaches the floor can be the best; a margin far above rounding.
-    // All of them are asked for: a cell weighed already gets the same weight again.
-    que_ficam(j.linhas, teto, piso - 0.001f, dentro, j.fica.data());
-    for (size_t r = 0; r < j.linhas; ++r) {
-        pedidas[r0 + r] = static_cast<uint16_t>(pedidas[r0 + r] | (j.fica[r] << c0));
-        support_cells += BITS_NO_BYTE[dentro[r]];
-    }
+    support_cells += celulas_da_janela(j.linhas, static_cast<size_t>(w.c1 - w.c0 + 1), CENTROS.x.data() + c0,
+                                       CENTROS.y.data() + r0, px, py, fx, fy,
+                                       tabela_das_celulas.avanco[lado].data() + j.base,
+                                       tabela_das_celulas.perto[lado].data() + j.base, a.peso.data() + j.base,
+                                       a.avanco, j.ax2.data(), j.ay2.data(), j.fica.data());
+    // All the cells kept are asked for: a cell weighed already gets the same weight again.
+    for (size_t r = 0; r < j.linhas; ++r) pedidas[r0 + r] = static_cast<uint16_t>(pedidas[r0 + r] | (j.fica[r] << c0));
 }
 
 // Weighs the cells asked for, together, and clears the request. The list is built eight
