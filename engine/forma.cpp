@@ -219,10 +219,8 @@ struct Janela {
     int c0, c1, r0, r1;
 };
 Janela janela_de(float px, float py) {
-    return {std::clamp(trunca<int>(std::floor((px - 18.0f + 52.5f) / 6.5625f)), 0, 15),
-            std::clamp(trunca<int>(std::ceil((px + 18.0f + 52.5f) / 6.5625f)), 0, 15),
-            std::clamp(trunca<int>(std::floor((py - 18.0f + 34.0f) / 6.8f)), 0, 9),
-            std::clamp(trunca<int>(std::ceil((py + 18.0f + 34.0f) / 6.8f)), 0, 9)};
+    return {piso_na_grade((px - 18.0f + 52.5f) / 6.5625f, 15), teto_na_grade((px + 18.0f + 52.5f) / 6.5625f, 15),
+            piso_na_grade((py - 18.0f + 34.0f) / 6.8f, 9), teto_na_grade((py + 18.0f + 34.0f) / 6.8f, 9)};
 }
 }  // namespace
 
