@@ -373,103 +373,104 @@ void Match::team_shape() {
     Apoiador apoiadores[11];
     size_t n_apoiadores = 0;
     std::array<uint16_t, 10> pedidas{};
-    for (int i = 0; i < 22; ++i) {
-        const size_t k = static_cast<size_t>(i);
-        if (!on_pitch[k]) {
-            target_x[k] = x[k];
-            target_y[k] = y[k];
-            continue;
-        }
-        const int s = side_of(i);
-        const size_t sk = static_cast<size_t>(s);
-        const auto& perto = nearest[sk];
-        const bool entre_os_perto = i == perto[0] || i == perto[1];
-        if (ball_state == 3 && i == restart_taker) {
-            target_x[k] = bx;
-            target_y[k] = by;
-            intensity[k] = 1.0f;
-            continue;
-        }
-        if (papel_de(i) == 0) {
-            intensity[k] = 0.8f;
-            const float gx = -52.5f * dir_of(s);
-            const float dx = bx - gx;
-            const float d = std::max(std::sqrt(dx * dx + by * by), 0.1f);
-            const float passo = limita(1.5f + 0.05f * (d - 20.0f), 1.0f, 6.0f);
-            target_x[k] = gx + passo * dx / d;
-            target_y[k] = limita(0.0f + passo * by / d, -4.0f, 4.0f);
-            continue;
-        }
-        if (flight == 1 && ball_state == 1 && i == receiver) {
-            target_x[k] = limita(bx + 0.5f * bvx, -52.5f, 52.5f);
-            target_y[k] = limita(by + 0.5f * bvy, -34.0f, 34.0f);
-            intensity[k] = 1.0f;
-            continue;
-        }
-        if ((ball_state == 1 || ball_state == 2) && entre_os_perto) {
-            target_x[k] = limita(bx + 0.4f * bvx, -52.5f, 52.5f);
-            target_y[k] = limita(by + 0.4f * bvy, -34.0f, 34.0f);
-            intensity[k] = 1.0f;
-            continue;
-        }
+    // A side at a time: whether it has the ball holds for all its players.
+    for (int s = 0; s < 2; ++s) {
         const bool com_bola = s == ps;
-        const Ponto F{spot_x[k], spot_y[k]};
-        const float dxb = x[k] - bx;
-        const float dyb = y[k] - by;
-        const float dbola = std::sqrt(dxb * dxb + dyb * dyb);
-        if (com_bola) {
-            if (ball_state == 0 && i == carrier) {
-                intensity[k] = 0.95f;
+        const auto& perto = nearest[static_cast<size_t>(s)];
+        for (int i = 11 * s; i < 11 * s + 11; ++i) {
+            const size_t k = static_cast<size_t>(i);
+            if (!on_pitch[k]) {
+                target_x[k] = x[k];
+                target_y[k] = y[k];
                 continue;
             }
-            const bool perto_da_bola = dbola <= 28.0f;
-            if (papel_de(i) != 1 && perto_da_bola) {
-                // His target once every window's cells are weighed, below.
-                Apoiador& ap = apoiadores[n_apoiadores++];
-                ap.i = i;
-                ap.F = F;
-                janela_de_apoio(i, F.x, F.y, apoio, pedidas, ap.janela);
-            } else {
-                alvo_de_apoio(k, F.x, F.y);
+            const bool entre_os_perto = i == perto[0] || i == perto[1];
+            if (ball_state == 3 && i == restart_taker) {
+                target_x[k] = bx;
+                target_y[k] = by;
+                intensity[k] = 1.0f;
+                continue;
             }
-            intensity[k] = perto_da_bola ? 0.48f : 0.22f;
-            if (dps * x[k] > dps * L2 - 0.5f) intensity[k] = 1.0f;
-            continue;
-        }
-        if (entre_os_perto && ball_state == 0 && dbola < R) {
-            const size_t c = static_cast<size_t>(carrier);
-            target_x[k] = x[c] + 0.3f * vx[c];
-            target_y[k] = y[c] + 0.3f * vy[c];
-            intensity[k] = 1.0f;
-            continue;
-        }
-        const int m = marca[k];
-        if (m < 0) {
-            if (papel_de(i) == 1) {
-                target_x[k] = limita(G - dps * (D + line_error[k]), -51.5f, 51.5f);
-                target_y[k] = F.y;
-                intensity[k] = 0.47f;
-            } else {
-                target_x[k] = F.x;
-                target_y[k] = F.y;
-                intensity[k] = 0.38f;
+            if (papel_de(i) == 0) {
+                intensity[k] = 0.8f;
+                const float gx = -52.5f * dir_of(s);
+                const float dx = bx - gx;
+                const float d = std::max(std::sqrt(dx * dx + by * by), 0.1f);
+                const float passo = limita(1.5f + 0.05f * (d - 20.0f), 1.0f, 6.0f);
+                target_x[k] = gx + passo * dx / d;
+                target_y[k] = limita(0.0f + passo * by / d, -4.0f, 4.0f);
+                continue;
             }
-            continue;
+            if (flight == 1 && ball_state == 1 && i == receiver) {
+                target_x[k] = limita(bx + 0.5f * bvx, -52.5f, 52.5f);
+                target_y[k] = limita(by + 0.5f * bvy, -34.0f, 34.0f);
+                intensity[k] = 1.0f;
+                continue;
+            }
+            if ((ball_state == 1 || ball_state == 2) && entre_os_perto) {
+                target_x[k] = limita(bx + 0.4f * bvx, -52.5f, 52.5f);
+                target_y[k] = limita(by + 0.4f * bvy, -34.0f, 34.0f);
+                intensity[k] = 1.0f;
+                continue;
+            }
+            const Ponto F{spot_x[k], spot_y[k]};
+            const float dxb = x[k] - bx;
+            const float dyb = y[k] - by;
+            const float dbola = std::sqrt(dxb * dxb + dyb * dyb);
+            if (com_bola) {
+                if (ball_state == 0 && i == carrier) {
+                    intensity[k] = 0.95f;
+                    continue;
+                }
+                const bool perto_da_bola = dbola <= 28.0f;
+                if (papel_de(i) != 1 && perto_da_bola) {
+                    // His target once every window's cells are weighed, below.
+                    Apoiador& ap = apoiadores[n_apoiadores++];
+                    ap.i = i;
+                    ap.F = F;
+                    janela_de_apoio(i, F.x, F.y, apoio, pedidas, ap.janela);
+                } else {
+                    alvo_de_apoio(k, F.x, F.y);
+                }
+                intensity[k] = perto_da_bola ? 0.48f : 0.22f;
+                if (dps * x[k] > dps * L2 - 0.5f) intensity[k] = 1.0f;
+                continue;
+            }
+            if (entre_os_perto && ball_state == 0 && dbola < R) {
+                const size_t c = static_cast<size_t>(carrier);
+                target_x[k] = x[c] + 0.3f * vx[c];
+                target_y[k] = y[c] + 0.3f * vy[c];
+                intensity[k] = 1.0f;
+                continue;
+            }
+            const int m = marca[k];
+            if (m < 0) {
+                if (papel_de(i) == 1) {
+                    target_x[k] = limita(G - dps * (D + line_error[k]), -51.5f, 51.5f);
+                    target_y[k] = F.y;
+                    intensity[k] = 0.47f;
+                } else {
+                    target_x[k] = F.x;
+                    target_y[k] = F.y;
+                    intensity[k] = 0.38f;
+                }
+                continue;
+            }
+            const size_t mk = static_cast<size_t>(m);
+            float gx = G - x[mk], gy = 0.0f - y[mk];
+            const float lg = std::max(std::sqrt(gx * gx + gy * gy), 0.1f);
+            float qx = bx - x[mk], qy = by - y[mk];
+            const float lq = std::max(std::sqrt(qx * qx + qy * qy), 0.1f);
+            float wx = 0.45f * (gx / lg) + 0.55f * (qx / lq);
+            float wy = 0.45f * (gy / lg) + 0.55f * (qy / lq);
+            const float lw = std::max(std::sqrt(wx * wx + wy * wy), 0.1f);
+            wx /= lw;
+            wy /= lw;
+            const float alcance = std::fabs(line_error[k]) + 2.0f;
+            target_x[k] = limita(x[mk] + wx * alcance, -51.5f, 51.5f);
+            target_y[k] = limita(y[mk] + wy * alcance, -33.0f, 33.0f);
+            intensity[k] = 0.95f;
         }
-        const size_t mk = static_cast<size_t>(m);
-        float gx = G - x[mk], gy = 0.0f - y[mk];
-        const float lg = std::max(std::sqrt(gx * gx + gy * gy), 0.1f);
-        float qx = bx - x[mk], qy = by - y[mk];
-        const float lq = std::max(std::sqrt(qx * qx + qy * qy), 0.1f);
-        float wx = 0.45f * (gx / lg) + 0.55f * (qx / lq);
-        float wy = 0.45f * (gy / lg) + 0.55f * (qy / lq);
-        const float lw = std::max(std::sqrt(wx * wx + wy * wy), 0.1f);
-        wx /= lw;
-        wy /= lw;
-        const float alcance = std::fabs(line_error[k]) + 2.0f;
-        target_x[k] = limita(x[mk] + wx * alcance, -51.5f, 51.5f);
-        target_y[k] = limita(y[mk] + wy * alcance, -33.0f, 33.0f);
-        intensity[k] = 0.95f;
     }
     if (n_apoiadores > 0) {
         pesar_pedidas(apoio, pedidas);
