@@ -65,56 +65,136 @@ __attribute__((target_clones("avx2", "default"))) void menores_tempos(
 
 float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
-// The bounds of the support scores of a window's cells, a row at a time with a lane per
-// column: `teto` the top of each cell's score, `pisos` each lane's largest bottom over the
-// cells within 18 m (`dentro`: a row's bits, one a lane). Rows are 16 cells apart in the tables.
-__attribute__((target_clones("avx2", "default"))) void limites_da_janela(
-    size_t linhas, const float* __restrict valida, const float* __restrict ex2, const float* __restrict ax2,
-    const float* __restrict ey2, const float* __restrict ay2, const float* __restrict av, const float* __restrict pe,
-    const float* __restrict ps, float avanco, float* __restrict pisos, float* __restrict teto,
-    uint32_t* __restrict dentro) {
-    for (size_t r = 0; r < linhas; ++r) {
-        const float ey2r = ey2[r], ay2r = ay2[r];
-        uint32_t bits = 0;
-        for (size_t l = 0; l < LOTE; ++l) {
-            const size_t c = 16 * r + l;
-            const bool ok = (valida[l] != 0.0f) & !(ex2[l] + ey2r > LIMITE_18M_AO_QUADRADO);
-            const float perto_de_F = -0.0006f * (ax2[l] + ay2r);
-            const float valor = av[c] * avanco + pe[c];
-            const float menor = 0.35f * valor;
-            const float peso = ps[c];
-            const bool pesada = peso == peso;  // weighed already this update: the score itself
-            const float lo = perto_de_F + (pesada ? peso : (valor < menor ? valor : menor));
-            const float hi = perto_de_F + (pesada ? peso : (menor < valor ? valor : menor));
-            pisos[l] = ok & (pisos[l] < lo) ? lo : pisos[l];
-            teto[LOTE * r + l] = hi;
-            bits |= ok ? 1u << l : 0u;
-        }
-        dentro[r] = bits;
-    }
-}
-
-
-// Per row, the cells within 18 m whose top reaches the cut.
-__attribute__((target_clones("avx2", "default"))) void que_ficam(size_t linhas, const float* __restrict teto,
-                                                                float corte, const uint32_t* __restrict dentro,
-                                                                uint32_t* __restrict fica) {
-    for (size_t r = 0; r < linhas; ++r) {
-        uint32_t bits = 0;
-        for (size_t l = 0; l < LOTE; ++l) {
-            const bool alcanca = !(teto[LOTE * r + l] < corte);
-            bits |= alcanca ? 1u << l : 0u;
-        }
-        fica[r] = bits & dentro[r];
-    }
-}
-
 // The bits set in each byte, for the benchmark's count of cells.
 constexpr std::array<uint8_t, 256> BITS_NO_BYTE = [] {
     std::array<uint8_t, 256> b{};
     for (size_t i = 1; i < 256; ++i) b[i] = static_cast<uint8_t>(b[i / 2] + (i & 1));
     return b;
 }();
+
+// Each byte's set bits as a list of column numbers, one a byte from the lowest; zeros after.
+constexpr std::array<uint64_t, 256> COLUNAS_DO_BYTE = [] {
+    std::array<uint64_t, 256> t{};
+    for (size_t b = 0; b < 256; ++b) {
+        size_t n = 0;
+        for (uint64_t c = 0; c < 8; ++c) {
+            if (b >> c & 1) t[b] |= c << (8 * n++);
+        }
+    }
+    return t;
+}();
+
+// Eight lanes of floats or of 32-bit integers; the compiler's vector types do each lane's
+// IEEE arithmetic exactly as a scalar would, in whatever registers the target has.
+typedef float Oito __attribute__((vector_size(32)));
+typedef int32_t OitoInteiros __attribute__((vector_size(32)));
+
+// The first best cell of a window's kept cells in scan order (row, then column), as its
+// place from the window's first cell (16 a row); -1 without a kept cell. A lane a column:
+// each keeps its best score over the rows and the first row that has it (strict "greater"),
+// then the best of the lanes, and of the lanes that have it the first in scan order.
+// Without branches: the cells kept differ for every window.
+__attribute__((target_clones("avx2", "default"))) int32_t primeira_melhor(size_t linhas,
+                                                                         const uint32_t* __restrict fica,
+                                                                         const float* __restrict ax2,
+                                                                         const float* __restrict ay2,
+                                                                         const float* __restrict peso) {
+    const OitoInteiros coluna = {0, 1, 2, 3, 4, 5, 6, 7};
+    const OitoInteiros bit_da_coluna = 1 << coluna;
+    Oito ax, linha_de_pesos;
+    std::memcpy(&ax, ax2, sizeof ax);
+    Oito m = {-INF, -INF, -INF, -INF, -INF, -INF, -INF, -INF};
+    OitoInteiros ordem = {};
+    for (size_t r = 0; r < linhas; ++r) {
+        const OitoInteiros mantida = (static_cast<int32_t>(fica[r]) & bit_da_coluna) != 0;
+        std::memcpy(&linha_de_pesos, peso + 16 * r, sizeof linha_de_pesos);
+        const Oito nota = -0.0006f * (ax + ay2[r]) + linha_de_pesos;
+        const OitoInteiros maior = mantida & (nota > m);
+        m = maior ? nota : m;
+        ordem = maior ? static_cast<int32_t>(16 * r) + coluna : ordem;
+    }
+    // The largest over the lanes, in every lane (scores are finite, -inf where none).
+    Oito t = m;
+    t = t > __builtin_shuffle(t, OitoInteiros{4, 5, 6, 7, 0, 1, 2, 3}) ? t : __builtin_shuffle(t, OitoInteiros{4, 5, 6, 7, 0, 1, 2, 3});
+    t = t > __builtin_shuffle(t, OitoInteiros{2, 3, 0, 1, 6, 7, 4, 5}) ? t : __builtin_shuffle(t, OitoInteiros{2, 3, 0, 1, 6, 7, 4, 5});
+    t = t > __builtin_shuffle(t, OitoInteiros{1, 0, 3, 2, 5, 4, 7, 6}) ? t : __builtin_shuffle(t, OitoInteiros{1, 0, 3, 2, 5, 4, 7, 6});
+    OitoInteiros o = (m == t) & (m > -INF) ? ordem : INT32_MAX;
+    o = o < __builtin_shuffle(o, OitoInteiros{4, 5, 6, 7, 0, 1, 2, 3}) ? o : __builtin_shuffle(o, OitoInteiros{4, 5, 6, 7, 0, 1, 2, 3});
+    o = o < __builtin_shuffle(o, OitoInteiros{2, 3, 0, 1, 6, 7, 4, 5}) ? o : __builtin_shuffle(o, OitoInteiros{2, 3, 0, 1, 6, 7, 4, 5});
+    o = o < __builtin_shuffle(o, OitoInteiros{1, 0, 3, 2, 5, 4, 7, 6}) ? o : __builtin_shuffle(o, OitoInteiros{1, 0, 3, 2, 5, 4, 7, 6});
+    return o[0] == INT32_MAX ? -1 : o[0];
+}
+
+// A window of the support search, row by row with a lane a column (at most 8 × 8 cells):
+// `cx` and `cy` the centres of its columns and rows, (px, py) the attacker, (fx, fy) his
+// formation spot; `av`, `pe` and `ps` the cells' advance and nearness terms and weights,
+// rows 16 apart. Lanes past the last column or farther than 18 m are left out. Each cell
+// within 18 m gets the bounds of its score: the weight is (0.65 × control + 0.35) × value
+// with the control between 0 and 1, so the score lies between its values at either end
+// (or is known, for a cell weighed already). Writes the squared distances to the spot,
+// `ax2` by column and `ay2` by row, and `fica`, per row, the cells whose top reaches the
+// best bottom of all (the score some cell surely reaches) less a margin far above rounding.
+// Gives the number of cells within 18 m. No branch on a cell: the pattern of cells in
+// and out is different for every attacker.
+__attribute__((target_clones("avx2", "default"))) uint32_t celulas_da_janela(
+    size_t linhas, size_t colunas, const float* __restrict cx, const float* __restrict cy, float px, float py,
+    float fx, float fy, const float* __restrict av, const float* __restrict pe, const float* __restrict ps,
+    float avanco, float* __restrict ax2, float* __restrict ay2, uint32_t* __restrict fica) {
+    const OitoInteiros coluna = {0, 1, 2, 3, 4, 5, 6, 7};
+    // The bits of a mask's lanes, one a column.
+    const auto bits_das_colunas = [](OitoInteiros mascara) {
+        const OitoInteiros bit_da_coluna = {1, 2, 4, 8, 16, 32, 64, 128};
+        OitoInteiros b = mascara & bit_da_coluna;
+        b |= __builtin_shuffle(b, OitoInteiros{4, 5, 6, 7, 0, 1, 2, 3});
+        b |= __builtin_shuffle(b, OitoInteiros{2, 3, 0, 1, 6, 7, 4, 5});
+        b |= __builtin_shuffle(b, OitoInteiros{1, 0, 3, 2, 5, 4, 7, 6});
+        return static_cast<uint32_t>(b[0]);
+    };
+    Oito centros;
+    std::memcpy(&centros, cx, sizeof centros);
+    const Oito ex = centros - px;
+    const Oito ex2 = ex * ex;
+    const Oito ax = centros - fx;
+    const Oito vax2 = ax * ax;
+    std::memcpy(ax2, &vax2, sizeof vax2);
+    const OitoInteiros valida = coluna < static_cast<int32_t>(colunas);
+    Oito pisos = {-INF, -INF, -INF, -INF, -INF, -INF, -INF, -INF};
+    Oito teto[8];
+    OitoInteiros dentro[8];
+    for (size_t r = 0; r < linhas; ++r) {
+        const float ey = cy[r] - py;
+        const float ay = cy[r] - fy;
+        const float ey2r = ey * ey;
+        const float ay2r = ay * ay;
+        ay2[r] = ay2r;
+        Oito a_v, p_e, p_s;
+        std::memcpy(&a_v, av + 16 * r, sizeof a_v);
+        std::memcpy(&p_e, pe + 16 * r, sizeof p_e);
+        std::memcpy(&p_s, ps + 16 * r, sizeof p_s);
+        const OitoInteiros ok = valida & ~(ex2 + ey2r > LIMITE_18M_AO_QUADRADO);
+        const Oito perto_de_F = -0.0006f * (vax2 + ay2r);
+        const Oito valor = a_v * avanco + p_e;
+        const Oito menor = 0.35f * valor;
+        const OitoInteiros pesada = p_s == p_s;  // weighed already this update: the score itself
+        const Oito lo = perto_de_F + (pesada ? p_s : (valor < menor ? valor : menor));
+        const Oito hi = perto_de_F + (pesada ? p_s : (menor < valor ? valor : menor));
+        pisos = ok & (pisos < lo) ? lo : pisos;
+        teto[r] = hi;
+        dentro[r] = ok;
+    }
+    // The largest of the lanes' floors, in every lane.
+    Oito t = pisos;
+    t = t < __builtin_shuffle(t, OitoInteiros{4, 5, 6, 7, 0, 1, 2, 3}) ? __builtin_shuffle(t, OitoInteiros{4, 5, 6, 7, 0, 1, 2, 3}) : t;
+    t = t < __builtin_shuffle(t, OitoInteiros{2, 3, 0, 1, 6, 7, 4, 5}) ? __builtin_shuffle(t, OitoInteiros{2, 3, 0, 1, 6, 7, 4, 5}) : t;
+    t = t < __builtin_shuffle(t, OitoInteiros{1, 0, 3, 2, 5, 4, 7, 6}) ? __builtin_shuffle(t, OitoInteiros{1, 0, 3, 2, 5, 4, 7, 6}) : t;
+    const float corte = t[0] - 0.001f;
+    uint32_t n = 0;
+    for (size_t r = 0; r < linhas; ++r) {
+        fica[r] = bits_das_colunas(~(teto[r] < corte) & dentro[r]);
+        n += static_cast<uint32_t>(std::popcount(bits_das_colunas(dentro[r])));
+    }
+    return n;
+}
 
 // Every slot's formation spot of one side at once, a lane a slot (the arithmetic of
 // ancora_no_campo, which has no side effect, so lanes nobody reads cost nothing else).
@@ -139,10 +219,8 @@ struct Janela {
     int c0, c1, r0, r1;
 };
 Janela janela_de(float px, float py) {
-    return {std::clamp(trunca<int>(std::floor((px - 18.0f + 52.5f) / 6.5625f)), 0, 15),
-            std::clamp(trunca<int>(std::ceil((px + 18.0f + 52.5f) / 6.5625f)), 0, 15),
-            std::clamp(trunca<int>(std::floor((py - 18.0f + 34.0f) / 6.8f)), 0, 9),
-            std::clamp(trunca<int>(std::ceil((py + 18.0f + 34.0f) / 6.8f)), 0, 9)};
+    return {piso_na_grade((px - 18.0f + 52.5f) / 6.5625f, 15), teto_na_grade((px + 18.0f + 52.5f) / 6.5625f, 15),
+            piso_na_grade((py - 18.0f + 34.0f) / 6.8f, 9), teto_na_grade((py + 18.0f + 34.0f) / 6.8f, 9)};
 }
 }  // namespace
 
@@ -295,103 +373,104 @@ void Match::team_shape() {
     Apoiador apoiadores[11];
     size_t n_apoiadores = 0;
     std::array<uint16_t, 10> pedidas{};
-    for (int i = 0; i < 22; ++i) {
-        const size_t k = static_cast<size_t>(i);
-        if (!on_pitch[k]) {
-            target_x[k] = x[k];
-            target_y[k] = y[k];
-            continue;
-        }
-        const int s = side_of(i);
-        const size_t sk = static_cast<size_t>(s);
-        const auto& perto = nearest[sk];
-        const bool entre_os_perto = i == perto[0] || i == perto[1];
-        if (ball_state == 3 && i == restart_taker) {
-            target_x[k] = bx;
-            target_y[k] = by;
-            intensity[k] = 1.0f;
-            continue;
-        }
-        if (papel_de(i) == 0) {
-            intensity[k] = 0.8f;
-            const float gx = -52.5f * dir_of(s);
-            const float dx = bx - gx;
-            const float d = std::max(std::sqrt(dx * dx + by * by), 0.1f);
-            const float passo = limita(1.5f + 0.05f * (d - 20.0f), 1.0f, 6.0f);
-            target_x[k] = gx + passo * dx / d;
-            target_y[k] = limita(0.0f + passo * by / d, -4.0f, 4.0f);
-            continue;
-        }
-        if (flight == 1 && ball_state == 1 && i == receiver) {
-            target_x[k] = limita(bx + 0.5f * bvx, -52.5f, 52.5f);
-            target_y[k] = limita(by + 0.5f * bvy, -34.0f, 34.0f);
-            intensity[k] = 1.0f;
-            continue;
-        }
-        if ((ball_state == 1 || ball_state == 2) && entre_os_perto) {
-            target_x[k] = limita(bx + 0.4f * bvx, -52.5f, 52.5f);
-            target_y[k] = limita(by + 0.4f * bvy, -34.0f, 34.0f);
-            intensity[k] = 1.0f;
-            continue;
-        }
+    // A side at a time: whether it has the ball holds for all its players.
+    for (int s = 0; s < 2; ++s) {
         const bool com_bola = s == ps;
-        const Ponto F{spot_x[k], spot_y[k]};
-        const float dxb = x[k] - bx;
-        const float dyb = y[k] - by;
-        const float dbola = std::sqrt(dxb * dxb + dyb * dyb);
-        if (com_bola) {
-            if (ball_state == 0 && i == carrier) {
-                intensity[k] = 0.95f;
+        const auto& perto = nearest[static_cast<size_t>(s)];
+        for (int i = 11 * s; i < 11 * s + 11; ++i) {
+            const size_t k = static_cast<size_t>(i);
+            if (!on_pitch[k]) {
+                target_x[k] = x[k];
+                target_y[k] = y[k];
                 continue;
             }
-            const bool perto_da_bola = dbola <= 28.0f;
-            if (papel_de(i) != 1 && perto_da_bola) {
-                // His target once every window's cells are weighed, below.
-                Apoiador& ap = apoiadores[n_apoiadores++];
-                ap.i = i;
-                ap.F = F;
-                janela_de_apoio(i, F.x, F.y, apoio, pedidas, ap.janela);
-            } else {
-                alvo_de_apoio(k, F.x, F.y);
+            const bool entre_os_perto = i == perto[0] || i == perto[1];
+            if (ball_state == 3 && i == restart_taker) {
+                target_x[k] = bx;
+                target_y[k] = by;
+                intensity[k] = 1.0f;
+                continue;
             }
-            intensity[k] = perto_da_bola ? 0.48f : 0.22f;
-            if (dps * x[k] > dps * L2 - 0.5f) intensity[k] = 1.0f;
-            continue;
-        }
-        if (entre_os_perto && ball_state == 0 && dbola < R) {
-            const size_t c = static_cast<size_t>(carrier);
-            target_x[k] = x[c] + 0.3f * vx[c];
-            target_y[k] = y[c] + 0.3f * vy[c];
-            intensity[k] = 1.0f;
-            continue;
-        }
-        const int m = marca[k];
-        if (m < 0) {
-            if (papel_de(i) == 1) {
-                target_x[k] = limita(G - dps * (D + line_error[k]), -51.5f, 51.5f);
-                target_y[k] = F.y;
-                intensity[k] = 0.47f;
-            } else {
-                target_x[k] = F.x;
-                target_y[k] = F.y;
-                intensity[k] = 0.38f;
+            if (papel_de(i) == 0) {
+                intensity[k] = 0.8f;
+                const float gx = -52.5f * dir_of(s);
+                const float dx = bx - gx;
+                const float d = std::max(std::sqrt(dx * dx + by * by), 0.1f);
+                const float passo = limita(1.5f + 0.05f * (d - 20.0f), 1.0f, 6.0f);
+                target_x[k] = gx + passo * dx / d;
+                target_y[k] = limita(0.0f + passo * by / d, -4.0f, 4.0f);
+                continue;
             }
-            continue;
+            if (flight == 1 && ball_state == 1 && i == receiver) {
+                target_x[k] = limita(bx + 0.5f * bvx, -52.5f, 52.5f);
+                target_y[k] = limita(by + 0.5f * bvy, -34.0f, 34.0f);
+                intensity[k] = 1.0f;
+                continue;
+            }
+            if ((ball_state == 1 || ball_state == 2) && entre_os_perto) {
+                target_x[k] = limita(bx + 0.4f * bvx, -52.5f, 52.5f);
+                target_y[k] = limita(by + 0.4f * bvy, -34.0f, 34.0f);
+                intensity[k] = 1.0f;
+                continue;
+            }
+            const Ponto F{spot_x[k], spot_y[k]};
+            const float dxb = x[k] - bx;
+            const float dyb = y[k] - by;
+            const float dbola = std::sqrt(dxb * dxb + dyb * dyb);
+            if (com_bola) {
+                if (ball_state == 0 && i == carrier) {
+                    intensity[k] = 0.95f;
+                    continue;
+                }
+                const bool perto_da_bola = dbola <= 28.0f;
+                if (papel_de(i) != 1 && perto_da_bola) {
+                    // His target once every window's cells are weighed, below.
+                    Apoiador& ap = apoiadores[n_apoiadores++];
+                    ap.i = i;
+                    ap.F = F;
+                    janela_de_apoio(i, F.x, F.y, apoio, pedidas, ap.janela);
+                } else {
+                    alvo_de_apoio(k, F.x, F.y);
+                }
+                intensity[k] = perto_da_bola ? 0.48f : 0.22f;
+                if (dps * x[k] > dps * L2 - 0.5f) intensity[k] = 1.0f;
+                continue;
+            }
+            if (entre_os_perto && ball_state == 0 && dbola < R) {
+                const size_t c = static_cast<size_t>(carrier);
+                target_x[k] = x[c] + 0.3f * vx[c];
+                target_y[k] = y[c] + 0.3f * vy[c];
+                intensity[k] = 1.0f;
+                continue;
+            }
+            const int m = marca[k];
+            if (m < 0) {
+                if (papel_de(i) == 1) {
+                    target_x[k] = limita(G - dps * (D + line_error[k]), -51.5f, 51.5f);
+                    target_y[k] = F.y;
+                    intensity[k] = 0.47f;
+                } else {
+                    target_x[k] = F.x;
+                    target_y[k] = F.y;
+                    intensity[k] = 0.38f;
+                }
+                continue;
+            }
+            const size_t mk = static_cast<size_t>(m);
+            float gx = G - x[mk], gy = 0.0f - y[mk];
+            const float lg = std::max(std::sqrt(gx * gx + gy * gy), 0.1f);
+            float qx = bx - x[mk], qy = by - y[mk];
+            const float lq = std::max(std::sqrt(qx * qx + qy * qy), 0.1f);
+            float wx = 0.45f * (gx / lg) + 0.55f * (qx / lq);
+            float wy = 0.45f * (gy / lg) + 0.55f * (qy / lq);
+            const float lw = std::max(std::sqrt(wx * wx + wy * wy), 0.1f);
+            wx /= lw;
+            wy /= lw;
+            const float alcance = std::fabs(line_error[k]) + 2.0f;
+            target_x[k] = limita(x[mk] + wx * alcance, -51.5f, 51.5f);
+            target_y[k] = limita(y[mk] + wy * alcance, -33.0f, 33.0f);
+            intensity[k] = 0.95f;
         }
-        const size_t mk = static_cast<size_t>(m);
-        float gx = G - x[mk], gy = 0.0f - y[mk];
-        const float lg = std::max(std::sqrt(gx * gx + gy * gy), 0.1f);
-        float qx = bx - x[mk], qy = by - y[mk];
-        const float lq = std::max(std::sqrt(qx * qx + qy * qy), 0.1f);
-        float wx = 0.45f * (gx / lg) + 0.55f * (qx / lq);
-        float wy = 0.45f * (gy / lg) + 0.55f * (qy / lq);
-        const float lw = std::max(std::sqrt(wx * wx + wy * wy), 0.1f);
-        wx /= lw;
-        wy /= lw;
-        const float alcance = std::fabs(line_error[k]) + 2.0f;
-        target_x[k] = limita(x[mk] + wx * alcance, -51.5f, 51.5f);
-        target_y[k] = limita(y[mk] + wy * alcance, -33.0f, 33.0f);
-        intensity[k] = 0.95f;
     }
     if (n_apoiadores > 0) {
         pesar_pedidas(apoio, pedidas);
@@ -439,7 +518,7 @@ void Match::pesar_celulas(ApoioDaForma& a, const uint8_t* celulas, size_t n) con
         alignas(32) float cx[LOTE], cy[LOTE], th[LOTE], ta[LOTE];
         const size_t fim = std::min(n, inicio + LOTE);
         for (size_t l = 0; l < LOTE; ++l) {
-            const size_t k = celulas[inicio + l < fim ? inicio + l : inicio];
+            const size_t k = celulas[inicio + l];  // past the end: some valid cell, its times unused
             cx[l] = CENTROS.x[k % 16];
             cy[l] = CENTROS.y[k / 16];
         }
@@ -464,61 +543,34 @@ void Match::janela_de_apoio(int i, float fx, float fy, ApoioDaForma& a, std::arr
     const float px = x[k], py = y[k];
     const Janela w = janela_de(px, py);
 
-    // The window row by row, a lane per column (a window spans at most 8 × 8 cells); lanes
-    // past its last column or farther than 18 m are left out. Each cell within 18 m gets the
-    // bounds of its score: the weight is (0.65 × control + 0.35) × value with the control
-    // between 0 and 1, so the score lies between its values at either end (or is known, for
-    // a cell weighed already). No branch on a cell: the pattern of cells in and out is
-    // different for every attacker.
     const size_t lado = static_cast<size_t>(a.lado);
     const size_t c0 = static_cast<size_t>(w.c0);
     const size_t r0 = static_cast<size_t>(w.r0);
-    const size_t colunas = static_cast<size_t>(w.c1 - w.c0 + 1);
     j.linhas = static_cast<size_t>(w.r1 - w.r0 + 1);
     j.base = r0 * 16 + c0;
-    alignas(32) float ex2[LOTE];  // squared distances along x to the player
-    for (size_t l = 0; l < LOTE; ++l) {
-        const float cx = CENTROS.x[c0 + l];
-        const float ex = cx - px;
-        const float ax = cx - fx;
-        ex2[l] = ex * ex;
-        j.ax2[l] = ax * ax;
-    }
-    alignas(32) float valida[LOTE], ey2[8]{}, pisos[LOTE], teto[8 * LOTE];
-    uint32_t dentro[8];  // per row, one bit a lane
-    for (size_t l = 0; l < LOTE; ++l) {
-        valida[l] = l < colunas ? 1.0f : 0.0f;
-        pisos[l] = -INF;
-    }
-    for (size_t r = 0; r < j.linhas; ++r) {
-        const size_t rr = r0 + r;
-        const float ey = CENTROS.y[rr] - py;
-        const float ay = CENTROS.y[rr] - fy;
-        ey2[r] = ey * ey;
-        j.ay2[r] = ay * ay;
-    }
-    limites_da_janela(j.linhas, valida, ex2, j.ax2.data(), ey2, j.ay2.data(),
-                      tabela_das_celulas.avanco[lado].data() + j.base, tabela_das_celulas.perto[lado].data() + j.base,
-                      a.peso.data() + j.base, a.avanco, pisos, teto, dentro);
-    // The best score that some cell surely reaches (the largest of the lanes' floors).
-    float piso = -INF;
-    for (size_t l = 0; l < LOTE; ++l) piso = std::max(piso, pisos[l]);
-    // Only cells whose top reaches the floor can be the best; a margin far above rounding.
-    // All of them are asked for: a cell weighed already gets the same weight again.
-    que_ficam(j.linhas, teto, piso - 0.001f, dentro, j.fica.data());
-    for (size_t r = 0; r < j.linhas; ++r) {
-        pedidas[r0 + r] = static_cast<uint16_t>(pedidas[r0 + r] | (j.fica[r] << c0));
-        support_cells += BITS_NO_BYTE[dentro[r]];
-    }
+    support_cells += celulas_da_janela(j.linhas, static_cast<size_t>(w.c1 - w.c0 + 1), CENTROS.x.data() + c0,
+                                       CENTROS.y.data() + r0, px, py, fx, fy,
+                                       tabela_das_celulas.avanco[lado].data() + j.base,
+                                       tabela_das_celulas.perto[lado].data() + j.base, a.peso.data() + j.base,
+                                       a.avanco, j.ax2.data(), j.ay2.data(), j.fica.data());
+    // All the cells kept are asked for: a cell weighed already gets the same weight again.
+    for (size_t r = 0; r < j.linhas; ++r) pedidas[r0 + r] = static_cast<uint16_t>(pedidas[r0 + r] | (j.fica[r] << c0));
 }
 
-// Weighs the cells asked for, together, and clears the request.
+// Weighs the cells asked for, together, and clears the request. The list is built eight
+// columns at a time from a table of each byte's set bits, without a branch per cell;
+// past its end it holds valid cells, so that a last, partial batch reads no garbage.
 void Match::pesar_pedidas(ApoioDaForma& a, std::array<uint16_t, 10>& pedidas) const {
-    std::array<uint8_t, 160> celulas;
+    alignas(8) std::array<uint8_t, 160 + 8> celulas{};
     size_t n = 0;
     for (size_t r = 0; r < pedidas.size(); ++r) {
-        for (uint32_t bits = pedidas[r]; bits != 0; bits &= bits - 1) {
-            celulas[n++] = static_cast<uint8_t>(16 * r + static_cast<size_t>(std::countr_zero(bits)));
+        for (size_t metade = 0; metade < 2; ++metade) {
+            const uint32_t bits = (pedidas[r] >> (8 * metade)) & 0xffu;
+            // Every column of the byte plus the row's and half's first cell, with no carry
+            // between bytes: a cell number is at most 159.
+            const uint64_t lista = COLUNAS_DO_BYTE[bits] + (16 * r + 8 * metade) * 0x0101010101010101ull;
+            std::memcpy(celulas.data() + n, &lista, sizeof lista);
+            n += BITS_NO_BYTE[bits];
         }
         pedidas[r] = 0;
     }
@@ -529,21 +581,9 @@ void Match::pesar_pedidas(ApoioDaForma& a, std::array<uint16_t, 10>& pedidas) co
 // so the first beats -inf. Without a cell, the formation point itself.
 void Match::melhor_celula(const JanelaDeApoio& j, const ApoioDaForma& a, float fx, float fy, float& tx,
                           float& ty) const {
-    float melhor = -INF;
-    size_t escolhida = 0;
-    bool achou = false;
-    for (size_t r = 0; r < j.linhas; ++r) {
-        for (uint32_t bits = j.fica[r]; bits != 0; bits &= bits - 1) {
-            const size_t l = static_cast<size_t>(std::countr_zero(bits));
-            const size_t celula = j.base + 16 * r + l;
-            const float nota = -0.0006f * (j.ax2[l] + j.ay2[r]) + a.peso[celula];
-            const bool maior = nota > melhor;
-            melhor = maior ? nota : melhor;
-            escolhida = maior ? celula : escolhida;
-            achou = true;
-        }
-    }
-    if (achou) {
+    const int32_t lugar = primeira_melhor(j.linhas, j.fica.data(), j.ax2.data(), j.ay2.data(), a.peso.data() + j.base);
+    if (lugar >= 0) {
+        const size_t escolhida = j.base + static_cast<size_t>(lugar);
         tx = CENTROS.x[escolhida % 16];
         ty = CENTROS.y[escolhida / 16];
     } else {

@@ -21,6 +21,26 @@ constexpr Inteiro trunca(float x) {
     return static_cast<Inteiro>(x);
 }
 
+// clamp(trunca(floor(q)), 0, ultimo) and the same with ceil: a cell of a grid of ultimo + 1
+// cells, without the library's rounding (a call where the target has no rounding
+// instruction). q is first held within [-1, ultimo + 1], where the clamp gives the same, and
+// truncation there is exact; it differs from floor only below zero, which the clamp takes
+// to 0 anyway, and from ceil by one wherever q is not whole. NaN gives 0.
+inline float na_faixa_da_grade(float q, int ultimo) {
+    const float acima = static_cast<float>(ultimo + 1);
+    return q > -1.0f ? (q < acima ? q : acima) : -1.0f;
+}
+inline int piso_na_grade(float q, int ultimo) {
+    const int t = static_cast<int>(na_faixa_da_grade(q, ultimo));
+    return t < 0 ? 0 : (t > ultimo ? ultimo : t);
+}
+inline int teto_na_grade(float q, int ultimo) {
+    const float qq = na_faixa_da_grade(q, ultimo);
+    const int t = static_cast<int>(qq);
+    const int teto = t + (qq > static_cast<float>(t) ? 1 : 0);
+    return teto < 0 ? 0 : (teto > ultimo ? ultimo : teto);
+}
+
 // Rounds to the nearest whole number, halves away from zero, then converts as trunca.
 template <typename Inteiro>
 inline Inteiro arredonda(float x) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -55,6 +56,24 @@ TEST(Numeros, TruncaSaturaENaNDaZero) {
     EXPECT_EQ(trunca<uint32_t>(std::numeric_limits<float>::infinity()), 4294967295u);
     EXPECT_EQ(arredonda<uint8_t>(70.5f), 71);
     EXPECT_EQ(arredonda<int32_t>(-0.5f), -1);
+}
+
+// A grid cell from a quotient, as clamp(trunca(floor or ceil)) gives it: the ends, the
+// whole numbers, just either side of them, the infinities and NaN.
+TEST(Numeros, PisoETetoNaGradeComoArredondarELimitar) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float casos[] = {-inf, -1e30f, -3.0f, -1.0f, std::nextafter(-1.0f, 0.0f), -0.5f, -0.0f, 0.0f,
+                           1e-30f, 0.5f, 1.0f, std::nextafter(1.0f, 0.0f), 7.25f, 14.999999f, 15.0f,
+                           std::nextafter(15.0f, 16.0f), 15.5f, 16.0f, 16.5f, 3e9f, inf, std::nanf("")};
+    for (const int ultimo : {9, 15}) {
+        for (const float q : casos) {
+            EXPECT_EQ(piso_na_grade(q, ultimo), std::clamp(trunca<int>(std::floor(q)), 0, ultimo)) << q << ' ' << ultimo;
+            EXPECT_EQ(teto_na_grade(q, ultimo), std::clamp(trunca<int>(std::ceil(q)), 0, ultimo)) << q << ' ' << ultimo;
+        }
+    }
+    EXPECT_EQ(piso_na_grade(8.99f, 9), 8);
+    EXPECT_EQ(teto_na_grade(8.01f, 9), 9);
+    EXPECT_EQ(teto_na_grade(-0.5f, 9), 0);
 }
 
 TEST(Numeros, PotenciaInteira) {

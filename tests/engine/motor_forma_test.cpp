@@ -83,6 +83,32 @@ TEST(MotorForma, BuscaDeApoioEscolheACelulaDaRegra) {
     }
 }
 
+// Everybody on the halfway line's long axis and running along it: each cell above the axis
+// scores exactly as its mirror below, and the first in scan order (the lower row) wins.
+TEST(MotorForma, BuscaDeApoioEmpatadaFicaComAPrimeiraCelulaDaVarredura) {
+    Confronto c(3);
+    auto m = c.partida();
+    for (size_t j = 0; j < 22; ++j) {
+        m->x[j] = -40.0f + 4.0f * static_cast<float>(j);
+        m->y[j] = 0.0f;
+        m->vx[j] = j % 2 == 0 ? 2.0f : -1.5f;
+        m->vy[j] = 0.0f;
+    }
+    Match::ApoioDaForma apoio = m->apoio_para(0);
+    const struct {
+        int jogador;
+        float fx;
+    } casos[] = {{5, 10.0f}, {7, 20.0f}, {9, 35.0f}};
+    for (const auto& caso : casos) {
+        float tx = 0, ty = 0, rx = 0, ry = 0;
+        m->support_search(caso.jogador, caso.fx, 0.0f, tx, ty, apoio);
+        celula_de_referencia(*m, caso.jogador, caso.fx, 0.0f, rx, ry);
+        EXPECT_EQ(tx, rx) << caso.jogador;
+        EXPECT_EQ(ty, ry) << caso.jogador;
+        EXPECT_LT(ty, 0.0f) << caso.jogador;
+    }
+}
+
 TEST(MotorForma, MarcacaoDeixaOAtacanteMaisLongeSemMarcador) {
     Confronto c(1);
     auto m = c.partida();
