@@ -34,6 +34,15 @@ void partida_inteira(benchmark::State& estado) {
     const Formation& f = FORMATIONS[static_cast<size_t>(estado.range(0))];
     const Tactics t = Tactics::de_formacao(f);
     const float forcas[3] = {55.0f, 70.0f, 85.0f};
+    // One unmeasured match for the process's first formation: its first matches ran
+    // half as slow again as the same matches later (caches and the core's clock warming up).
+    static bool aquecido = false;
+    if (!aquecido) {
+        const MatchInput entrada{lado_gerado(1, 70.0f, t), lado_gerado(2, 70.0f, t), t, t, 1, 5.0f, {true, true}};
+        Match m(entrada, Params{}, false);
+        m.run_until(90);
+        aquecido = true;
+    }
     uint64_t semente = 1;
     double passos = 0, formas = 0, celulas = 0, decisoes = 0;
     std::vector<double> ms, ms_cpu;
