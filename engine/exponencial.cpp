@@ -56,10 +56,12 @@ __attribute__((target("avx2,fma"))) void exp_de_oito_fma(const float* entrada, f
         v = _mm256_mul_pd(v, _mm256_castsi256_pd(t));
         _mm_storeu_ps(y + 4 * metade, _mm256_cvtpd_ps(v));
     }
-    for (int l = 0; l < 8; ++l) {
-        uint32_t bits;
-        std::memcpy(&bits, x + l, sizeof bits);
-        if (((bits >> 20) & 0x7ffu) > LIMITE_DO_EXPOENTE) y[l] = std::exp(x[l]);
+    const __m256i bits = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x));
+    const __m256i topo = _mm256_and_si256(_mm256_srli_epi32(bits, 20), _mm256_set1_epi32(0x7ff));
+    const __m256i fora = _mm256_cmpgt_epi32(topo, _mm256_set1_epi32(static_cast<int>(LIMITE_DO_EXPOENTE)));
+    for (unsigned m = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(fora))); m != 0; m &= m - 1) {
+        const int l = __builtin_ctz(m);
+        y[l] = std::exp(x[l]);
     }
 }
 
