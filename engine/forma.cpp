@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "career/core/numeros.h"
+#include "engine/exponencial.h"
 #include "engine/partida.h"
 
 namespace sim {
@@ -523,10 +524,15 @@ void Match::pesar_celulas(ApoioDaForma& a, const uint8_t* celulas, size_t n) con
             cy[l] = CENTROS.y[k / 16];
         }
         menores_tempos(cx, cy, x.data(), y.data(), vx.data(), vy.data(), a.velocidade.data(), on_pitch.data(), th, ta);
+        alignas(32) float dif[LOTE], e[LOTE];
+        for (size_t l = 0; l < LOTE; ++l) {
+            dif[l] = ta[l] - th[l];
+            e[l] = -2.0f * dif[l];
+        }
+        exp_de_oito(e, e);
         for (size_t l = 0; l + inicio < fim; ++l) {
             const size_t k = celulas[inicio + l];
-            const float dif = ta[l] - th[l];
-            const float controle_casa = dif == dif ? 1.0f / (1.0f + std::exp(-2.0f * dif)) : 0.5f;
+            const float controle_casa = dif[l] == dif[l] ? 1.0f / (1.0f + e[l]) : 0.5f;
             const float controle = s == 0 ? controle_casa : 1.0f - controle_casa;
             const float valor = tabela_das_celulas.avanco[s][k] * a.avanco + tabela_das_celulas.perto[s][k];
             a.peso[k] = (0.65f * controle + 0.35f) * valor;
