@@ -71,7 +71,7 @@ inline float alcance(float px, float py, float x, float y, float vx, float vy, f
 // The carrier's opponents, one per lane (16 lanes, those off the pitch or spare with ativo 0).
 // Every lane does the scalar arithmetic; a smallest over lanes does not depend on the order.
 struct Oponentes {
-    alignas(32) std::array<float, 16> x{}, y{}, vx{}, vy{}, rapidez{}, marcacao{}, ativo{};
+    alignas(32) std::array<float, 16> x, y, vx, vy, rapidez, marcacao, ativo;
 };
 
 // The opponents nearest the carrier at (cx, cy): the smallest squared distance weighed by
@@ -125,15 +125,16 @@ struct DadosDoPasse {
 };
 
 // The smallest margin of each of the first N passes (lanes past the passes are harmless),
-// the opponents on the pitch in order as before: one pass a lane, so that no lane waits for
-// a sum over the others.
+// over the opponents on the pitch in order as before: one pass a lane, so that no lane waits
+// for a sum over the others, and no branch.
 template <size_t N>
 inline void folgas(const Oponentes& o, float cx, float cy, const float* lx, const float* ly, const float* l2_min,
                    const float* L, const float* v, float* m) {
     for (size_t i = 0; i < N; ++i) m[i] = MAIOR;
+#pragma GCC unroll 11
     for (size_t k = 0; k < 11; ++k) {
-        if (o.ativo[k] == 0.0f) continue;
         const float ox = o.x[k], oy = o.y[k], rapidez = o.rapidez[k];
+        const bool ativo = o.ativo[k] != 0.0f;
         const float kx = ox - cx, ky = oy - cy;
         for (size_t i = 0; i < N; ++i) {
             const float q = entre((kx * lx[i] + ky * ly[i]) / l2_min[i], 0.05f, 1.0f);
@@ -141,7 +142,7 @@ inline void folgas(const Oponentes& o, float cx, float cy, const float* lx, cons
             const float ex = ox - Qx, ey = oy - Qy;
             const float chega = (std::sqrt(ex * ex + ey * ey) - 0.8f) / rapidez;
             const float folga = (0.0f < chega ? chega : 0.0f) - L[i] * q / v[i];
-            m[i] = folga < m[i] ? folga : m[i];
+            m[i] = ativo & (folga < m[i]) ? folga : m[i];
         }
     }
 }
@@ -149,15 +150,15 @@ inline void folgas(const Oponentes& o, float cx, float cy, const float* lx, cons
 __attribute__((target_clones("avx2", "default"))) void passes_a_pe(
     const float* __restrict x, const float* __restrict y, const float* __restrict vx, const float* __restrict vy,
     const uint8_t* __restrict em_campo, uint32_t candidatos, const DadosDoPasse& d, const Oponentes& o,
-    Passes& r) {
-    const float cx = d.cx, cy = d.cy;
-    uint32_t bits = 0;
-    alignas(32) std::array<float, 16> lx, ly, l2, L, v;
+    Passes& __restrict r) {
+    const float cx = d.cx, cy = d.cy, alcance_max = d.alcance, p5 = d.p5, p50 = d.p50, p7 = d.p7, p8 = d.p8;
+    const Valor valor = d.valor;
+    const Custo custo = d.custo;
+    alignas(32) std::array<float, 16> dist, lx, ly, l2, L, v;
     for (size_t k = 0; k < 16; ++k) {
         const float dx = x[k] - cx, dy = y[k] - cy;
-        const float dist = std::sqrt(dx * dx + dy * dy);
-        bits |= (em_campo[k] != 0) & !(dist < 2.0f) & !(dist > d.alcance) ? 1u << k : 0u;
-        const float tau = entre(dist / 15.0f, 0.2f, 0.9f);
+        dist[k] = std::sqrt(dx * dx + dy * dy);
+        const float tau = entre(dist[k] / 15.0f, 0.2f, 0.9f);
         const float Tx = entre(x[k] + vx[k] * tau, -51.5f, 51.5f);
         const float Ty = entre(y[k] + vy[k] * tau, -33.0f, 33.0f);
         lx[k] = Tx - cx;
@@ -165,11 +166,15 @@ __attribute__((target_clones("avx2", "default"))) void passes_a_pe(
         l2[k] = lx[k] * lx[k] + ly[k] * ly[k];
         const float raiz = std::sqrt(l2[k]);
         L[k] = 1.0f < raiz ? raiz : 1.0f;
-        v[k] = limita(d.p5 + d.p50 * L[k], d.p7, d.p8);
-        const float dg = d.valor.distancia(Tx, Ty);
-        r.avanco[k] = d.valor.avanco_de(dg);
-        r.expo_valor[k] = d.valor.expoente(dg);
-        r.expo_custo[k] = d.custo.expoente(Tx, Ty);
+        v[k] = limita(p5 + p50 * L[k], p7, p8);
+        const float dg = valor.distancia(Tx, Ty);
+        r.avanco[k] = valor.avanco_de(dg);
+        r.expo_valor[k] = valor.expoente(dg);
+        r.expo_custo[k] = custo.expoente(Tx, Ty);
+    }
+    uint32_t bits = 0;
+    for (size_t k = 0; k < 16; ++k) {
+        bits |= (em_campo[k] != 0) & !(dist[k] < 2.0f) & !(dist[k] > alcance_max) ? 1u << k : 0u;
     }
     // The passes side by side; the lanes past them a harmless pass of length 1.
     alignas(32) std::array<float, 16> plx{}, ply{}, pl2{}, pL, pv, m;
@@ -210,7 +215,11 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
     const bool goleiro = role(c) == 0;
 
     Oponentes oponentes;
-    for (size_t k = 0; k < 16; ++k) oponentes.rapidez[k] = 1.0f;
+    for (size_t k = 11; k < 16; ++k) {
+        oponentes.x[k] = oponentes.y[k] = oponentes.vx[k] = oponentes.vy[k] = oponentes.marcacao[k] = 0.0f;
+        oponentes.rapidez[k] = 1.0f;
+        oponentes.ativo[k] = 0.0f;
+    }
     for (size_t k = 0; k < 11; ++k) {
         const size_t kk = static_cast<size_t>(11 * o) + k;
         oponentes.x[k] = x[kk];
@@ -227,7 +236,7 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
     float menor_e, menor_d;
     const uint32_t mais_perto_bits = mais_perto(oponentes, cx, cy, params[51], menor_e, menor_d);
     const bool ha_oponente = mais_perto_bits != 0;
-    const float P = ha_oponente ? limita(1.0f - std::sqrt(menor_e) / 6.0f, 0.0f, 1.0f) : 0.0f;
+    const float P = ha_oponente ? entre(1.0f - std::sqrt(menor_e) / 6.0f, 0.0f, 1.0f) : 0.0f;
     const float cansaco = 1.0f - energy[ck];
     const float Uc = urgency(o);
     const float avanco = std::max(0.0f, (Uc * params[57] + 1.0f) * params[15]);
@@ -269,7 +278,7 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
         for (size_t i = 0; i < static_cast<size_t>(passes.n); ++i) {
             const size_t k = passes.lane[i];
             const int j = 8 * s + static_cast<int>(k);
-            const float p = limita(1.0f / (1.0f + std::exp(passes.expo_chance[i])), 0.02f, 0.98f);
+            const float p = entre(1.0f / (1.0f + std::exp(passes.expo_chance[i])), 0.02f, 0.98f);
             const float V = passes.avanco[k] + std::exp(passes.expo_valor[k]) * p13;
             float nota = (params[11] + V - v_bola) * p - (1.0f - p) * custo.com(std::exp(passes.expo_custo[k]));
             if (op.impedido[static_cast<size_t>(j - 11 * s)]) nota = 0.02f * nota - 0.1f;
@@ -285,8 +294,8 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
             const size_t jk = static_cast<size_t>(j);
             if (!on_pitch[jk] || j == c || !outfield(j)) continue;
             if (std::fabs(S2 * d - x[jk]) > 14.0f || op.impedido[static_cast<size_t>(j - 11 * s)]) continue;
-            const float Rx = limita(x[jk] + corrida * d, -49.5f, 49.5f);
-            const float Ry = limita(y[jk] + 0.5f * vy[jk], -31.0f, 31.0f);
+            const float Rx = entre(x[jk] + corrida * d, -49.5f, 49.5f);
+            const float Ry = entre(y[jk] + 0.5f * vy[jk], -31.0f, 31.0f);
             const float lx = Rx - cx, ly = Ry - cy;
             const float L = std::max(3.0f, std::sqrt(lx * lx + ly * ly));
             if (L > 55.0f) continue;
@@ -294,7 +303,7 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
             const float proprio = std::max(
                 L / v, alcance(Rx, Ry, x[jk], y[jk], vx[jk], vy[jk], (0.25f * energy[jk] + 0.75f) * top_speed[jk]));
             const float adversario = menor_alcance(oponentes, Rx, Ry);
-            const float p = limita(
+            const float p = entre(
                 1.0f / (1.0f + std::exp(-((adversario - proprio) + 0.4f * (pas[ck] - 70.0f) / 100.0f - 0.4f * P) / 0.45f)),
                 0.02f, 0.95f);
             const float nota = (params[45] + valor.de(Rx, Ry) - v_bola) * p - (1.0f - p) * custo.de(Rx, Ry);
@@ -306,7 +315,7 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
     const float gdx = G - bx;
     const float dgol = std::sqrt(gdx * gdx + by * by);
     if (!goleiro && dgol < params[24]) {
-        const float Aang = limita(1.0f - std::fabs(by) / (dgol + 4.0f), 0.2f, 1.0f);
+        const float Aang = entre(1.0f - std::fabs(by) / (dgol + 4.0f), 0.2f, 1.0f);
         const float seg2 = std::max(gdx * gdx + by * by, 0.01f);
         int na_frente = 0;
         for (int k = 11 * o; k < 11 * o + 11; ++k) {
@@ -315,14 +324,14 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
             if (!(d * (x[kk] - bx) > 0.5f)) continue;
             const float kx = x[kk] - bx, ky = y[kk] - by;
             if (!(std::sqrt(kx * kx + ky * ky) < dgol)) continue;
-            const float q = limita((kx * gdx + ky * (0.0f - by)) / seg2, 0.0f, 1.0f);
+            const float q = entre((kx * gdx + ky * (0.0f - by)) / seg2, 0.0f, 1.0f);
             const float ex = kx - q * gdx, ey = ky - q * (0.0f - by);
             if (std::sqrt(ex * ex + ey * ey) < 1.2f + 0.09f * dgol) ++na_frente;
         }
         float xg = std::exp(-dgol / params[26]) * params[27] * std::pow(Aang, 1.2f) * (1.0f - 0.4f * P) *
                    potencia_inteira(0.6f, na_frente);
         if (s == 0) xg *= params[61];
-        xg = limita(xg, 0.005f, 0.85f);
+        xg = entre(xg, 0.005f, 0.85f);
         if (xg > params[25]) {
             lista[static_cast<size_t>(n++)] = {xg * params[20] - std::exp(-dgol / p14) * p13 * params[21], Acao::Chutar, -1};
         }
@@ -341,11 +350,11 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
         Dx = wx / lw;
         Dy = wy / lw;
     }
-    const float Tdx = limita(cx + 6.0f * Dx, -51.5f, 51.5f);
-    const float Tdy = limita(cy + 6.0f * Dy, -33.0f, 33.0f);
+    const float Tdx = entre(cx + 6.0f * Dx, -51.5f, 51.5f);
+    const float Tdy = entre(cy + 6.0f * Dy, -33.0f, 33.0f);
     if (!goleiro) {
         const float def_k = prox >= 0 ? def[static_cast<size_t>(prox)] : 50.0f;
-        const float p = limita(1.0f / (1.0f + std::exp(-((dprox - 2.0f) / 5.0f + (dri[ck] - def_k) / 28.0f))), 0.05f, 0.97f);
+        const float p = entre(1.0f / (1.0f + std::exp(-((dprox - 2.0f) / 5.0f + (dri[ck] - def_k) / 28.0f))), 0.05f, 0.97f);
         const float nota = (valor.de(Tdx, Tdy) - valor.de(cx, cy) + params[19]) * p - custo.de(bx, by) * (1.0f - p);
         lista[static_cast<size_t>(n++)] = {nota, Acao::Driblar, -1};
     }
@@ -395,10 +404,9 @@ void Match::decide() {
             break;
         }
     }
-
     switch (escolha.acao) {
         case Acao::Segurar:
-            target_x[ck] = limita(cx + 1.5f * d, -51.5f, 51.5f);
+            target_x[ck] = entre(cx + 1.5f * d, -51.5f, 51.5f);
             target_y[ck] = cy;
             break;
         case Acao::Driblar:
@@ -413,13 +421,13 @@ void Match::decide() {
             const bool enfiada = escolha.acao == Acao::Enfiada;
             float Tx, Ty;
             if (enfiada) {
-                Tx = limita(x[jk] + corrida * d, -49.5f, 49.5f);
-                Ty = limita(y[jk] + 0.5f * vy[jk], -31.0f, 31.0f);
+                Tx = entre(x[jk] + corrida * d, -49.5f, 49.5f);
+                Ty = entre(y[jk] + 0.5f * vy[jk], -31.0f, 31.0f);
             } else {
                 const float dx = x[jk] - cx, dy = y[jk] - cy;
-                const float tau = limita(std::sqrt(dx * dx + dy * dy) / 15.0f, 0.2f, 0.9f);
-                Tx = limita(x[jk] + vx[jk] * tau, -51.5f, 51.5f);
-                Ty = limita(y[jk] + vy[jk] * tau, -33.0f, 33.0f);
+                const float tau = entre(std::sqrt(dx * dx + dy * dy) / 15.0f, 0.2f, 0.9f);
+                Tx = entre(x[jk] + vx[jk] * tau, -51.5f, 51.5f);
+                Ty = entre(y[jk] + vy[jk] * tau, -33.0f, 33.0f);
             }
             const bool fora_de_jogo = op.impedido[static_cast<size_t>(j % 11)];
             const float lx = Tx - cx, ly = Ty - cy;
@@ -458,7 +466,7 @@ void Match::decide() {
             credit_carry();
             const float u1 = rng.uniforme();
             const float u2 = rng.uniforme();
-            const float alvo_x = limita(cx + d * (25.0f + 15.0f * u1), -50.5f, 50.5f);
+            const float alvo_x = entre(cx + d * (25.0f + 15.0f * u1), -50.5f, 50.5f);
             const float alvo_y = 40.0f * u2 - 20.0f;
             const float lx = alvo_x - cx, ly = alvo_y - cy;
             const float L = std::max(5.0f, std::sqrt(lx * lx + ly * ly));
