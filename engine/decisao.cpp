@@ -120,6 +120,9 @@ struct Passes {
 struct DadosDoPasse {
     float cx, cy, alcance, p5, p50, p7, p8, p12;
     float a_passe, a_pressao;  // the passer's and the pressure's terms of the chance
+    // The bounds of where along the path an opponent meets it, as data rather than constants:
+    // the compiler then keeps that clamp a min and a max and does not fold it into what follows.
+    float q_min, q_max;
     Valor valor;
     Custo custo;
 };
@@ -128,21 +131,21 @@ struct DadosDoPasse {
 // over the opponents on the pitch in order as before: one pass a lane, so that no lane waits
 // for a sum over the others, and no branch.
 template <size_t N>
-inline void folgas(const Oponentes& o, float cx, float cy, const float* lx, const float* ly, const float* l2_min,
-                   const float* L, const float* v, float* m) {
+inline void folgas(const Oponentes& o, float cx, float cy, float q_min, float q_max, const float* lx,
+                   const float* ly, const float* l2_min, const float* L, const float* v, float* m) {
     for (size_t i = 0; i < N; ++i) m[i] = MAIOR;
 #pragma GCC unroll 11
     for (size_t k = 0; k < 11; ++k) {
+        if (o.ativo[k] == 0.0f) continue;
         const float ox = o.x[k], oy = o.y[k], rapidez = o.rapidez[k];
-        const bool ativo = o.ativo[k] != 0.0f;
         const float kx = ox - cx, ky = oy - cy;
         for (size_t i = 0; i < N; ++i) {
-            const float q = entre((kx * lx[i] + ky * ly[i]) / l2_min[i], 0.05f, 1.0f);
+            const float q = entre((kx * lx[i] + ky * ly[i]) / l2_min[i], q_min, q_max);
             const float Qx = cx + q * lx[i], Qy = cy + q * ly[i];
             const float ex = ox - Qx, ey = oy - Qy;
             const float chega = (std::sqrt(ex * ex + ey * ey) - 0.8f) / rapidez;
             const float folga = (0.0f < chega ? chega : 0.0f) - L[i] * q / v[i];
-            m[i] = ativo & (folga < m[i]) ? folga : m[i];
+            m[i] = folga < m[i] ? folga : m[i];
         }
     }
 }
@@ -195,9 +198,9 @@ __attribute__((target_clones("avx2", "default"))) void passes_a_pe(
     r.n = n;
     if (n == 0) return;
     if (n <= 8) {
-        folgas<8>(o, cx, cy, plx.data(), ply.data(), pl2.data(), pL.data(), pv.data(), m.data());
+        folgas<8>(o, cx, cy, d.q_min, d.q_max, plx.data(), ply.data(), pl2.data(), pL.data(), pv.data(), m.data());
     } else {
-        folgas<16>(o, cx, cy, plx.data(), ply.data(), pl2.data(), pL.data(), pv.data(), m.data());
+        folgas<16>(o, cx, cy, d.q_min, d.q_max, plx.data(), ply.data(), pl2.data(), pL.data(), pv.data(), m.data());
     }
     for (size_t i = 0; i < 16; ++i) r.expo_chance[i] = -(m[i] + d.a_passe - d.a_pressao) / d.p12;
 }
@@ -270,6 +273,8 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
                                  params[12],
                                  0.35f * (pas[ck] - 70.0f) / 100.0f,
                                  0.3f * P,
+                                 0.05f,
+                                 1.0f,
                                  valor,
                                  custo};
         Passes passes;
