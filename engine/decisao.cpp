@@ -295,10 +295,19 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
     const float espaco = 52.5f - S2;
     const float corrida = std::min(20.0f, 0.6f * espaco);
     if (espaco > 24.0f) {
-        for (int j = 11 * s; j < 11 * s + 11; ++j) {
+        // The team-mates who may run onto one, a bit a slot, without a branch a player.
+        const auto& papeis = tactics[static_cast<size_t>(s)].roles;
+        uint32_t corredores = 0;
+        for (size_t k = 0; k < 11; ++k) {
+            const size_t jk = static_cast<size_t>(11 * s) + k;
+            const bool pode =
+                on_pitch[jk] & (papeis[k] != 0) & !(std::fabs(S2 * d - x[jk]) > 14.0f) & !op.impedido[k];
+            corredores |= pode ? 1u << k : 0u;
+        }
+        corredores &= ~(1u << (c - 11 * s));
+        for (; corredores != 0; corredores &= corredores - 1) {
+            const int j = 11 * s + std::countr_zero(corredores);
             const size_t jk = static_cast<size_t>(j);
-            if (!on_pitch[jk] || j == c || !outfield(j)) continue;
-            if (std::fabs(S2 * d - x[jk]) > 14.0f || op.impedido[static_cast<size_t>(j - 11 * s)]) continue;
             const float Rx = entre(x[jk] + corrida * d, -49.5f, 49.5f);
             const float Ry = entre(y[jk] + 0.5f * vy[jk], -31.0f, 31.0f);
             const float lx = Rx - cx, ly = Ry - cy;
@@ -323,9 +332,10 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
         const float Aang = entre(1.0f - std::fabs(by) / (dgol + 4.0f), 0.2f, 1.0f);
         const float seg2 = std::max(gdx * gdx + by * by, 0.01f);
         int na_frente = 0;
-        for (int k = 11 * o; k < 11 * o + 11; ++k) {
-            const size_t kk = static_cast<size_t>(k);
-            if (!on_pitch[kk] || !outfield(k)) continue;
+        const auto& papeis = tactics[static_cast<size_t>(o)].roles;
+        for (size_t k = 0; k < 11; ++k) {
+            const size_t kk = static_cast<size_t>(11 * o) + k;
+            if (!on_pitch[kk] || papeis[k] == 0) continue;
             if (!(d * (x[kk] - bx) > 0.5f)) continue;
             const float kx = x[kk] - bx, ky = y[kk] - by;
             if (!(std::sqrt(kx * kx + ky * ky) < dgol)) continue;
