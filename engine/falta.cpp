@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/partida.h"
 
@@ -33,6 +34,17 @@ __attribute__((target_clones("avx2", "default"))) uint32_t ao_alcance(const uint
         bits |= static_cast<uint32_t>((oito * 0x0102040810204080ull) >> 56) << (8 * g);
     }
     return bits;
+}
+
+// The chance that a player in reach tries, 1 - exp(-rate × step), for the last rate and step
+// seen on this thread: they stay the same through a match, and the result depends on nothing else.
+float chance_de_tentar(float taxa, float passo) {
+    struct Ultima {
+        float taxa = std::numeric_limits<float>::quiet_NaN(), passo = 0.0f, chance = 0.0f;
+    };
+    thread_local Ultima u;
+    if (!(taxa == u.taxa && passo == u.passo)) u = {taxa, passo, 1.0f - std::exp(-taxa * passo)};
+    return u.chance;
 }
 }  // namespace
 
@@ -98,7 +110,7 @@ void Match::challenges() {
          (3 * o)) &
         0x7FFu;
     if (podem == 0) return;
-    const float p_tentar = 1.0f - std::exp(-params[37] * dt);
+    const float p_tentar = chance_de_tentar(params[37], dt);
     for (; podem != 0; podem &= podem - 1) {
         const int j = 11 * o + std::countr_zero(podem);
         const size_t jk = static_cast<size_t>(j);
