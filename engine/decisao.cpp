@@ -4,6 +4,9 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "career/core/numeros.h"
 #include "engine/partida.h"
@@ -12,10 +15,21 @@ namespace sim {
 
 namespace {
 float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-// The same as limita when lo <= hi, as a min then a max: no branch, and whole lanes at once.
+// The same as limita when lo <= hi, as a min then a max: whole lanes at once.
 inline float entre(float v, float lo, float hi) {
     const float t = hi < v ? hi : v;
     return lo > t ? lo : t;
+}
+// The same for one value, with the min and max instructions themselves: the compiler turns
+// the comparisons above into branches, and a pass's chance, for one, lands on its floor about
+// a third of the time in no pattern.
+inline float entre1(float v, float lo, float hi) {
+#if defined(__SSE__)
+    const __m128 t = _mm_min_ss(_mm_set_ss(hi), _mm_set_ss(v));  // hi < v ? hi : v
+    return _mm_cvtss_f32(_mm_max_ss(_mm_set_ss(lo), t));         // lo > t ? lo : t
+#else
+    return entre(v, lo, hi);
+#endif
 }
 constexpr float GRAUS = 0.017453292f;
 constexpr float INF = std::numeric_limits<float>::infinity();
@@ -231,7 +245,7 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
         oponentes.vy[k] = vy[kk];
         oponentes.rapidez[k] = (0.25f * energy[kk] + 0.75f) * top_speed[kk];
         oponentes.marcacao[k] = attrs[kk].def;
-        oponentes.ativo[k] = on_pitch[kk] ? 1.0f : 0.0f;
+        oponentes.ativo[k] = static_cast<float>(on_pitch[kk]);
     }
 
     // Pressure from the nearest opponent, weighted by his marking; the dribble goes away
@@ -239,7 +253,7 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
     float menor_e, menor_d;
     const uint32_t mais_perto_bits = mais_perto(oponentes, cx, cy, params[51], menor_e, menor_d);
     const bool ha_oponente = mais_perto_bits != 0;
-    const float P = ha_oponente ? entre(1.0f - std::sqrt(menor_e) / 6.0f, 0.0f, 1.0f) : 0.0f;
+    const float P = ha_oponente ? entre1(1.0f - std::sqrt(menor_e) / 6.0f, 0.0f, 1.0f) : 0.0f;
     const float cansaco = 1.0f - energy[ck];
     const float Uc = urgency(o);
     const float avanco = std::max(0.0f, (Uc * params[57] + 1.0f) * params[15]);
@@ -283,7 +297,7 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
         for (size_t i = 0; i < static_cast<size_t>(passes.n); ++i) {
             const size_t k = passes.lane[i];
             const int j = 8 * s + static_cast<int>(k);
-            const float p = entre(1.0f / (1.0f + std::exp(passes.expo_chance[i])), 0.02f, 0.98f);
+            const float p = entre1(1.0f / (1.0f + std::exp(passes.expo_chance[i])), 0.02f, 0.98f);
             const float V = passes.avanco[k] + std::exp(passes.expo_valor[k]) * p13;
             float nota = (params[11] + V - v_bola) * p - (1.0f - p) * custo.com(std::exp(passes.expo_custo[k]));
             if (op.impedido[static_cast<size_t>(j - 11 * s)]) nota = 0.02f * nota - 0.1f;
@@ -308,8 +322,8 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
         for (; corredores != 0; corredores &= corredores - 1) {
             const int j = 11 * s + std::countr_zero(corredores);
             const size_t jk = static_cast<size_t>(j);
-            const float Rx = entre(x[jk] + corrida * d, -49.5f, 49.5f);
-            const float Ry = entre(y[jk] + 0.5f * vy[jk], -31.0f, 31.0f);
+            const float Rx = entre1(x[jk] + corrida * d, -49.5f, 49.5f);
+            const float Ry = entre1(y[jk] + 0.5f * vy[jk], -31.0f, 31.0f);
             const float lx = Rx - cx, ly = Ry - cy;
             const float L = std::max(3.0f, std::sqrt(lx * lx + ly * ly));
             if (L > 55.0f) continue;
@@ -317,7 +331,7 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
             const float proprio = std::max(
                 L / v, alcance(Rx, Ry, x[jk], y[jk], vx[jk], vy[jk], (0.25f * energy[jk] + 0.75f) * top_speed[jk]));
             const float adversario = menor_alcance(oponentes, Rx, Ry);
-            const float p = entre(
+            const float p = entre1(
                 1.0f / (1.0f + std::exp(-((adversario - proprio) + 0.4f * (pas[ck] - 70.0f) / 100.0f - 0.4f * P) / 0.45f)),
                 0.02f, 0.95f);
             const float nota = (params[45] + valor.de(Rx, Ry) - v_bola) * p - (1.0f - p) * custo.de(Rx, Ry);
@@ -329,7 +343,7 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
     const float gdx = G - bx;
     const float dgol = std::sqrt(gdx * gdx + by * by);
     if (!goleiro && dgol < params[24]) {
-        const float Aang = entre(1.0f - std::fabs(by) / (dgol + 4.0f), 0.2f, 1.0f);
+        const float Aang = entre1(1.0f - std::fabs(by) / (dgol + 4.0f), 0.2f, 1.0f);
         const float seg2 = std::max(gdx * gdx + by * by, 0.01f);
         int na_frente = 0;
         const auto& papeis = tactics[static_cast<size_t>(o)].roles;
@@ -339,14 +353,14 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
             if (!(d * (x[kk] - bx) > 0.5f)) continue;
             const float kx = x[kk] - bx, ky = y[kk] - by;
             if (!(std::sqrt(kx * kx + ky * ky) < dgol)) continue;
-            const float q = entre((kx * gdx + ky * (0.0f - by)) / seg2, 0.0f, 1.0f);
+            const float q = entre1((kx * gdx + ky * (0.0f - by)) / seg2, 0.0f, 1.0f);
             const float ex = kx - q * gdx, ey = ky - q * (0.0f - by);
             if (std::sqrt(ex * ex + ey * ey) < 1.2f + 0.09f * dgol) ++na_frente;
         }
         float xg = std::exp(-dgol / params[26]) * params[27] * std::pow(Aang, 1.2f) * (1.0f - 0.4f * P) *
                    potencia_inteira(0.6f, na_frente);
         if (s == 0) xg *= params[61];
-        xg = entre(xg, 0.005f, 0.85f);
+        xg = entre1(xg, 0.005f, 0.85f);
         if (xg > params[25]) {
             lista[static_cast<size_t>(n++)] = {xg * params[20] - std::exp(-dgol / p14) * p13 * params[21], Acao::Chutar, -1};
         }
@@ -365,11 +379,11 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
         Dx = wx / lw;
         Dy = wy / lw;
     }
-    const float Tdx = entre(cx + 6.0f * Dx, -51.5f, 51.5f);
-    const float Tdy = entre(cy + 6.0f * Dy, -33.0f, 33.0f);
+    const float Tdx = entre1(cx + 6.0f * Dx, -51.5f, 51.5f);
+    const float Tdy = entre1(cy + 6.0f * Dy, -33.0f, 33.0f);
     if (!goleiro) {
         const float def_k = prox >= 0 ? def[static_cast<size_t>(prox)] : 50.0f;
-        const float p = entre(1.0f / (1.0f + std::exp(-((dprox - 2.0f) / 5.0f + (dri[ck] - def_k) / 28.0f))), 0.05f, 0.97f);
+        const float p = entre1(1.0f / (1.0f + std::exp(-((dprox - 2.0f) / 5.0f + (dri[ck] - def_k) / 28.0f))), 0.05f, 0.97f);
         const float nota = (valor.de(Tdx, Tdy) - valor.de(cx, cy) + params[19]) * p - custo.de(bx, by) * (1.0f - p);
         lista[static_cast<size_t>(n++)] = {nota, Acao::Driblar, -1};
     }
@@ -421,7 +435,7 @@ void Match::decide() {
     }
     switch (escolha.acao) {
         case Acao::Segurar:
-            target_x[ck] = entre(cx + 1.5f * d, -51.5f, 51.5f);
+            target_x[ck] = entre1(cx + 1.5f * d, -51.5f, 51.5f);
             target_y[ck] = cy;
             break;
         case Acao::Driblar:
@@ -436,13 +450,13 @@ void Match::decide() {
             const bool enfiada = escolha.acao == Acao::Enfiada;
             float Tx, Ty;
             if (enfiada) {
-                Tx = entre(x[jk] + corrida * d, -49.5f, 49.5f);
-                Ty = entre(y[jk] + 0.5f * vy[jk], -31.0f, 31.0f);
+                Tx = entre1(x[jk] + corrida * d, -49.5f, 49.5f);
+                Ty = entre1(y[jk] + 0.5f * vy[jk], -31.0f, 31.0f);
             } else {
                 const float dx = x[jk] - cx, dy = y[jk] - cy;
-                const float tau = entre(std::sqrt(dx * dx + dy * dy) / 15.0f, 0.2f, 0.9f);
-                Tx = entre(x[jk] + vx[jk] * tau, -51.5f, 51.5f);
-                Ty = entre(y[jk] + vy[jk] * tau, -33.0f, 33.0f);
+                const float tau = entre1(std::sqrt(dx * dx + dy * dy) / 15.0f, 0.2f, 0.9f);
+                Tx = entre1(x[jk] + vx[jk] * tau, -51.5f, 51.5f);
+                Ty = entre1(y[jk] + vy[jk] * tau, -33.0f, 33.0f);
             }
             const bool fora_de_jogo = op.impedido[static_cast<size_t>(j % 11)];
             const float lx = Tx - cx, ly = Ty - cy;
@@ -481,7 +495,7 @@ void Match::decide() {
             credit_carry();
             const float u1 = rng.uniforme();
             const float u2 = rng.uniforme();
-            const float alvo_x = entre(cx + d * (25.0f + 15.0f * u1), -50.5f, 50.5f);
+            const float alvo_x = entre1(cx + d * (25.0f + 15.0f * u1), -50.5f, 50.5f);
             const float alvo_y = 40.0f * u2 - 20.0f;
             const float lx = alvo_x - cx, ly = alvo_y - cy;
             const float L = std::max(5.0f, std::sqrt(lx * lx + ly * ly));
