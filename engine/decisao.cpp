@@ -143,7 +143,7 @@ struct DadosDoPasse {
 
 // The smallest margin of each of the first N passes (lanes past the passes are harmless),
 // over the opponents on the pitch in order as before: one pass a lane, so that no lane waits
-// for a sum over the others, and no branch.
+// for a sum over the others. The test for a man sent off is a branch play hardly ever takes.
 template <size_t N>
 inline void folgas(const Oponentes& o, float cx, float cy, float q_min, float q_max, const float* lx,
                    const float* ly, const float* l2_min, const float* L, const float* v, float* m) {

@@ -14,8 +14,8 @@ float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : 
 constexpr float DOIS_PI = 6.2831855f;
 
 // Who may try a challenge on the carrier at (cx, cy) now, a bit a lane of the 16 from the
-// pointers on: on the pitch, free to try again, and within reach. Every lane at once and without branches: the pattern
-// differs from step to step, and most steps nobody is in reach.
+// pointers on: on the pitch, free to try again, and within reach. Every lane at once and
+// without branches: the pattern differs from step to step, and most steps nobody is in reach.
 __attribute__((target_clones("avx2", "default"))) uint32_t ao_alcance(const uint8_t* __restrict em_campo,
                                                                      const float* __restrict x,
                                                                      const float* __restrict y,

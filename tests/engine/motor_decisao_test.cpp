@@ -36,7 +36,8 @@ struct Lance {
         const Match::OpcoesDoPortador op = m->opcoes_do_portador();
         std::vector<int> alvos;
         for (int i = 0; i < op.n; ++i) {
-            if (op.lista[static_cast<size_t>(i)].acao == Acao::Passe) alvos.push_back(op.lista[static_cast<size_t>(i)].alvo);
+            const Match::Opcao& o = op.lista[static_cast<size_t>(i)];
+            if (o.acao == Acao::Passe) alvos.push_back(o.alvo);
         }
         return alvos;
     }
