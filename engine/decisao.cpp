@@ -262,11 +262,15 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
     const Custo custo{G, 1.0f - params[56] * Uc, params[22], params[23], p13, p14};
     const float S2 = second_last(o, d) * d;  // in d × x terms
     {
+        // Sixteen lanes from player 8 × s at once, side s's eleven from lane 3 × s.
         const float linha = S2 + 0.5f, bola = d * bx;
-        for (size_t k = 0; k < 11; ++k) {
-            const float v = d * x[static_cast<size_t>(11 * s) + k];
-            op.impedido[k] = (v > linha) & (v > 0.0f) & (v > bola);
+        const float* xs = x.data() + 8 * s;
+        std::array<bool, 16> impedidos;
+        for (size_t k = 0; k < 16; ++k) {
+            const float v = d * xs[k];
+            impedidos[k] = (v > linha) & (v > 0.0f) & (v > bola);
         }
+        std::copy_n(impedidos.begin() + 3 * s, 11, op.impedido.begin());
     }
     const float v_bola = valor.de(bx, by);
 
