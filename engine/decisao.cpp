@@ -1,8 +1,12 @@
 // The ball carrier's choice: every option scored as expected gain against the cost of
 // losing the ball, then one drawn with a temperature set by his decision-making and pressure.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "career/core/numeros.h"
 #include "engine/partida.h"
@@ -11,30 +15,208 @@ namespace sim {
 
 namespace {
 float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+// The same as limita when lo <= hi, as a min then a max: whole lanes at once.
+inline float entre(float v, float lo, float hi) {
+    const float t = hi < v ? hi : v;
+    return lo > t ? lo : t;
+}
+// The same for one value, with the min and max instructions themselves: the compiler turns
+// the comparisons above into branches, and a pass's chance, for one, lands on its floor about
+// a third of the time in no pattern.
+inline float entre1(float v, float lo, float hi) {
+#if defined(__SSE__)
+    const __m128 t = _mm_min_ss(_mm_set_ss(hi), _mm_set_ss(v));  // hi < v ? hi : v
+    return _mm_cvtss_f32(_mm_max_ss(_mm_set_ss(lo), t));         // lo > t ? lo : t
+#else
+    return entre(v, lo, hi);
+#endif
+}
 constexpr float GRAUS = 0.017453292f;
+constexpr float INF = std::numeric_limits<float>::infinity();
+constexpr float MAIOR = std::numeric_limits<float>::max();
 
-// The opponents of a pass, one per lane (16 lanes, those off the pitch or spare with
-// ativo 0): the smallest margin by which one of them reaches the ball's path before it.
-// Every lane does the scalar arithmetic; the smallest does not depend on the order.
-struct Oponentes {
-    alignas(32) std::array<float, 16> x{}, y{}, rapidez{}, ativo{};
-};
-__attribute__((target_clones("avx2", "default"))) float menor_folga(const Oponentes& o, float cx, float cy, float lx,
-                                                                   float ly, float l2, float L, float v) {
-    alignas(32) std::array<float, 16> folgas;
-    const float l2_min = l2 < 1.0f ? 1.0f : l2;
-    for (size_t k = 0; k < 16; ++k) {
-        const float kx = o.x[k] - cx, ky = o.y[k] - cy;
-        const float q = limita((kx * lx + ky * ly) / l2_min, 0.05f, 1.0f);
-        const float Qx = cx + q * lx, Qy = cy + q * ly;
-        const float ex = o.x[k] - Qx, ey = o.y[k] - Qy;
-        const float chega = (std::sqrt(ex * ex + ey * ey) - 0.8f) / o.rapidez[k];
-        const float folga = (0.0f < chega ? chega : 0.0f) - L * q / v;
-        folgas[k] = o.ativo[k] != 0.0f ? folga : std::numeric_limits<float>::max();
+// The smallest of 16 lanes, pairwise: the same as taking them in order, as no lane is NaN
+// or -0.
+inline float menor_de_16(const std::array<float, 16>& f) {
+    std::array<float, 8> a;
+    for (size_t k = 0; k < 8; ++k) a[k] = f[k + 8] < f[k] ? f[k + 8] : f[k];
+    for (size_t k = 0; k < 4; ++k) a[k] = a[k + 4] < a[k] ? a[k + 4] : a[k];
+    for (size_t k = 0; k < 2; ++k) a[k] = a[k + 2] < a[k] ? a[k + 2] : a[k];
+    return a[1] < a[0] ? a[1] : a[0];
+}
+
+// A position's value to the carrier's side: how far it has come towards the goal at G, and
+// how close it is to it. The exp is taken apart so that lanes share the rest.
+struct Valor {
+    float G, avanco, p13, p14;
+    float distancia(float px, float py) const {
+        const float hx = px - G;
+        return std::sqrt(hx * hx + py * py);
     }
-    float m = std::numeric_limits<float>::max();
-    for (size_t k = 0; k < 16; ++k) m = folgas[k] < m ? folgas[k] : m;
-    return m;
+    float avanco_de(float dg) const { return (1.0f - dg / 105.0f) * avanco; }
+    float expoente(float dg) const { return -dg / p14; }
+    float de(float px, float py) const {
+        const float dg = distancia(px, py);
+        return avanco_de(dg) + std::exp(expoente(dg)) * p13;
+    }
+};
+
+// The cost of losing the ball at a position, from its closeness to his own goal at -G.
+struct Custo {
+    float G, fator, p22, p23, p13, p14;
+    float expoente(float px, float py) const {
+        const float hx = px + G;
+        return -std::sqrt(hx * hx + py * py) / p14;
+    }
+    float com(float perto) const { return fator * (p22 + p23 * p13 * perto); }  // perto = exp(expoente)
+    float de(float px, float py) const { return com(std::exp(expoente(px, py))); }
+};
+
+// How soon a player at (x, y) running at (vx, vy), with his running speed, reaches (px, py).
+inline float alcance(float px, float py, float x, float y, float vx, float vy, float rapidez) {
+    const float dx = px - x, dy = py - y;
+    const float dist = std::sqrt(dx * dx + dy * dy);
+    const float lead_ = 0.4f * (vx * dx + vy * dy) / dist;
+    const float lead = dist > 0.1f ? lead_ : 0.0f;
+    const float t = (dist - lead) / rapidez;
+    return 0.0f < t ? t : 0.0f;
+}
+
+// The carrier's opponents, one per lane (16 lanes, those off the pitch or spare with ativo 0).
+// Every lane does the scalar arithmetic; a smallest over lanes does not depend on the order.
+struct Oponentes {
+    alignas(32) std::array<float, 16> x, y, vx, vy, rapidez, marcacao, ativo;
+};
+
+// The opponents nearest the carrier at (cx, cy): the smallest squared distance weighed by
+// marking, and the smallest distance with the lanes at it (none when nobody is on the pitch).
+__attribute__((target_clones("avx2", "default"))) uint32_t mais_perto(const Oponentes& o, float cx, float cy,
+                                                                     float p51, float& menor_e, float& menor_d) {
+    alignas(32) std::array<float, 16> e, dist;
+    for (size_t k = 0; k < 16; ++k) {
+        const float f = 1.0f + (o.marcacao[k] - 78.0f) / 100.0f * p51;
+        const float ff = f * f;
+        const float f2 = ff < 0.25f ? 0.25f : ff;
+        const float dx = o.x[k] - cx, dy = o.y[k] - cy;
+        const float d2 = dx * dx + dy * dy;
+        const float ek = d2 / f2;
+        const float dk = std::sqrt(d2);
+        e[k] = o.ativo[k] != 0.0f ? ek : INF;
+        dist[k] = o.ativo[k] != 0.0f ? dk : INF;
+    }
+    menor_e = menor_de_16(e);
+    menor_d = menor_de_16(dist);
+    uint32_t bits = 0;
+    for (size_t k = 0; k < 16; ++k) bits |= (o.ativo[k] != 0.0f) & (dist[k] == menor_d) ? 1u << k : 0u;
+    return bits;
+}
+
+// The soonest an opponent reaches (px, py).
+__attribute__((target_clones("avx2", "default"))) float menor_alcance(const Oponentes& o, float px, float py) {
+    alignas(32) std::array<float, 16> t;
+    for (size_t k = 0; k < 16; ++k) {
+        const float tk = alcance(px, py, o.x[k], o.y[k], o.vx[k], o.vy[k], o.rapidez[k]);
+        t[k] = o.ativo[k] != 0.0f ? tk : INF;
+    }
+    return menor_de_16(t);
+}
+
+// The passes to feet, one per lane of 16 players from the pointers on: the team-mates in
+// range, in order, and for each the exp arguments of the chance of the pass and of the
+// target's value and cost, and the rest of its value. The chance comes from the smallest
+// margin by which an opponent reaches the ball's path before the ball.
+struct Passes {
+    int n = 0;
+    std::array<uint8_t, 16> lane;  // of the first n, in order
+    alignas(32) std::array<float, 16> avanco, expo_valor, expo_custo;  // by lane
+    alignas(32) std::array<float, 16> expo_chance;                     // of the first n
+};
+struct DadosDoPasse {
+    float cx, cy, alcance, p5, p50, p7, p8, p12;
+    float a_passe, a_pressao;  // the passer's and the pressure's terms of the chance
+    // The bounds of where along the path an opponent meets it, as data rather than constants:
+    // the compiler then keeps that clamp a min and a max and does not fold it into what follows.
+    float q_min, q_max;
+    Valor valor;
+    Custo custo;
+};
+
+// The smallest margin of each of the first N passes (lanes past the passes are harmless),
+// over the opponents on the pitch in order as before: one pass a lane, so that no lane waits
+// for a sum over the others. The test for a man sent off is a branch play hardly ever takes.
+template <size_t N>
+inline void folgas(const Oponentes& o, float cx, float cy, float q_min, float q_max, const float* lx,
+                   const float* ly, const float* l2_min, const float* L, const float* v, float* m) {
+    for (size_t i = 0; i < N; ++i) m[i] = MAIOR;
+#pragma GCC unroll 11
+    for (size_t k = 0; k < 11; ++k) {
+        if (o.ativo[k] == 0.0f) continue;
+        const float ox = o.x[k], oy = o.y[k], rapidez = o.rapidez[k];
+        const float kx = ox - cx, ky = oy - cy;
+        for (size_t i = 0; i < N; ++i) {
+            const float q = entre((kx * lx[i] + ky * ly[i]) / l2_min[i], q_min, q_max);
+            const float Qx = cx + q * lx[i], Qy = cy + q * ly[i];
+            const float ex = ox - Qx, ey = oy - Qy;
+            const float chega = (std::sqrt(ex * ex + ey * ey) - 0.8f) / rapidez;
+            const float folga = (0.0f < chega ? chega : 0.0f) - L[i] * q / v[i];
+            m[i] = folga < m[i] ? folga : m[i];
+        }
+    }
+}
+
+__attribute__((target_clones("avx2", "default"))) void passes_a_pe(
+    const float* __restrict x, const float* __restrict y, const float* __restrict vx, const float* __restrict vy,
+    const uint8_t* __restrict em_campo, uint32_t candidatos, const DadosDoPasse& d, const Oponentes& o,
+    Passes& __restrict r) {
+    const float cx = d.cx, cy = d.cy, alcance_max = d.alcance, p5 = d.p5, p50 = d.p50, p7 = d.p7, p8 = d.p8;
+    const Valor valor = d.valor;
+    const Custo custo = d.custo;
+    alignas(32) std::array<float, 16> dist, lx, ly, l2, L, v;
+    for (size_t k = 0; k < 16; ++k) {
+        const float dx = x[k] - cx, dy = y[k] - cy;
+        dist[k] = std::sqrt(dx * dx + dy * dy);
+        const float tau = entre(dist[k] / 15.0f, 0.2f, 0.9f);
+        const float Tx = entre(x[k] + vx[k] * tau, -51.5f, 51.5f);
+        const float Ty = entre(y[k] + vy[k] * tau, -33.0f, 33.0f);
+        lx[k] = Tx - cx;
+        ly[k] = Ty - cy;
+        l2[k] = lx[k] * lx[k] + ly[k] * ly[k];
+        const float raiz = std::sqrt(l2[k]);
+        L[k] = 1.0f < raiz ? raiz : 1.0f;
+        v[k] = limita(p5 + p50 * L[k], p7, p8);
+        const float dg = valor.distancia(Tx, Ty);
+        r.avanco[k] = valor.avanco_de(dg);
+        r.expo_valor[k] = valor.expoente(dg);
+        r.expo_custo[k] = custo.expoente(Tx, Ty);
+    }
+    uint32_t bits = 0;
+    for (size_t k = 0; k < 16; ++k) {
+        bits |= (em_campo[k] != 0) & !(dist[k] < 2.0f) & !(dist[k] > alcance_max) ? 1u << k : 0u;
+    }
+    // The passes side by side; the lanes past them a harmless pass of length 1.
+    alignas(32) std::array<float, 16> plx{}, ply{}, pl2{}, pL, pv, m;
+    pl2.fill(1.0f);
+    pL.fill(1.0f);
+    pv.fill(1.0f);
+    int n = 0;
+    for (uint32_t b = bits & candidatos; b != 0; b &= b - 1) {
+        const size_t k = static_cast<size_t>(std::countr_zero(b));
+        const size_t i = static_cast<size_t>(n++);
+        r.lane[i] = static_cast<uint8_t>(k);
+        plx[i] = lx[k];
+        ply[i] = ly[k];
+        pl2[i] = l2[k] < 1.0f ? 1.0f : l2[k];
+        pL[i] = L[k];
+        pv[i] = v[k];
+    }
+    r.n = n;
+    if (n == 0) return;
+    if (n <= 8) {
+        folgas<8>(o, cx, cy, d.q_min, d.q_max, plx.data(), ply.data(), pl2.data(), pL.data(), pv.data(), m.data());
+    } else {
+        folgas<16>(o, cx, cy, d.q_min, d.q_max, plx.data(), ply.data(), pl2.data(), pL.data(), pv.data(), m.data());
+    }
+    for (size_t i = 0; i < 16; ++i) r.expo_chance[i] = -(m[i] + d.a_passe - d.a_pressao) / d.p12;
 }
 }  // namespace
 
@@ -49,110 +231,114 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
     const float cx = x[ck], cy = y[ck];
     const bool goleiro = role(c) == 0;
 
-    // Pressure from the nearest opponent, weighted by his marking.
-    float menor_e = std::numeric_limits<float>::infinity();
-    bool ha_oponente = false;
-    for (int k = 11 * o; k < 11 * o + 11; ++k) {
-        const size_t kk = static_cast<size_t>(k);
-        if (!on_pitch[kk]) continue;
-        ha_oponente = true;
-        const float f = 1.0f + (attrs[kk].def - 78.0f) / 100.0f * params[51];
-        const float f2 = std::max(f * f, 0.25f);
-        const float dx = x[kk] - cx, dy = y[kk] - cy;
-        const float e = (dx * dx + dy * dy) / f2;
-        if (e < menor_e) menor_e = e;
-    }
-    const float P = ha_oponente ? limita(1.0f - std::sqrt(menor_e) / 6.0f, 0.0f, 1.0f) : 0.0f;
-    const float cansaco = 1.0f - energy[ck];
-    const float Uc = urgency(o);
-    const float avanco = std::max(0.0f, (Uc * params[57] + 1.0f) * params[15]);
-    const float p13 = params[13], p14 = params[14];
-    auto V = [&](float px, float py) {
-        const float hx = px - G;
-        const float dg = std::sqrt(hx * hx + py * py);
-        return (1.0f - dg / 105.0f) * avanco + std::exp(-dg / p14) * p13;
-    };
-    const float fator_custo = 1.0f - params[56] * Uc;
-    auto C = [&](float px, float py) {
-        const float hx = px + G;
-        const float dd = std::sqrt(hx * hx + py * py);
-        return fator_custo * (params[22] + params[23] * p13 * std::exp(-dd / p14));
-    };
-    const float S2 = second_last(o, d) * d;  // in d × x terms
-    auto impedido = [&](int j) {
-        const float v = d * x[static_cast<size_t>(j)];
-        return v > S2 + 0.5f && v > 0.0f && v > d * bx;
-    };
-    for (int j = 11 * s; j < 11 * s + 11; ++j) op.impedido[static_cast<size_t>(j % 11)] = impedido(j);
-    const float v_bola = V(bx, by);
-
-    auto& lista = op.lista;
-    int n = 0;
-
     Oponentes oponentes;
-    for (size_t k = 0; k < 16; ++k) oponentes.rapidez[k] = 1.0f;
+    for (size_t k = 11; k < 16; ++k) {
+        oponentes.x[k] = oponentes.y[k] = oponentes.vx[k] = oponentes.vy[k] = oponentes.marcacao[k] = 0.0f;
+        oponentes.rapidez[k] = 1.0f;
+        oponentes.ativo[k] = 0.0f;
+    }
     for (size_t k = 0; k < 11; ++k) {
         const size_t kk = static_cast<size_t>(11 * o) + k;
         oponentes.x[k] = x[kk];
         oponentes.y[k] = y[kk];
+        oponentes.vx[k] = vx[kk];
+        oponentes.vy[k] = vy[kk];
         oponentes.rapidez[k] = (0.25f * energy[kk] + 0.75f) * top_speed[kk];
-        oponentes.ativo[k] = on_pitch[kk] ? 1.0f : 0.0f;
+        oponentes.marcacao[k] = attrs[kk].def;
+        oponentes.ativo[k] = static_cast<float>(on_pitch[kk]);
     }
 
-    // Passes to feet.
-    const float alcance = goleiro ? 70.0f : 45.0f;
-    for (int j = 11 * s; j < 11 * s + 11; ++j) {
-        const size_t jk = static_cast<size_t>(j);
-        if (!on_pitch[jk] || j == c) continue;
-        const float dx = x[jk] - cx, dy = y[jk] - cy;
-        const float dist = std::sqrt(dx * dx + dy * dy);
-        if (dist < 2.0f || dist > alcance) continue;
-        const float tau = limita(dist / 15.0f, 0.2f, 0.9f);
-        const float Tx = limita(x[jk] + vx[jk] * tau, -51.5f, 51.5f);
-        const float Ty = limita(y[jk] + vy[jk] * tau, -33.0f, 33.0f);
-        const float lx = Tx - cx, ly = Ty - cy;
-        const float l2 = lx * lx + ly * ly;
-        const float L = std::max(1.0f, std::sqrt(l2));
-        const float v = limita(params[5] + params[50] * L, params[7], params[8]);
-        const float m = menor_folga(oponentes, cx, cy, lx, ly, l2, L, v);
-        const float p = limita(1.0f / (1.0f + std::exp(-(m + 0.35f * (pas[ck] - 70.0f) / 100.0f - 0.3f * P) / params[12])),
-                               0.02f, 0.98f);
-        float nota = (params[11] + V(Tx, Ty) - v_bola) * p - (1.0f - p) * C(Tx, Ty);
-        if (impedido(j)) nota = 0.02f * nota - 0.1f;
-        lista[static_cast<size_t>(n++)] = {nota, Acao::Passe, j};
+    // Pressure from the nearest opponent, weighted by his marking; the dribble goes away
+    // from the nearest (the first of equals).
+    float menor_e, menor_d;
+    const uint32_t mais_perto_bits = mais_perto(oponentes, cx, cy, params[51], menor_e, menor_d);
+    const bool ha_oponente = mais_perto_bits != 0;
+    const float P = ha_oponente ? entre1(1.0f - std::sqrt(menor_e) / 6.0f, 0.0f, 1.0f) : 0.0f;
+    const float cansaco = 1.0f - energy[ck];
+    const float Uc = urgency(o);
+    const float avanco = std::max(0.0f, (Uc * params[57] + 1.0f) * params[15]);
+    const float p13 = params[13], p14 = params[14];
+    const Valor valor{G, avanco, p13, p14};
+    const Custo custo{G, 1.0f - params[56] * Uc, params[22], params[23], p13, p14};
+    const float S2 = second_last(o, d) * d;  // in d × x terms
+    {
+        // Sixteen lanes from player 8 × s at once, side s's eleven from lane 3 × s.
+        const float linha = S2 + 0.5f, bola = d * bx;
+        const float* xs = x.data() + 8 * s;
+        std::array<bool, 16> impedidos;
+        for (size_t k = 0; k < 16; ++k) {
+            const float v = d * xs[k];
+            impedidos[k] = (v > linha) & (v > 0.0f) & (v > bola);
+        }
+        std::copy_n(impedidos.begin() + 3 * s, 11, op.impedido.begin());
+    }
+    const float v_bola = valor.de(bx, by);
+
+    auto& lista = op.lista;
+    int n = 0;
+
+    // Passes to feet. Sixteen lanes from player 8 × s hold side s's eleven.
+    {
+        const size_t de = static_cast<size_t>(8 * s);
+        const uint32_t companheiros = (0x7FFu << (3 * s)) & ~(1u << (c - 8 * s));
+        const DadosDoPasse dados{cx,
+                                 cy,
+                                 goleiro ? 70.0f : 45.0f,
+                                 params[5],
+                                 params[50],
+                                 params[7],
+                                 params[8],
+                                 params[12],
+                                 0.35f * (pas[ck] - 70.0f) / 100.0f,
+                                 0.3f * P,
+                                 0.05f,
+                                 1.0f,
+                                 valor,
+                                 custo};
+        Passes passes;
+        passes_a_pe(x.data() + de, y.data() + de, vx.data() + de, vy.data() + de, em_campo() + de, companheiros,
+                    dados, oponentes, passes);
+        for (size_t i = 0; i < static_cast<size_t>(passes.n); ++i) {
+            const size_t k = passes.lane[i];
+            const int j = 8 * s + static_cast<int>(k);
+            const float p = entre1(1.0f / (1.0f + std::exp(passes.expo_chance[i])), 0.02f, 0.98f);
+            const float V = passes.avanco[k] + std::exp(passes.expo_valor[k]) * p13;
+            float nota = (params[11] + V - v_bola) * p - (1.0f - p) * custo.com(std::exp(passes.expo_custo[k]));
+            if (op.impedido[static_cast<size_t>(j - 11 * s)]) nota = 0.02f * nota - 0.1f;
+            lista[static_cast<size_t>(n++)] = {nota, Acao::Passe, j};
+        }
     }
 
     // Through balls into the space behind the line.
     const float espaco = 52.5f - S2;
     const float corrida = std::min(20.0f, 0.6f * espaco);
-    auto alcance_de = [&](size_t k, float px, float py) {
-        const float dx = px - x[k], dy = py - y[k];
-        const float dist = std::sqrt(dx * dx + dy * dy);
-        const float lead = dist > 0.1f ? 0.4f * (vx[k] * dx + vy[k] * dy) / dist : 0.0f;
-        return std::max(0.0f, (dist - lead) / ((0.25f * energy[k] + 0.75f) * top_speed[k]));
-    };
     if (espaco > 24.0f) {
-        for (int j = 11 * s; j < 11 * s + 11; ++j) {
+        // The team-mates who may run onto one, a bit a slot, without a branch a player.
+        const auto& papeis = tactics[static_cast<size_t>(s)].roles;
+        uint32_t corredores = 0;
+        for (size_t k = 0; k < 11; ++k) {
+            const size_t jk = static_cast<size_t>(11 * s) + k;
+            const bool pode =
+                on_pitch[jk] & (papeis[k] != 0) & !(std::fabs(S2 * d - x[jk]) > 14.0f) & !op.impedido[k];
+            corredores |= pode ? 1u << k : 0u;
+        }
+        corredores &= ~(1u << (c - 11 * s));
+        for (; corredores != 0; corredores &= corredores - 1) {
+            const int j = 11 * s + std::countr_zero(corredores);
             const size_t jk = static_cast<size_t>(j);
-            if (!on_pitch[jk] || j == c || !outfield(j)) continue;
-            if (std::fabs(S2 * d - x[jk]) > 14.0f || impedido(j)) continue;
-            const float Rx = limita(x[jk] + corrida * d, -49.5f, 49.5f);
-            const float Ry = limita(y[jk] + 0.5f * vy[jk], -31.0f, 31.0f);
+            const float Rx = entre1(x[jk] + corrida * d, -49.5f, 49.5f);
+            const float Ry = entre1(y[jk] + 0.5f * vy[jk], -31.0f, 31.0f);
             const float lx = Rx - cx, ly = Ry - cy;
             const float L = std::max(3.0f, std::sqrt(lx * lx + ly * ly));
             if (L > 55.0f) continue;
             const float v = limita(params[6] + params[50] * L, params[7], params[8]);
-            const float proprio = std::max(L / v, alcance_de(jk, Rx, Ry));
-            float adversario = std::numeric_limits<float>::infinity();
-            for (int k = 11 * o; k < 11 * o + 11; ++k) {
-                const size_t kk = static_cast<size_t>(k);
-                if (!on_pitch[kk]) continue;
-                adversario = std::min(adversario, alcance_de(kk, Rx, Ry));
-            }
-            const float p = limita(
+            const float proprio = std::max(
+                L / v, alcance(Rx, Ry, x[jk], y[jk], vx[jk], vy[jk], (0.25f * energy[jk] + 0.75f) * top_speed[jk]));
+            const float adversario = menor_alcance(oponentes, Rx, Ry);
+            const float p = entre1(
                 1.0f / (1.0f + std::exp(-((adversario - proprio) + 0.4f * (pas[ck] - 70.0f) / 100.0f - 0.4f * P) / 0.45f)),
                 0.02f, 0.95f);
-            const float nota = (params[45] + V(Rx, Ry) - v_bola) * p - (1.0f - p) * C(Rx, Ry);
+            const float nota = (params[45] + valor.de(Rx, Ry) - v_bola) * p - (1.0f - p) * custo.de(Rx, Ry);
             lista[static_cast<size_t>(n++)] = {nota, Acao::Enfiada, j};
         }
     }
@@ -161,23 +347,24 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
     const float gdx = G - bx;
     const float dgol = std::sqrt(gdx * gdx + by * by);
     if (!goleiro && dgol < params[24]) {
-        const float Aang = limita(1.0f - std::fabs(by) / (dgol + 4.0f), 0.2f, 1.0f);
+        const float Aang = entre1(1.0f - std::fabs(by) / (dgol + 4.0f), 0.2f, 1.0f);
         const float seg2 = std::max(gdx * gdx + by * by, 0.01f);
         int na_frente = 0;
-        for (int k = 11 * o; k < 11 * o + 11; ++k) {
-            const size_t kk = static_cast<size_t>(k);
-            if (!on_pitch[kk] || !outfield(k)) continue;
+        const auto& papeis = tactics[static_cast<size_t>(o)].roles;
+        for (size_t k = 0; k < 11; ++k) {
+            const size_t kk = static_cast<size_t>(11 * o) + k;
+            if (!on_pitch[kk] || papeis[k] == 0) continue;
             if (!(d * (x[kk] - bx) > 0.5f)) continue;
             const float kx = x[kk] - bx, ky = y[kk] - by;
             if (!(std::sqrt(kx * kx + ky * ky) < dgol)) continue;
-            const float q = limita((kx * gdx + ky * (0.0f - by)) / seg2, 0.0f, 1.0f);
+            const float q = entre1((kx * gdx + ky * (0.0f - by)) / seg2, 0.0f, 1.0f);
             const float ex = kx - q * gdx, ey = ky - q * (0.0f - by);
             if (std::sqrt(ex * ex + ey * ey) < 1.2f + 0.09f * dgol) ++na_frente;
         }
         float xg = std::exp(-dgol / params[26]) * params[27] * std::pow(Aang, 1.2f) * (1.0f - 0.4f * P) *
                    potencia_inteira(0.6f, na_frente);
         if (s == 0) xg *= params[61];
-        xg = limita(xg, 0.005f, 0.85f);
+        xg = entre1(xg, 0.005f, 0.85f);
         if (xg > params[25]) {
             lista[static_cast<size_t>(n++)] = {xg * params[20] - std::exp(-dgol / p14) * p13 * params[21], Acao::Chutar, -1};
         }
@@ -185,18 +372,8 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
 
     // Dribble away from the nearest opponent, towards goal.
     float Dx = d, Dy = 0.0f;
-    int prox = -1;
-    float dprox = std::numeric_limits<float>::max();
-    for (int k = 11 * o; k < 11 * o + 11; ++k) {
-        const size_t kk = static_cast<size_t>(k);
-        if (!on_pitch[kk]) continue;
-        const float dx = x[kk] - cx, dy = y[kk] - cy;
-        const float dist = std::sqrt(dx * dx + dy * dy);
-        if (prox < 0 || dist < dprox) {
-            prox = k;
-            dprox = dist;
-        }
-    }
+    const int prox = ha_oponente ? 11 * o + std::countr_zero(mais_perto_bits) : -1;
+    const float dprox = ha_oponente ? menor_d : MAIOR;
     if (prox >= 0) {
         const size_t kk = static_cast<size_t>(prox);
         const float ax = cx - x[kk], ay = cy - y[kk];
@@ -206,12 +383,12 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
         Dx = wx / lw;
         Dy = wy / lw;
     }
-    const float Tdx = limita(cx + 6.0f * Dx, -51.5f, 51.5f);
-    const float Tdy = limita(cy + 6.0f * Dy, -33.0f, 33.0f);
+    const float Tdx = entre1(cx + 6.0f * Dx, -51.5f, 51.5f);
+    const float Tdy = entre1(cy + 6.0f * Dy, -33.0f, 33.0f);
     if (!goleiro) {
         const float def_k = prox >= 0 ? def[static_cast<size_t>(prox)] : 50.0f;
-        const float p = limita(1.0f / (1.0f + std::exp(-((dprox - 2.0f) / 5.0f + (dri[ck] - def_k) / 28.0f))), 0.05f, 0.97f);
-        const float nota = (V(Tdx, Tdy) - V(cx, cy) + params[19]) * p - C(bx, by) * (1.0f - p);
+        const float p = entre1(1.0f / (1.0f + std::exp(-((dprox - 2.0f) / 5.0f + (dri[ck] - def_k) / 28.0f))), 0.05f, 0.97f);
+        const float nota = (valor.de(Tdx, Tdy) - valor.de(cx, cy) + params[19]) * p - custo.de(bx, by) * (1.0f - p);
         lista[static_cast<size_t>(n++)] = {nota, Acao::Driblar, -1};
     }
 
@@ -245,7 +422,7 @@ void Match::decide() {
         smin = std::min(smin, lista[static_cast<size_t>(i)].nota);
     }
     const float theta = (0.03f * P + params[4] * (1.0f - dec[ck] / 100.0f) + params[3]) * std::max(0.02f, smax - smin);
-    std::array<float, 32> peso{};
+    std::array<float, 32> peso;  // the first n
     float soma = 0.0f;
     for (int i = 0; i < n; ++i) {
         peso[static_cast<size_t>(i)] = std::exp(std::max(-12.0f, (lista[static_cast<size_t>(i)].nota - smax) / theta));
@@ -260,10 +437,9 @@ void Match::decide() {
             break;
         }
     }
-
     switch (escolha.acao) {
         case Acao::Segurar:
-            target_x[ck] = limita(cx + 1.5f * d, -51.5f, 51.5f);
+            target_x[ck] = entre1(cx + 1.5f * d, -51.5f, 51.5f);
             target_y[ck] = cy;
             break;
         case Acao::Driblar:
@@ -278,13 +454,13 @@ void Match::decide() {
             const bool enfiada = escolha.acao == Acao::Enfiada;
             float Tx, Ty;
             if (enfiada) {
-                Tx = limita(x[jk] + corrida * d, -49.5f, 49.5f);
-                Ty = limita(y[jk] + 0.5f * vy[jk], -31.0f, 31.0f);
+                Tx = entre1(x[jk] + corrida * d, -49.5f, 49.5f);
+                Ty = entre1(y[jk] + 0.5f * vy[jk], -31.0f, 31.0f);
             } else {
                 const float dx = x[jk] - cx, dy = y[jk] - cy;
-                const float tau = limita(std::sqrt(dx * dx + dy * dy) / 15.0f, 0.2f, 0.9f);
-                Tx = limita(x[jk] + vx[jk] * tau, -51.5f, 51.5f);
-                Ty = limita(y[jk] + vy[jk] * tau, -33.0f, 33.0f);
+                const float tau = entre1(std::sqrt(dx * dx + dy * dy) / 15.0f, 0.2f, 0.9f);
+                Tx = entre1(x[jk] + vx[jk] * tau, -51.5f, 51.5f);
+                Ty = entre1(y[jk] + vy[jk] * tau, -33.0f, 33.0f);
             }
             const bool fora_de_jogo = op.impedido[static_cast<size_t>(j % 11)];
             const float lx = Tx - cx, ly = Ty - cy;
@@ -323,7 +499,7 @@ void Match::decide() {
             credit_carry();
             const float u1 = rng.uniforme();
             const float u2 = rng.uniforme();
-            const float alvo_x = limita(cx + d * (25.0f + 15.0f * u1), -50.5f, 50.5f);
+            const float alvo_x = entre1(cx + d * (25.0f + 15.0f * u1), -50.5f, 50.5f);
             const float alvo_y = 40.0f * u2 - 20.0f;
             const float lx = alvo_x - cx, ly = alvo_y - cy;
             const float L = std::max(5.0f, std::sqrt(lx * lx + ly * ly));

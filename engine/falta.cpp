@@ -1,6 +1,9 @@
 // Challenges on the carrier, fouls and cards, and every restart with its countdown.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "engine/partida.h"
 
@@ -9,6 +12,40 @@ namespace sim {
 namespace {
 float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float DOIS_PI = 6.2831855f;
+
+// Who may try a challenge on the carrier at (cx, cy) now, a bit a lane of the 16 from the
+// pointers on: on the pitch, free to try again, and within reach. Every lane at once and
+// without branches: the pattern differs from step to step, and most steps nobody is in reach.
+__attribute__((target_clones("avx2", "default"))) uint32_t ao_alcance(const uint8_t* __restrict em_campo,
+                                                                     const float* __restrict x,
+                                                                     const float* __restrict y,
+                                                                     const float* __restrict proximo, float cx,
+                                                                     float cy, float agora) {
+    alignas(8) std::array<uint8_t, 16> pode;
+    for (size_t k = 0; k < 16; ++k) {
+        const float dx = x[k] - cx, dy = y[k] - cy;
+        pode[k] = (em_campo[k] != 0) & !(proximo[k] > agora) & !(dx * dx + dy * dy > 1.69f);
+    }
+    // Eight bytes of 0 or 1 into eight bits: each byte's product lands on its own bit of the top byte.
+    uint32_t bits = 0;
+    for (size_t g = 0; g < 2; ++g) {
+        uint64_t oito;
+        std::memcpy(&oito, pode.data() + 8 * g, 8);
+        bits |= static_cast<uint32_t>((oito * 0x0102040810204080ull) >> 56) << (8 * g);
+    }
+    return bits;
+}
+
+// The chance that a player in reach tries, 1 - exp(-rate × step), for the last rate and step
+// seen on this thread: they stay the same through a match, and the result depends on nothing else.
+float chance_de_tentar(float taxa, float passo) {
+    struct Ultima {
+        float taxa = std::numeric_limits<float>::quiet_NaN(), passo = 0.0f, chance = 0.0f;
+    };
+    thread_local Ultima u;
+    if (!(taxa == u.taxa && passo == u.passo)) u = {taxa, passo, 1.0f - std::exp(-taxa * passo)};
+    return u.chance;
+}
 }  // namespace
 
 // The carrier's time on the ball goes to his side once: a second credit adds nothing.
@@ -65,14 +102,18 @@ void Match::challenges() {
     const size_t ck = static_cast<size_t>(c);
     const int s = side_of(c);
     const int o = 1 - s;
-    // The chance to try, worked out only once someone is in range: most steps nobody is.
-    float p_tentar = -1.0f;
-    for (int j = 11 * o; j < 11 * o + 11; ++j) {
+    // Nothing a try changes is read for the next player, so who may try is known up front.
+    // Sixteen lanes from player 8 × o hold side o's eleven.
+    const size_t de = static_cast<size_t>(8 * o);
+    uint32_t podem =
+        (ao_alcance(em_campo() + de, x.data() + de, y.data() + de, next_challenge.data() + de, x[ck], y[ck], clock) >>
+         (3 * o)) &
+        0x7FFu;
+    if (podem == 0) return;
+    const float p_tentar = chance_de_tentar(params[37], dt);
+    for (; podem != 0; podem &= podem - 1) {
+        const int j = 11 * o + std::countr_zero(podem);
         const size_t jk = static_cast<size_t>(j);
-        if (!on_pitch[jk] || next_challenge[jk] > clock) continue;
-        const float dx = x[jk] - x[ck], dy = y[jk] - y[ck];
-        if (dx * dx + dy * dy > 1.69f) continue;
-        if (p_tentar < 0.0f) p_tentar = 1.0f - std::exp(-params[37] * dt);
         if (!(rng.uniforme() < p_tentar)) continue;
         next_challenge[jk] = clock + params[38];
         const bool na_area = dir_of(s) * x[ck] > 36.0f && std::fabs(y[ck]) < 20.16f;

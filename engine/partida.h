@@ -158,12 +158,12 @@ struct Match {
     // needs again.
     enum class Acao : uint8_t { Segurar, Driblar, Chutar, Afastar, Passe, Enfiada };
     struct Opcao {
-        float nota = 0.0f;
-        Acao acao = Acao::Segurar;
-        int alvo = -1;  // the team-mate of a pass or through ball
+        float nota;
+        Acao acao;
+        int alvo;  // the team-mate of a pass or through ball, else -1
     };
     struct OpcoesDoPortador {
-        std::array<Opcao, 32> lista{};
+        std::array<Opcao, 32> lista;  // the first n: no initial values, as every decision fills its own
         int n = 0;
         float P = 0.0f;        // pressure
         float cansaco = 0.0f;  // tiredness

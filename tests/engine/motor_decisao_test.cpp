@@ -1,0 +1,191 @@
+// The carrier's options and the challenges on him where every player of a side is looked at
+// together: only his side's team-mates on the pitch and in range are passed to, in slot order,
+// whichever side he plays for; a pass's chance does not depend on the other passes; the
+// nearest opponent (the first of equals) for the dribble and the pressure weighed by marking;
+// and only opponents on the pitch, free to try and within reach challenge him.
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+#include "tests/engine/motor_comum.h"
+
+using namespace sim;
+using Acao = Match::Acao;
+
+namespace {
+// Carrier c on the ball at (px, py), everyone else far from play unless a case moves him.
+struct Lance {
+    std::unique_ptr<Match> m;
+    int c;
+    Lance(int portador, float px, float py) : m(Confronto(1).partida()), c(portador) {
+        afastar_todos(*m);
+        m->ball_state = 0;
+        m->carrier = c;
+        m->clock = 100.0f;
+        m->carrier_since = 99.0f;
+        colocar(c, px, py);
+        m->bx = px;
+        m->by = py;
+    }
+    void colocar(int j, float px, float py) {
+        m->x[static_cast<size_t>(j)] = px;
+        m->y[static_cast<size_t>(j)] = py;
+    }
+    std::vector<int> passes() const {
+        const Match::OpcoesDoPortador op = m->opcoes_do_portador();
+        std::vector<int> alvos;
+        for (int i = 0; i < op.n; ++i) {
+            const Match::Opcao& o = op.lista[static_cast<size_t>(i)];
+            if (o.acao == Acao::Passe) alvos.push_back(o.alvo);
+        }
+        return alvos;
+    }
+    // The score of the pass to j, NaN when it is not an option.
+    float nota_do_passe(int j) const {
+        const Match::OpcoesDoPortador op = m->opcoes_do_portador();
+        for (int i = 0; i < op.n; ++i) {
+            const Match::Opcao& o = op.lista[static_cast<size_t>(i)];
+            if (o.acao == Acao::Passe && o.alvo == j) return o.nota;
+        }
+        return std::numeric_limits<float>::quiet_NaN();
+    }
+};
+}  // namespace
+
+TEST(MotorDecisao, PassesSoAosCompanheirosEmCampoEAoAlcance) {
+    // Home carrier in slot 6 at the centre spot: 1.9 m is too close, 45.1 m too far for an
+    // outfield passer, slot 3 is off the pitch, and away players standing close by are no
+    // targets.
+    {
+        Lance l(6, 0.0f, 0.0f);
+        l.colocar(0, -30.0f, 0.0f);
+        l.colocar(1, 1.9f, 0.0f);
+        l.colocar(2, 2.1f, 0.0f);
+        l.colocar(3, 5.0f, 0.0f);
+        l.m->on_pitch[3] = false;
+        l.colocar(4, -44.9f, 0.0f);
+        l.colocar(5, -45.1f, 0.0f);
+        for (int j = 7; j < 11; ++j) l.colocar(j, 10.0f, static_cast<float>(j) - 8.0f);
+        for (int j = 11; j < 16; ++j) l.colocar(j, 3.0f, static_cast<float>(j) - 13.0f);
+        EXPECT_EQ(l.passes(), (std::vector<int>{0, 2, 4, 7, 8, 9, 10}));
+    }
+    // The same for an away carrier in slot 17, with home slots 8 to 10 close by.
+    {
+        Lance l(17, 0.0f, 0.0f);
+        l.colocar(11, 30.0f, 0.0f);
+        l.colocar(12, -1.9f, 0.0f);
+        l.colocar(13, -2.1f, 0.0f);
+        l.colocar(14, -5.0f, 0.0f);
+        l.m->on_pitch[14] = false;
+        l.colocar(15, 44.9f, 0.0f);
+        l.colocar(16, 45.1f, 0.0f);
+        for (int j = 18; j < 22; ++j) l.colocar(j, -10.0f, static_cast<float>(j) - 19.0f);
+        for (int j = 8; j < 11; ++j) l.colocar(j, -3.0f, static_cast<float>(j) - 9.0f);
+        EXPECT_EQ(l.passes(), (std::vector<int>{11, 13, 15, 18, 19, 20, 21}));
+    }
+}
+
+TEST(MotorDecisao, ChanceDeUmPasseNaoDependeDosOutros) {
+    // The goalkeeper reaches all ten team-mates (they stand at x = -40); away players stand
+    // near the paths. The passes to slots 2 to 8 score the same with slots 9 and 10 off the
+    // pitch (eight passes in all instead of ten) or slot 1 off (each pass a place earlier).
+    auto notas = [](std::vector<size_t> fora) {
+        Lance l(0, -45.0f, 0.0f);
+        for (int j = 12; j < 17; ++j) l.colocar(j, -42.0f, -20.0f + 8.0f * static_cast<float>(j - 12));
+        for (const size_t j : fora) l.m->on_pitch[j] = false;
+        std::vector<float> r;
+        for (int j = 2; j < 9; ++j) r.push_back(l.nota_do_passe(j));
+        return r;
+    };
+    const std::vector<float> todos = notas({}), sem_9_e_10 = notas({9, 10}), sem_1 = notas({1});
+    for (size_t i = 0; i < todos.size(); ++i) {
+        EXPECT_EQ(todos[i], sem_9_e_10[i]) << "passe ao " << i + 2;
+        EXPECT_EQ(todos[i], sem_1[i]) << "passe ao " << i + 2;
+    }
+
+    // An away player sent off and standing in the path of the pass to slot 5 changes
+    // nothing; on the pitch there he cuts the pass's chance.
+    auto nota_ao_5 = [](bool no_caminho, bool em_campo) {
+        Lance l(0, -45.0f, 0.0f);
+        l.colocar(5, -25.0f, 0.0f);
+        l.colocar(20, no_caminho ? -35.0f : 40.0f, 0.0f);
+        l.m->on_pitch[20] = em_campo;
+        return l.nota_do_passe(5);
+    };
+    EXPECT_EQ(nota_ao_5(true, false), nota_ao_5(false, false));
+    EXPECT_LT(nota_ao_5(true, true), nota_ao_5(false, false));
+}
+
+TEST(MotorDecisao, PressaoEOMaisProximo) {
+    // Home carrier at the centre spot; params[51] = 2, so marking 90.5 makes a man count as
+    // 1.25 times nearer. A at 3 m with marking 78: pressure 1 - 3/6 = 0.5. B at 3.3 m with
+    // marking 90.5 weighs 3.3 / 1.25 = 2.64 m: pressure 0.56. The dribble still goes away
+    // from the nearer A, and a man sent off nearer still counts for neither.
+    struct Caso {
+        const char* nome;
+        bool com_b, expulso_perto;
+        float pressao;
+    };
+    const Caso casos[] = {
+        {"só A", false, false, 0.5f},
+        {"A e B", true, false, 0.56f},
+        {"A, B e um expulso a 1 m", true, true, 0.56f},
+    };
+    for (const Caso& k : casos) {
+        Lance l(6, 0.0f, 0.0f);
+        for (size_t j = 11; j < 22; ++j) l.m->attrs[j].def = 78.0f;
+        l.colocar(14, 0.0f, 3.0f);  // A, above him
+        if (k.com_b) {
+            l.colocar(18, 0.0f, -3.3f);  // B, below him
+            l.m->attrs[18].def = 90.5f;
+        }
+        if (k.expulso_perto) {
+            l.colocar(20, 0.0f, -1.0f);
+            l.m->on_pitch[20] = false;
+        }
+        const Match::OpcoesDoPortador op = l.m->opcoes_do_portador();
+        EXPECT_NEAR(op.P, k.pressao, 1e-6f) << k.nome;
+        EXPECT_LT(op.Tdy, 0.0f) << k.nome;  // away from A
+    }
+    // Two at the same distance: the dribble goes away from the lower slot.
+    for (const float lado : {1.0f, -1.0f}) {
+        Lance l(6, 0.0f, 0.0f);
+        l.colocar(14, 0.0f, 3.0f * lado);
+        l.colocar(18, 0.0f, -3.0f * lado);
+        EXPECT_LT(l.m->opcoes_do_portador().Tdy * lado, 0.0f) << lado;
+    }
+}
+
+TEST(MotorDecisao, QuemPodeDesarmar) {
+    // Everyone in reach always tries (params[37] huge) and never fouls; a try shows as his
+    // next chance moved past the clock. Carriers of both sides, each with someone 1 m away.
+    struct Caso {
+        const char* nome;
+        int portador, outro;
+        bool em_campo, livre, tenta;
+    };
+    const Caso casos[] = {
+        {"adversário", 9, 13, true, true, true},
+        {"adversário na vaga 10", 9, 21, true, true, true},
+        {"companheiro", 9, 10, true, true, false},
+        {"companheiro na vaga 8", 9, 8, true, true, false},
+        {"adversário expulso", 9, 13, false, true, false},
+        {"adversário que tentou há pouco", 9, 13, true, false, false},
+        {"visitante desarmado", 20, 2, true, true, true},
+        {"visitante desarmado pela vaga 10", 20, 10, true, true, true},
+        {"companheiro do visitante", 20, 14, true, true, false},
+        {"companheiro do visitante na vaga 15", 20, 15, true, true, false},
+    };
+    for (const Caso& k : casos) {
+        Lance l(k.portador, 20.0f, 0.0f);
+        l.m->params[37] = 1e9f;
+        l.m->params[41] = 0.0f;
+        l.colocar(k.outro, 21.0f, 0.0f);
+        l.m->on_pitch[static_cast<size_t>(k.outro)] = k.em_campo;
+        l.m->next_challenge[static_cast<size_t>(k.outro)] = k.livre ? 0.0f : 101.0f;
+        const float antes = l.m->next_challenge[static_cast<size_t>(k.outro)];
+        l.m->challenges();
+        EXPECT_EQ(l.m->next_challenge[static_cast<size_t>(k.outro)] != antes, k.tenta) << k.nome;
+    }
+}
