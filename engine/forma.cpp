@@ -143,7 +143,7 @@ __attribute__((target_clones("avx2", "default"))) uint32_t celulas_da_janela(
     float avanco, float* __restrict ax2, float* __restrict ay2, uint32_t* __restrict fica) {
     const OitoInteiros coluna = {0, 1, 2, 3, 4, 5, 6, 7};
     // The bits of a mask's lanes, one a column.
-    const auto bits_das_colunas = [](OitoInteiros mascara) {
+    const auto bits_das_colunas = [](const OitoInteiros& mascara) {
         const OitoInteiros bit_da_coluna = {1, 2, 4, 8, 16, 32, 64, 128};
         OitoInteiros b = mascara & bit_da_coluna;
         b |= __builtin_shuffle(b, OitoInteiros{4, 5, 6, 7, 0, 1, 2, 3});
