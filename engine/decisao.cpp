@@ -9,6 +9,7 @@
 #endif
 
 #include "career/core/numeros.h"
+#include "engine/exponencial.h"
 #include "engine/partida.h"
 
 namespace sim {
@@ -298,12 +299,23 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
         Passes passes;
         passes_a_pe(x.data() + de, y.data() + de, vx.data() + de, vy.data() + de, em_campo() + de, companheiros,
                     dados, oponentes, passes);
+        // The exps eight at a time, only for the halves that hold a pass.
+        alignas(32) std::array<float, 16> e_chance, e_valor, e_custo;
+        uint32_t metades = 0;
+        for (size_t i = 0; i < static_cast<size_t>(passes.n); ++i) metades |= 1u << (passes.lane[i] / 8);
+        for (size_t h = 0; h < 2; ++h) {
+            if (static_cast<size_t>(passes.n) > 8 * h) exp_de_oito(passes.expo_chance.data() + 8 * h, e_chance.data() + 8 * h);
+            if (metades >> h & 1u) {
+                exp_de_oito(passes.expo_valor.data() + 8 * h, e_valor.data() + 8 * h);
+                exp_de_oito(passes.expo_custo.data() + 8 * h, e_custo.data() + 8 * h);
+            }
+        }
         for (size_t i = 0; i < static_cast<size_t>(passes.n); ++i) {
             const size_t k = passes.lane[i];
             const int j = 8 * s + static_cast<int>(k);
-            const float p = entre1(1.0f / (1.0f + std::exp(passes.expo_chance[i])), 0.02f, 0.98f);
-            const float V = passes.avanco[k] + std::exp(passes.expo_valor[k]) * p13;
-            float nota = (params[11] + V - v_bola) * p - (1.0f - p) * custo.com(std::exp(passes.expo_custo[k]));
+            const float p = entre1(1.0f / (1.0f + e_chance[i]), 0.02f, 0.98f);
+            const float V = passes.avanco[k] + e_valor[k] * p13;
+            float nota = (params[11] + V - v_bola) * p - (1.0f - p) * custo.com(e_custo[k]);
             if (op.impedido[static_cast<size_t>(j - 11 * s)]) nota = 0.02f * nota - 0.1f;
             lista[static_cast<size_t>(n++)] = {nota, Acao::Passe, j};
         }
@@ -422,12 +434,12 @@ void Match::decide() {
         smin = std::min(smin, lista[static_cast<size_t>(i)].nota);
     }
     const float theta = (0.03f * P + params[4] * (1.0f - dec[ck] / 100.0f) + params[3]) * std::max(0.02f, smax - smin);
-    std::array<float, 32> peso;  // the first n
+    alignas(32) std::array<float, 32> peso;  // the first n
+    for (int i = 0; i < n; ++i) peso[static_cast<size_t>(i)] = std::max(-12.0f, (lista[static_cast<size_t>(i)].nota - smax) / theta);
+    for (int i = n; i % 8 != 0; ++i) peso[static_cast<size_t>(i)] = 0.0f;
+    for (int i = 0; i < n; i += 8) exp_de_oito(peso.data() + i, peso.data() + i);
     float soma = 0.0f;
-    for (int i = 0; i < n; ++i) {
-        peso[static_cast<size_t>(i)] = std::exp(std::max(-12.0f, (lista[static_cast<size_t>(i)].nota - smax) / theta));
-        soma += peso[static_cast<size_t>(i)];
-    }
+    for (int i = 0; i < n; ++i) soma += peso[static_cast<size_t>(i)];
     float r = rng.uniforme() * soma;
     Opcao escolha = lista[static_cast<size_t>(n - 1)];
     for (int i = 0; i < n; ++i) {
