@@ -47,7 +47,12 @@ __attribute__((target("avx2,fma"))) void exp_de_oito_fma(const float* entrada, f
         const __m256i ki = _mm256_castpd_si256(z);
         const __m256d kd = _mm256_sub_pd(z, desl);
         const __m256d r = _mm256_fmsub_pd(inv, xd, kd);
-        __m256i t = _mm256_i64gather_epi64(reinterpret_cast<const long long*>(TABELA), _mm256_and_si256(ki, ultimos_5), 8);
+        // The table read lane by lane: a gather instruction is slower on processors with
+        // the microcode fix for its data leak.
+        alignas(32) uint64_t indice[4];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(indice), _mm256_and_si256(ki, ultimos_5));
+        __m256i t = _mm256_set_epi64x(static_cast<long long>(TABELA[indice[3]]), static_cast<long long>(TABELA[indice[2]]),
+                                      static_cast<long long>(TABELA[indice[1]]), static_cast<long long>(TABELA[indice[0]]));
         t = _mm256_add_epi64(t, _mm256_slli_epi64(ki, 47));
         const __m256d z2 = _mm256_fmadd_pd(c0, r, c1);
         const __m256d r2 = _mm256_mul_pd(r, r);
