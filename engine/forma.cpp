@@ -8,6 +8,7 @@
 
 #include "career/core/numeros.h"
 #include "engine/exponencial.h"
+#include "engine/oito.h"
 #include "engine/partida.h"
 
 namespace sim {
@@ -85,10 +86,6 @@ constexpr std::array<uint64_t, 256> COLUNAS_DO_BYTE = [] {
     return t;
 }();
 
-// Eight lanes of floats or of 32-bit integers; the compiler's vector types do each lane's
-// IEEE arithmetic exactly as a scalar would, in whatever registers the target has.
-typedef float Oito __attribute__((vector_size(32)));
-typedef int32_t OitoInteiros __attribute__((vector_size(32)));
 
 // The first best cell of a window's kept cells in scan order (row, then column), as its
 // place from the window's first cell (16 a row); -1 without a kept cell. A lane a column:
@@ -114,16 +111,11 @@ __attribute__((target_clones("avx2", "default"))) int32_t primeira_melhor(size_t
         m = maior ? nota : m;
         ordem = maior ? static_cast<int32_t>(16 * r) + coluna : ordem;
     }
-    // The largest over the lanes, in every lane (scores are finite, -inf where none).
-    Oito t = m;
-    t = t > __builtin_shuffle(t, OitoInteiros{4, 5, 6, 7, 0, 1, 2, 3}) ? t : __builtin_shuffle(t, OitoInteiros{4, 5, 6, 7, 0, 1, 2, 3});
-    t = t > __builtin_shuffle(t, OitoInteiros{2, 3, 0, 1, 6, 7, 4, 5}) ? t : __builtin_shuffle(t, OitoInteiros{2, 3, 0, 1, 6, 7, 4, 5});
-    t = t > __builtin_shuffle(t, OitoInteiros{1, 0, 3, 2, 5, 4, 7, 6}) ? t : __builtin_shuffle(t, OitoInteiros{1, 0, 3, 2, 5, 4, 7, 6});
-    OitoInteiros o = (m == t) & (m > -INF) ? ordem : INT32_MAX;
-    o = o < __builtin_shuffle(o, OitoInteiros{4, 5, 6, 7, 0, 1, 2, 3}) ? o : __builtin_shuffle(o, OitoInteiros{4, 5, 6, 7, 0, 1, 2, 3});
-    o = o < __builtin_shuffle(o, OitoInteiros{2, 3, 0, 1, 6, 7, 4, 5}) ? o : __builtin_shuffle(o, OitoInteiros{2, 3, 0, 1, 6, 7, 4, 5});
-    o = o < __builtin_shuffle(o, OitoInteiros{1, 0, 3, 2, 5, 4, 7, 6}) ? o : __builtin_shuffle(o, OitoInteiros{1, 0, 3, 2, 5, 4, 7, 6});
-    return o[0] == INT32_MAX ? -1 : o[0];
+    // The largest over the lanes (scores are finite, -inf where none), and of the lanes
+    // that have it the first in scan order.
+    const float maior = maior_das_oito(m);
+    const int32_t o = menor_das_oito((m == maior) & (m > -INF) ? ordem : INT32_MAX);
+    return o == INT32_MAX ? -1 : o;
 }
 
 // A window of the support search, row by row with a lane a column (at most 8 × 8 cells):
@@ -142,15 +134,6 @@ __attribute__((target_clones("avx2", "default"))) uint32_t celulas_da_janela(
     float fx, float fy, const float* __restrict av, const float* __restrict pe, const float* __restrict ps,
     float avanco, float* __restrict ax2, float* __restrict ay2, uint32_t* __restrict fica) {
     const OitoInteiros coluna = {0, 1, 2, 3, 4, 5, 6, 7};
-    // The bits of a mask's lanes, one a column.
-    const auto bits_das_colunas = [](const OitoInteiros& mascara) {
-        const OitoInteiros bit_da_coluna = {1, 2, 4, 8, 16, 32, 64, 128};
-        OitoInteiros b = mascara & bit_da_coluna;
-        b |= __builtin_shuffle(b, OitoInteiros{4, 5, 6, 7, 0, 1, 2, 3});
-        b |= __builtin_shuffle(b, OitoInteiros{2, 3, 0, 1, 6, 7, 4, 5});
-        b |= __builtin_shuffle(b, OitoInteiros{1, 0, 3, 2, 5, 4, 7, 6});
-        return static_cast<uint32_t>(b[0]);
-    };
     Oito centros;
     std::memcpy(&centros, cx, sizeof centros);
     const Oito ex = centros - px;
@@ -183,16 +166,12 @@ __attribute__((target_clones("avx2", "default"))) uint32_t celulas_da_janela(
         teto[r] = hi;
         dentro[r] = ok;
     }
-    // The largest of the lanes' floors, in every lane.
-    Oito t = pisos;
-    t = t < __builtin_shuffle(t, OitoInteiros{4, 5, 6, 7, 0, 1, 2, 3}) ? __builtin_shuffle(t, OitoInteiros{4, 5, 6, 7, 0, 1, 2, 3}) : t;
-    t = t < __builtin_shuffle(t, OitoInteiros{2, 3, 0, 1, 6, 7, 4, 5}) ? __builtin_shuffle(t, OitoInteiros{2, 3, 0, 1, 6, 7, 4, 5}) : t;
-    t = t < __builtin_shuffle(t, OitoInteiros{1, 0, 3, 2, 5, 4, 7, 6}) ? __builtin_shuffle(t, OitoInteiros{1, 0, 3, 2, 5, 4, 7, 6}) : t;
-    const float corte = t[0] - 0.001f;
+    // The largest of the lanes' floors.
+    const float corte = maior_das_oito(pisos) - 0.001f;
     uint32_t n = 0;
     for (size_t r = 0; r < linhas; ++r) {
-        fica[r] = bits_das_colunas(~(teto[r] < corte) & dentro[r]);
-        n += static_cast<uint32_t>(std::popcount(bits_das_colunas(dentro[r])));
+        fica[r] = bits_das_oito(~(teto[r] < corte) & dentro[r]);
+        n += static_cast<uint32_t>(std::popcount(bits_das_oito(dentro[r])));
     }
     return n;
 }

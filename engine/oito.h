@@ -1,0 +1,52 @@
+#pragma once
+// Eight lanes of floats or of 32-bit integers. The compiler's vector types do each lane's
+// IEEE arithmetic exactly as a scalar would, in whatever registers the target has; the
+// lanes are taken by reference so that an unoptimised build, which keeps these calls,
+// passes no vector in registers the baseline target lacks.
+#include <cstdint>
+
+namespace sim {
+
+typedef float Oito __attribute__((vector_size(32)));
+typedef int32_t OitoInteiros __attribute__((vector_size(32)));
+
+// Across the lanes by three exchanges: halves, then quarters, then neighbours.
+inline constexpr OitoInteiros METADES = {4, 5, 6, 7, 0, 1, 2, 3};
+inline constexpr OitoInteiros QUARTOS = {2, 3, 0, 1, 6, 7, 4, 5};
+inline constexpr OitoInteiros VIZINHOS = {1, 0, 3, 2, 5, 4, 7, 6};
+
+// The largest lane (no lane NaN).
+inline float maior_das_oito(const Oito& v) {
+    Oito t = v, u;
+    u = __builtin_shuffle(t, METADES);
+    t = t < u ? u : t;
+    u = __builtin_shuffle(t, QUARTOS);
+    t = t < u ? u : t;
+    u = __builtin_shuffle(t, VIZINHOS);
+    t = t < u ? u : t;
+    return t[0];
+}
+
+// The smallest lane.
+inline int32_t menor_das_oito(const OitoInteiros& v) {
+    OitoInteiros t = v, u;
+    u = __builtin_shuffle(t, METADES);
+    t = u < t ? u : t;
+    u = __builtin_shuffle(t, QUARTOS);
+    t = u < t ? u : t;
+    u = __builtin_shuffle(t, VIZINHOS);
+    t = u < t ? u : t;
+    return t[0];
+}
+
+// A mask's lanes (each all ones or zero, as comparisons give them) as a bit a lane, from
+// the lowest.
+inline uint32_t bits_das_oito(const OitoInteiros& mascara) {
+    OitoInteiros b = mascara & OitoInteiros{1, 2, 4, 8, 16, 32, 64, 128};
+    b |= __builtin_shuffle(b, METADES);
+    b |= __builtin_shuffle(b, QUARTOS);
+    b |= __builtin_shuffle(b, VIZINHOS);
+    return static_cast<uint32_t>(b[0]);
+}
+
+}  // namespace sim
