@@ -60,6 +60,7 @@ __attribute__((target_clones("avx2", "default"))) void correr(Match& m, int lent
     const float dt = m.dt, p49 = m.params[49];
     const uint8_t* em_campo = m.em_campo();
     const V8 um = todos(1.0f);
+#pragma GCC unroll 3
     for (size_t b = 0; b < 24; b += 8) {
         const V8 X = carrega(&m.x[b]), Y = carrega(&m.y[b]), VX = carrega(&m.vx[b]), VY = carrega(&m.vy[b]);
         const V8 E = carrega(&m.energy[b]), T = carrega(&m.top_speed[b]), D = carrega(&m.distance[b]);
@@ -70,10 +71,11 @@ __attribute__((target_clones("avx2", "default"))) void correr(Match& m, int lent
         const V8 dx = carrega(&m.target_x[b]) - X;
         const V8 dy = carrega(&m.target_y[b]) - Y;
         const V8 d = raiz(dx * dx + dy * dy);
+        // Each division below is only kept in the lanes where its divisor is the one the
+        // rule divides by (d, la or v, not 1): the others' quotients are never read.
         const M8 anda = d > todos(0.05f);
-        const V8 dd = anda ? d : um;
-        const V8 ux = anda ? dx / dd : todos(0.0f);
-        const V8 uy = anda ? dy / dd : todos(0.0f);
+        const V8 ux = anda ? dx / d : todos(0.0f);
+        const V8 uy = anda ? dy / d : todos(0.0f);
         const V8 q = d / 4.5f;
         const V8 rampa = q < um ? q : um;
         V8 ax = ux * vmax * rampa - VX;
@@ -81,14 +83,14 @@ __attribute__((target_clones("avx2", "default"))) void correr(Match& m, int lent
         const V8 la = raiz(ax * ax + ay * ay);
         const V8 limite = (0.2f * E + 0.8f) * carrega(&m.accel[b]) * dt;
         const M8 corta = la > limite;
-        const V8 fa = limite / (corta ? la : um);
+        const V8 fa = limite / la;
         ax = corta ? ax * fa : ax;
         ay = corta ? ay * fa : ay;
         V8 nvx = VX + ax;
         V8 nvy = VY + ay;
         V8 v = raiz(nvx * nvx + nvy * nvy);
         const M8 rapido = v > vmax;
-        const V8 fv = vmax / (rapido ? v : um);
+        const V8 fv = vmax / v;
         nvx = rapido ? nvx * fv : nvx;
         nvy = rapido ? nvy * fv : nvy;
         v = rapido ? vmax : v;
@@ -120,6 +122,7 @@ __attribute__((target_clones("avx2", "default"))) uint32_t aproximacoes(const Ma
     // Lanes of the side on the ball: the home slots 0-10 or the away ones.
     const M8 casa_na_bola = M8{} + (m.poss_side == 0 ? -1 : 0);
     M8 bits{};
+#pragma GCC unroll 3
     for (size_t b = 0; b < 24; b += 8) {
         const M8 lane = M8{0, 1, 2, 3, 4, 5, 6, 7} + static_cast<int32_t>(b);
         const M8 da_lado = (lane < 11) == casa_na_bola;
@@ -147,7 +150,10 @@ __attribute__((target_clones("avx2", "default"))) uint32_t aproximacoes(const Ma
 }
 }  // namespace
 
-void Match::move_players() { correr(*this, ball_state == 0 ? carrier : -1); }
+void Match::move_players() {
+    // The carrier's lane while the ball is held, else -1; without a branch.
+    correr(*this, carrier | -static_cast<int>(ball_state != 0));
+}
 
 void Match::fly_ball() {
     prev_bx = bx;
@@ -193,7 +199,9 @@ bool Match::free_ball() {
         if (r == 1) return false;
     } else {
         // Into a goal mouth under the bar.
-        const float lado = prev_bx <= 52.5f && bx > 52.5f ? 1.0f : (prev_bx >= -52.5f && bx < -52.5f ? -1.0f : 0.0f);
+        const bool entra_na_casa = (prev_bx <= 52.5f) & (bx > 52.5f);
+        const bool entra_na_fora = (prev_bx >= -52.5f) & (bx < -52.5f);
+        const float lado = entra_na_casa ? 1.0f : (entra_na_fora ? -1.0f : 0.0f);
         if (lado != 0.0f) {
             const float linha = 52.5f * lado;
             const float mov = bx - prev_bx;
@@ -234,12 +242,12 @@ bool Match::free_ball() {
 bool Match::contest() {
     const float vbola = std::sqrt(bvx * bvx + bvy * bvy);
     const float kdx = bx - kick_from_x, kdy = by - kick_from_y;
-    const bool protege_chutador = std::sqrt(kdx * kdx + kdy * kdy) <= 3.0f && vbola > 4.0f;
+    const bool protege_chutador = (std::sqrt(kdx * kdx + kdy * kdy) <= 3.0f) & (vbola > 4.0f);
     // The geometry of every lane at once; the draws then go player by player in order.
     alignas(32) F22 t, c;
     uint32_t podem = aproximacoes(*this, t.data(), c.data());
     podem &= (1u << 22) - 1u;
-    if (protege_chutador && kicker >= 0) podem &= ~(1u << kicker);
+    if (protege_chutador & (kicker >= 0)) podem &= ~(1u << kicker);
     int vencedor = -1;
     float melhor = 0.0f;
     for (; podem != 0; podem &= podem - 1) {

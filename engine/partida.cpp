@@ -3,6 +3,7 @@
 #include "engine/partida.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "career/core/numeros.h"
@@ -164,16 +165,21 @@ void Match::spread_sample() {
     for (int s = 0; s < 2; ++s) {
         const size_t s11 = static_cast<size_t>(11 * s);
         const auto& papeis = tactics[static_cast<size_t>(s)].roles;
-        // Without branches (who counts differs from side to side): the others add +0.0f, which
-        // leaves the sums alone, as they start at +0.0f and so never hold -0.0f.
-        std::array<bool, 11> conta;
+        // Without branches (who counts differs from side to side): the others add +0.0f (the
+        // value's bits masked out), which leaves the sums alone, as they start at +0.0f and so
+        // never hold -0.0f.
+        std::array<uint32_t, 11> conta;
+        auto se_conta = [&](size_t slot, float v) {
+            return std::bit_cast<float>(std::bit_cast<uint32_t>(v) & conta[slot]);
+        };
         float sx = 0.0f, sy = 0.0f;
         int n = 0;
         for (size_t slot = 0; slot < 11; ++slot) {
-            conta[slot] = on_pitch[s11 + slot] & (papeis[slot] != 0);
-            sx += conta[slot] ? x[s11 + slot] : 0.0f;
-            sy += conta[slot] ? y[s11 + slot] : 0.0f;
-            n += conta[slot];
+            const bool vale = on_pitch[s11 + slot] & (papeis[slot] != 0);
+            conta[slot] = 0u - static_cast<uint32_t>(vale);
+            sx += se_conta(slot, x[s11 + slot]);
+            sy += se_conta(slot, y[s11 + slot]);
+            n += vale;
         }
         if (n == 0) continue;
         const float cx = sx / static_cast<float>(n);
@@ -183,7 +189,7 @@ void Match::spread_sample() {
             const float dx = x[s11 + slot] - cx;
             const float dy = y[s11 + slot] - cy;
             const float d = std::sqrt(dx * dx + dy * dy);
-            soma += conta[slot] ? d : 0.0f;
+            soma += se_conta(slot, d);
         }
         spread_sum += soma / static_cast<float>(n);
         ++spread_count;
