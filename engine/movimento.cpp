@@ -110,23 +110,53 @@ __attribute__((target_clones("avx2", "default"))) void correr(Match& m, int lent
     }
 }
 
+// The lanes of the side on the ball (the home slots 0-10 or the away ones) in block b.
+[[gnu::always_inline]] inline M8 do_lado_da_bola(const Match& m, size_t b) {
+    const M8 lane = M8{0, 1, 2, 3, 4, 5, 6, 7} + static_cast<int32_t>(b);
+    return (lane < 11) == (M8{} + (m.poss_side == 0 ? -1 : 0));
+}
+// Each lane's radius of control: 1.1 m for the side on the ball, by defending for the other.
+[[gnu::always_inline]] inline V8 raio_de_controle(const Match& m, M8 da_lado, size_t b) {
+    return da_lado ? todos(1.1f) : (0.72f + 0.003f * carrega(&m.def[b])) * 1.1f;
+}
+// Whether any lane is set.
+[[gnu::always_inline]] inline bool alguma(M8 m) {
+    typedef uint64_t U4 __attribute__((vector_size(32)));
+    const U4 u = std::bit_cast<U4>(m);
+    return (u[0] | u[1] | u[2] | u[3]) != 0;
+}
+
 // The closest approach of each lane's player to the ball during the step: the fraction t
 // of the step and the distance c. Gives, one bit a lane, those on the pitch who can control
-// it there: within their radius (1.1 m for the side on the ball; by defending for the
-// other), the ball at most 2 m high, and in reach long enough.
+// it there: within their radius, the ball at most 2 m high, and in reach long enough.
 __attribute__((target_clones("avx2", "default"))) uint32_t aproximacoes(const Match& m, float* __restrict t_out,
                                                                        float* __restrict c_out) {
     const float pbx = m.prev_bx, pby = m.prev_by, pbz = m.prev_bz, dt = m.dt;
     const float mbx = m.bx - m.prev_bx, mby = m.by - m.prev_by, sobe = m.bz - m.prev_bz;
     const uint8_t* em_campo = m.em_campo();
-    // Lanes of the side on the ball: the home slots 0-10 or the away ones.
-    const M8 casa_na_bola = M8{} + (m.poss_side == 0 ? -1 : 0);
+    // Most steps of a loose ball nobody is near it: first a cheaper test that no lane can
+    // fail and still reach it. The closest point (cx, cy) = (ax, ay) + t (bbx, bby), t in
+    // [0, 1], lies between (ax, ay) and (ax + bbx, ay + bby) in each coordinate (rounding
+    // keeps order); with both ends past the radius and a margin on one side, |cx| or |cy|
+    // and so c (no smaller, but for rounding well inside the margin) is past the radius.
+    M8 talvez{};
+#pragma GCC unroll 3
+    for (size_t b = 0; b < 24; b += 8) {
+        const V8 folga = raio_de_controle(m, do_lado_da_bola(m, b), b) * 1.001f + 0.001f;
+        const V8 PX = carrega(&m.prev_x[b]), PY = carrega(&m.prev_y[b]);
+        const V8 ax = PX - pbx, ay = PY - pby;
+        const V8 fx = ax + ((carrega(&m.x[b]) - PX) - mbx), fy = ay + ((carrega(&m.y[b]) - PY) - mby);
+        const M8 longe = ((ax > folga) & (fx > folga)) | ((ax < -folga) & (fx < -folga)) |
+                         ((ay > folga) & (fy > folga)) | ((ay < -folga) & (fy < -folga));
+        talvez |= lanes_de(em_campo + b) & ~longe;
+    }
+    if (!alguma(talvez)) return 0;
+
     M8 bits{};
 #pragma GCC unroll 3
     for (size_t b = 0; b < 24; b += 8) {
-        const M8 lane = M8{0, 1, 2, 3, 4, 5, 6, 7} + static_cast<int32_t>(b);
-        const M8 da_lado = (lane < 11) == casa_na_bola;
-        const V8 raio = da_lado ? todos(1.1f) : (0.72f + 0.003f * carrega(&m.def[b])) * 1.1f;
+        const M8 da_lado = do_lado_da_bola(m, b);
+        const V8 raio = raio_de_controle(m, da_lado, b);
         const V8 contato = da_lado ? todos(0.1f) : todos(0.145f);
         const V8 PX = carrega(&m.prev_x[b]), PY = carrega(&m.prev_y[b]);
         const V8 ax = PX - pbx, ay = PY - pby;
@@ -240,13 +270,14 @@ bool Match::free_ball() {
 }
 
 bool Match::contest() {
-    const float vbola = std::sqrt(bvx * bvx + bvy * bvy);
-    const float kdx = bx - kick_from_x, kdy = by - kick_from_y;
-    const bool protege_chutador = (std::sqrt(kdx * kdx + kdy * kdy) <= 3.0f) & (vbola > 4.0f);
     // The geometry of every lane at once; the draws then go player by player in order.
     alignas(32) F22 t, c;
     uint32_t podem = aproximacoes(*this, t.data(), c.data());
     podem &= (1u << 22) - 1u;
+    if (podem == 0) return false;
+    const float vbola = std::sqrt(bvx * bvx + bvy * bvy);
+    const float kdx = bx - kick_from_x, kdy = by - kick_from_y;
+    const bool protege_chutador = (std::sqrt(kdx * kdx + kdy * kdy) <= 3.0f) & (vbola > 4.0f);
     if (protege_chutador & (kicker >= 0)) podem &= ~(1u << kicker);
     int vencedor = -1;
     float melhor = 0.0f;
