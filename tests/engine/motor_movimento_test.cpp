@@ -34,16 +34,16 @@ TEST(MotorMovimento, AlcanceDaBolaNaBordaDoRaio) {
         Confronto c(1);
         auto m = c.partida();
         afastar_todos(*m);
+        // The ball's step, from x = 9.9 to 10.1, loose and the home side's.
+        m->prev_bx = 9.9f;
+        m->bx = 10.1f;
+        m->prev_by = m->by = m->prev_bz = m->bz = 0.0f;
+        m->bvx = 1.0f;
+        m->bvy = m->bvz = 0.0f;
         m->ball_state = 2;
         m->flight = 0;
         m->poss_side = 0;
         m->kicker = -1;
-        m->prev_bx = 9.9f;
-        m->bx = 10.1f;
-        m->prev_by = m->by = 0.0f;
-        m->prev_bz = m->bz = 0.0f;
-        m->bvx = 1.0f;
-        m->bvy = m->bvz = 0.0f;
         const size_t j = static_cast<size_t>(k.jogador);
         m->def[j] = k.def;
         m->on_pitch[j] = k.em_campo;
