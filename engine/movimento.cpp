@@ -119,11 +119,12 @@ __attribute__((target_clones("avx2", "default"))) void correr(Match& m, int lent
 [[gnu::always_inline]] inline V8 raio_de_controle(const Match& m, M8 da_lado, size_t b) {
     return da_lado ? todos(1.1f) : (0.72f + 0.003f * carrega(&m.def[b])) * 1.1f;
 }
-// Whether any lane is set.
-[[gnu::always_inline]] inline bool alguma(M8 m) {
-    typedef uint64_t U4 __attribute__((vector_size(32)));
-    const U4 u = std::bit_cast<U4>(m);
-    return (u[0] | u[1] | u[2] | u[3]) != 0;
+// The OR of the eight lanes.
+[[gnu::always_inline]] inline uint32_t ou_das_lanes(M8 m) {
+    M8 h = m | __builtin_shufflevector(m, m, 4, 5, 6, 7, 0, 1, 2, 3);
+    h |= __builtin_shufflevector(h, h, 2, 3, 0, 1, 6, 7, 4, 5);
+    h |= __builtin_shufflevector(h, h, 1, 0, 3, 2, 5, 4, 7, 6);
+    return static_cast<uint32_t>(h[0]);
 }
 
 // The closest approach of each lane's player to the ball during the step: the fraction t
@@ -150,7 +151,7 @@ __attribute__((target_clones("avx2", "default"))) uint32_t aproximacoes(const Ma
                          ((ay > folga) & (fy > folga)) | ((ay < -folga) & (fy < -folga));
         talvez |= lanes_de(em_campo + b) & ~longe;
     }
-    if (!alguma(talvez)) return 0;
+    if (ou_das_lanes(talvez) == 0) return 0;
 
     M8 bits{};
 #pragma GCC unroll 3
@@ -176,7 +177,7 @@ __attribute__((target_clones("avx2", "default"))) uint32_t aproximacoes(const Ma
         guarda(c_out + b, c);
         bits |= alcanca & (M8{1, 2, 4, 8, 16, 32, 64, 128} << static_cast<int32_t>(b));
     }
-    return static_cast<uint32_t>(bits[0] | bits[1] | bits[2] | bits[3] | bits[4] | bits[5] | bits[6] | bits[7]);
+    return ou_das_lanes(bits);
 }
 }  // namespace
 
