@@ -31,15 +31,15 @@ typedef int32_t M8 __attribute__((vector_size(32)));
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-[[gnu::always_inline]] inline void guarda(float* p, V8 v) { std::memcpy(p, &v, sizeof v); }
+[[gnu::always_inline]] inline void guarda(float* p, const V8& v) { std::memcpy(p, &v, sizeof v); }
 [[gnu::always_inline]] inline V8 todos(float f) { return V8{f, f, f, f, f, f, f, f}; }
-[[gnu::always_inline]] inline V8 raiz(V8 v) {
+[[gnu::always_inline]] inline V8 raiz(const V8& v) {
     V8 r;
     for (int j = 0; j < 8; ++j) r[j] = std::sqrt(v[j]);
     return r;
 }
 // v < lo ? lo : (v > hi ? hi : v) for lo < hi, NaN included, as two selects.
-[[gnu::always_inline]] inline V8 limita8(V8 v, float lo, float hi) {
+[[gnu::always_inline]] inline V8 limita8(const V8& v, float lo, float hi) {
     const V8 t = todos(hi) < v ? todos(hi) : v;
     return t < todos(lo) ? todos(lo) : t;
 }
@@ -116,11 +116,11 @@ __attribute__((target_clones("avx2", "default"))) void correr(Match& m, int lent
     return (lane < 11) == (M8{} + (m.poss_side == 0 ? -1 : 0));
 }
 // Each lane's radius of control: 1.1 m for the side on the ball, by defending for the other.
-[[gnu::always_inline]] inline V8 raio_de_controle(const Match& m, M8 da_lado, size_t b) {
+[[gnu::always_inline]] inline V8 raio_de_controle(const Match& m, const M8& da_lado, size_t b) {
     return da_lado ? todos(1.1f) : (0.72f + 0.003f * carrega(&m.def[b])) * 1.1f;
 }
 // The OR of the eight lanes.
-[[gnu::always_inline]] inline uint32_t ou_das_lanes(M8 m) {
+[[gnu::always_inline]] inline uint32_t ou_das_lanes(const M8& m) {
     M8 h = m | __builtin_shufflevector(m, m, 4, 5, 6, 7, 0, 1, 2, 3);
     h |= __builtin_shufflevector(h, h, 2, 3, 0, 1, 6, 7, 4, 5);
     h |= __builtin_shufflevector(h, h, 1, 0, 3, 2, 5, 4, 7, 6);
