@@ -36,7 +36,9 @@ struct Ponto {
 // Inline: the team shape asks for it twenty times an update.
 inline Ponto ancora_no_campo(Ancora a, int lado, float width, float o, float k, float desvio_x = 0.0f,
                              float desvio_y = 0.0f) {
-    float x = lado == 0 ? (a.x + o) * 2.0f * 52.5f - 52.5f : 52.5f - (a.x + o) * 2.0f * 52.5f;
+    // (a.x + o) × 2 × 52.5 in one product: the doubling is exact, so both round 105 (a.x + o) once.
+    const float u = (a.x + o) * 105.0f;
+    float x = lado == 0 ? u - 52.5f : 52.5f - u;
     float y = (0.8f + 0.4f * width) * 30.0f * k * a.y;
     x += desvio_x;
     y += desvio_y;
