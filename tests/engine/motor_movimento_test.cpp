@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "tests/engine/motor_comum.h"
 
@@ -157,5 +158,35 @@ TEST(MotorMovimento, RegistroDoMinutoSoNaVirada) {
         m->minute_boundary();
         EXPECT_EQ(m->minutes.size(), k.registros) << k.relogio;
         EXPECT_EQ(m->energy_log.size(), k.registros) << k.relogio;
+    }
+}
+
+TEST(MotorMovimento, PontoDaFormacaoNasBordas) {
+    // Each bound of the clamp (x ±52, y ±33.5) on its own, a point just inside, and a NaN
+    // anchor left as it is.
+    struct Caso {
+        Ancora a;
+        int lado;
+        float dx, dy;
+        float x, y;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Caso casos[] = {
+        {{0.5f, -0.75f}, 0, 0.0f, -20.0f, 0.0f, -33.5f},
+        {{0.5f, 0.75f}, 1, 0.0f, 20.0f, 0.0f, 33.5f},
+        {{0.0f, 0.0f}, 0, -10.0f, 0.0f, -52.0f, 0.0f},
+        {{0.0f, 0.0f}, 1, 10.0f, 0.0f, 52.0f, 0.0f},
+        {{0.5f, 0.0f}, 0, 51.9f, 33.4f, 51.9f, 33.4f},
+        {{nan, nan}, 0, 0.0f, 0.0f, nan, nan},
+    };
+    for (const Caso& c : casos) {
+        const Ponto p = ancora_no_campo(c.a, c.lado, 0.5f, 0.0f, 1.0f, c.dx, c.dy);
+        if (std::isnan(c.x)) {
+            EXPECT_TRUE(std::isnan(p.x));
+            EXPECT_TRUE(std::isnan(p.y));
+        } else {
+            EXPECT_FLOAT_EQ(p.x, c.x) << c.a.x << ' ' << c.lado;
+            EXPECT_FLOAT_EQ(p.y, c.y) << c.a.y << ' ' << c.lado;
+        }
     }
 }
