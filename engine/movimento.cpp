@@ -10,12 +10,7 @@
 namespace sim {
 
 namespace {
-// For lo < hi the same as v < lo ? lo : (v > hi ? hi : v), NaN included, written as the
-// compare-and-select forms the compiler turns into minss/maxss (minps/maxps in the lanes).
-float limita(float v, float lo, float hi) {
-    const float t = hi < v ? hi : v;
-    return t < lo ? lo : t;
-}
+float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 }  // namespace
 
 namespace {
