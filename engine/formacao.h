@@ -36,12 +36,20 @@ struct Ponto {
 // Inline: the team shape asks for it twenty times an update.
 inline Ponto ancora_no_campo(Ancora a, int lado, float width, float o, float k, float desvio_x = 0.0f,
                              float desvio_y = 0.0f) {
-    float x = lado == 0 ? (a.x + o) * 2.0f * 52.5f - 52.5f : 52.5f - (a.x + o) * 2.0f * 52.5f;
+    // (a.x + o) × 2 × 52.5 in one product: the doubling is exact, so both round 105 (a.x + o) once.
+    const float u = (a.x + o) * 105.0f;
+    float x = lado == 0 ? u - 52.5f : 52.5f - u;
     float y = (0.8f + 0.4f * width) * 30.0f * k * a.y;
     x += desvio_x;
     y += desvio_y;
-    x = x < -52.0f ? -52.0f : (x > 52.0f ? 52.0f : x);
-    y = y < -33.5f ? -33.5f : (y > 33.5f ? 33.5f : y);
+    // Each bound's test on the unclamped value, then one select each: the same as
+    // x < -52 ? -52 : (x > 52 ? 52 : x), but the compiler keeps it free of branches.
+    const bool x_abaixo = x < -52.0f, x_acima = x > 52.0f;
+    const bool y_abaixo = y < -33.5f, y_acima = y > 33.5f;
+    x = x_abaixo ? -52.0f : x;
+    x = x_acima ? 52.0f : x;
+    y = y_abaixo ? -33.5f : y;
+    y = y_acima ? 33.5f : y;
     return {x, y};
 }
 

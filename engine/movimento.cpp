@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/partida.h"
 
@@ -13,105 +14,171 @@ float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : 
 }  // namespace
 
 namespace {
-// One step of running for all 24 lanes at once; every lane does the scalar arithmetic and
-// only lanes of players on the pitch (em_campo non-zero) take the result.
-using Lanes = const float* __restrict;
-using Saida = float* __restrict;
-__attribute__((target_clones("avx2", "default"))) void correr(Saida x, Saida y, Saida vx, Saida vy, Saida energia,
-                                                             Saida distancia, Lanes alvo_x, Lanes alvo_y, Lanes top,
-                                                             Lanes accel, Lanes est, Lanes frac, const uint8_t* __restrict em_campo, float dt,
-                                                             float p49) {
-    alignas(32) float ativo[24];
-    for (size_t i = 0; i < 24; ++i) ativo[i] = static_cast<float>(em_campo[i]);
-    for (size_t i = 0; i < 24; ++i) {
-        const float vmax = (0.25f * energia[i] + 0.75f) * top[i] * frac[i];
-        const float dx = alvo_x[i] - x[i];
-        const float dy = alvo_y[i] - y[i];
-        const float d = std::sqrt(dx * dx + dy * dy);
-        const bool anda = d > 0.05f;
-        const float dd = anda ? d : 1.0f;
-        const float ux0 = dx / dd, uy0 = dy / dd;
-        const float ux = anda ? ux0 : 0.0f;
-        const float uy = anda ? uy0 : 0.0f;
-        const float q = d / 4.5f;
-        const float rampa = q < 1.0f ? q : 1.0f;
-        float ax = ux * vmax * rampa - vx[i];
-        float ay = uy * vmax * rampa - vy[i];
-        const float la = std::sqrt(ax * ax + ay * ay);
-        const float limite = (0.2f * energia[i] + 0.8f) * accel[i] * dt;
-        const bool corta = la > limite;
-        const float fa = limite / (corta ? la : 1.0f);
+// The helpers below take and give 32-byte vectors but only ever inline into the clones, so
+// the ABI of such calls without AVX (the warning, given at the end of the file) never applies.
+#pragma GCC diagnostic ignored "-Wpsabi"
+// Eight float lanes, and eight lane masks (all bits set where true): plain IEEE operations
+// lane by lane, in the order written, and selects without branches.
+typedef float V8 __attribute__((vector_size(32)));
+typedef int32_t M8 __attribute__((vector_size(32)));
+[[gnu::always_inline]] inline V8 carrega(const float* p) {
+    V8 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+[[gnu::always_inline]] inline void guarda(float* p, const V8& v) { std::memcpy(p, &v, sizeof v); }
+[[gnu::always_inline]] inline V8 todos(float f) { return V8{f, f, f, f, f, f, f, f}; }
+[[gnu::always_inline]] inline V8 raiz(const V8& v) {
+    V8 r;
+    for (int j = 0; j < 8; ++j) r[j] = std::sqrt(v[j]);
+    return r;
+}
+// v < lo ? lo : (v > hi ? hi : v) for lo < hi, NaN included, as two selects.
+[[gnu::always_inline]] inline V8 limita8(const V8& v, float lo, float hi) {
+    const V8 t = todos(hi) < v ? todos(hi) : v;
+    return t < todos(lo) ? todos(lo) : t;
+}
+// Lane j set where byte j is non-zero.
+[[gnu::always_inline]] inline M8 lanes_de(const uint8_t* bytes) {
+    M8 m;
+    for (int j = 0; j < 8; ++j) m[j] = bytes[j] != 0 ? -1 : 0;
+    return m;
+}
+// Lane j set where j is k.
+[[gnu::always_inline]] inline M8 lane_igual(int k) { return M8{0, 1, 2, 3, 4, 5, 6, 7} == k; }
+
+// One step of running for all 24 lanes, eight at a time; every lane does the scalar
+// arithmetic and only lanes of players on the pitch take the result. Keeps the positions
+// before the step in prev_x and prev_y. The player in lane `lento` runs at 0.72 of his
+// speed instead of his intensity.
+__attribute__((target_clones("avx2", "default"))) void correr(Match& m, int lento) {
+    const float dt = m.dt, p49 = m.params[49];
+    const uint8_t* em_campo = m.em_campo();
+    const V8 um = todos(1.0f);
+#pragma GCC unroll 3
+    for (size_t b = 0; b < 24; b += 8) {
+        const V8 X = carrega(&m.x[b]), Y = carrega(&m.y[b]), VX = carrega(&m.vx[b]), VY = carrega(&m.vy[b]);
+        const V8 E = carrega(&m.energy[b]), T = carrega(&m.top_speed[b]), D = carrega(&m.distance[b]);
+        guarda(&m.prev_x[b], X);
+        guarda(&m.prev_y[b], Y);
+        const V8 frac = lane_igual(lento - static_cast<int>(b)) ? todos(0.72f) : carrega(&m.intensity[b]);
+        const V8 vmax = (0.25f * E + 0.75f) * T * frac;
+        const V8 dx = carrega(&m.target_x[b]) - X;
+        const V8 dy = carrega(&m.target_y[b]) - Y;
+        const V8 d = raiz(dx * dx + dy * dy);
+        // Each division below is only kept in the lanes where its divisor is the one the
+        // rule divides by (d, la or v, not 1): the others' quotients are never read.
+        const M8 anda = d > todos(0.05f);
+        const V8 ux = anda ? dx / d : todos(0.0f);
+        const V8 uy = anda ? dy / d : todos(0.0f);
+        const V8 q = d / 4.5f;
+        const V8 rampa = q < um ? q : um;
+        V8 ax = ux * vmax * rampa - VX;
+        V8 ay = uy * vmax * rampa - VY;
+        const V8 la = raiz(ax * ax + ay * ay);
+        const V8 limite = (0.2f * E + 0.8f) * carrega(&m.accel[b]) * dt;
+        const M8 corta = la > limite;
+        const V8 fa = limite / la;
         ax = corta ? ax * fa : ax;
         ay = corta ? ay * fa : ay;
-        float nvx = vx[i] + ax;
-        float nvy = vy[i] + ay;
-        float v = std::sqrt(nvx * nvx + nvy * nvy);
-        const bool rapido = v > vmax;
-        const float fv = vmax / (rapido ? v : 1.0f);
+        V8 nvx = VX + ax;
+        V8 nvy = VY + ay;
+        V8 v = raiz(nvx * nvx + nvy * nvy);
+        const M8 rapido = v > vmax;
+        const V8 fv = vmax / v;
         nvx = rapido ? nvx * fv : nvx;
         nvy = rapido ? nvy * fv : nvy;
         v = rapido ? vmax : v;
-        const float nx = limita(x[i] + nvx * dt, -53.5f, 53.5f);
-        const float ny = limita(y[i] + nvy * dt, -35.0f, 35.0f);
-        const float r = v / top[i];
-        const float e = energia[i] - (1.6f - 0.8f * est[i] / 100.0f) * (0.7f * r + 0.3f * (r * r)) * p49 * dt * 60.0f;
-        const float ne = e < 0.25f ? 0.25f : e;
-        const float nd = distancia[i] + v * dt;
-        const bool mexe = ativo[i] != 0.0f;
-        x[i] = mexe ? nx : x[i];
-        y[i] = mexe ? ny : y[i];
-        vx[i] = mexe ? nvx : vx[i];
-        vy[i] = mexe ? nvy : vy[i];
-        energia[i] = mexe ? ne : energia[i];
-        distancia[i] = mexe ? nd : distancia[i];
+        const V8 nx = limita8(X + nvx * dt, -53.5f, 53.5f);
+        const V8 ny = limita8(Y + nvy * dt, -35.0f, 35.0f);
+        const V8 r = v / T;
+        const V8 e = E - (1.6f - 0.8f * carrega(&m.est[b]) / 100.0f) * (0.7f * r + 0.3f * (r * r)) * p49 * dt * 60.0f;
+        const V8 ne = e < todos(0.25f) ? todos(0.25f) : e;
+        const V8 nd = D + v * dt;
+        const M8 mexe = lanes_de(em_campo + b);
+        guarda(&m.x[b], mexe ? nx : X);
+        guarda(&m.y[b], mexe ? ny : Y);
+        guarda(&m.vx[b], mexe ? nvx : VX);
+        guarda(&m.vy[b], mexe ? nvy : VY);
+        guarda(&m.energy[b], mexe ? ne : E);
+        guarda(&m.distance[b], mexe ? nd : D);
     }
+}
+
+// The lanes of the side on the ball (the home slots 0-10 or the away ones) in block b.
+[[gnu::always_inline]] inline M8 do_lado_da_bola(const Match& m, size_t b) {
+    const M8 lane = M8{0, 1, 2, 3, 4, 5, 6, 7} + static_cast<int32_t>(b);
+    return (lane < 11) == (M8{} + (m.poss_side == 0 ? -1 : 0));
+}
+// Each lane's radius of control: 1.1 m for the side on the ball, by defending for the other.
+[[gnu::always_inline]] inline V8 raio_de_controle(const Match& m, const M8& da_lado, size_t b) {
+    return da_lado ? todos(1.1f) : (0.72f + 0.003f * carrega(&m.def[b])) * 1.1f;
+}
+// The OR of the eight lanes.
+[[gnu::always_inline]] inline uint32_t ou_das_lanes(const M8& m) {
+    M8 h = m | __builtin_shufflevector(m, m, 4, 5, 6, 7, 0, 1, 2, 3);
+    h |= __builtin_shufflevector(h, h, 2, 3, 0, 1, 6, 7, 4, 5);
+    h |= __builtin_shufflevector(h, h, 1, 0, 3, 2, 5, 4, 7, 6);
+    return static_cast<uint32_t>(h[0]);
 }
 
 // The closest approach of each lane's player to the ball during the step: the fraction t
 // of the step and the distance c. Gives, one bit a lane, those on the pitch who can control
-// it there: within their radius (1.1 m for the side on the ball, `da_posse` non-zero; by
-// defending for the other), the
-// ball at most 2 m high, and in reach long enough.
-__attribute__((target_clones("avx2", "default"))) uint32_t aproximacoes(Lanes px, Lanes py, Lanes x, Lanes y,
-                                                                       Lanes def, Lanes da_posse, const uint8_t* __restrict em_campo,
-                                                                       float pbx, float pby, float mbx,
-                                                                       float mby, float pbz, float bz, float dt,
-                                                                       Saida t_out, Saida c_out) {
-    alignas(32) float ativo[24];
-    for (size_t k = 0; k < 24; ++k) ativo[k] = static_cast<float>(em_campo[k]);
-    uint32_t bits = 0;
-    for (size_t k = 0; k < 24; ++k) {
-        const bool da_lado = da_posse[k] != 0.0f;
-        const float raio = da_lado ? 1.1f : (0.72f + 0.003f * def[k]) * 1.1f;
-        const float contato = da_lado ? 0.1f : 0.145f;
-        const float ax = px[k] - pbx, ay = py[k] - pby;
-        const float bbx = (x[k] - px[k]) - mbx, bby = (y[k] - py[k]) - mby;
-        const float b2 = bbx * bbx + bby * bby;
-        const float b2_min = b2 < 0.000001f ? 0.000001f : b2;
-        const float t = limita(-(ax * bbx + ay * bby) / b2_min, 0.0f, 1.0f);
-        const float cx = ax + t * bbx, cy = ay + t * bby;
-        const float c2 = cx * cx + cy * cy;
-        const float c = std::sqrt(c2);
-        const float r2 = raio * raio - c2;
-        const float dentro = 0.0f < r2 ? r2 : 0.0f;
-        const float vel = std::sqrt(b2) / dt;
-        const float tempo = 2.0f * std::sqrt(dentro) / (vel < 0.1f ? 0.1f : vel);
-        const bool alcanca = (ativo[k] != 0.0f) & (c <= raio) & !(pbz + t * (bz - pbz) > 2.0f) & (tempo >= contato);
-        t_out[k] = t;
-        c_out[k] = c;
-        bits |= alcanca ? 1u << k : 0u;
+// it there: within their radius, the ball at most 2 m high, and in reach long enough.
+__attribute__((target_clones("avx2", "default"))) uint32_t aproximacoes(const Match& m, float* __restrict t_out,
+                                                                       float* __restrict c_out) {
+    const float pbx = m.prev_bx, pby = m.prev_by, pbz = m.prev_bz, dt = m.dt;
+    const float mbx = m.bx - m.prev_bx, mby = m.by - m.prev_by, sobe = m.bz - m.prev_bz;
+    const uint8_t* em_campo = m.em_campo();
+    // Most steps of a loose ball nobody is near it: first a cheaper test that no lane can
+    // fail and still reach it. The closest point (cx, cy) = (ax, ay) + t (bbx, bby), t in
+    // [0, 1], lies between (ax, ay) and (ax + bbx, ay + bby) in each coordinate (rounding
+    // keeps order); with both ends past the radius and a margin on one side, |cx| or |cy|
+    // and so c (no smaller, but for rounding well inside the margin) is past the radius.
+    M8 talvez{};
+#pragma GCC unroll 3
+    for (size_t b = 0; b < 24; b += 8) {
+        const V8 folga = raio_de_controle(m, do_lado_da_bola(m, b), b) * 1.001f + 0.001f;
+        const V8 PX = carrega(&m.prev_x[b]), PY = carrega(&m.prev_y[b]);
+        const V8 ax = PX - pbx, ay = PY - pby;
+        const V8 fx = ax + ((carrega(&m.x[b]) - PX) - mbx), fy = ay + ((carrega(&m.y[b]) - PY) - mby);
+        const M8 longe = ((ax > folga) & (fx > folga)) | ((ax < -folga) & (fx < -folga)) |
+                         ((ay > folga) & (fy > folga)) | ((ay < -folga) & (fy < -folga));
+        talvez |= lanes_de(em_campo + b) & ~longe;
     }
-    return bits;
+    if (ou_das_lanes(talvez) == 0) return 0;
+
+    M8 bits{};
+#pragma GCC unroll 3
+    for (size_t b = 0; b < 24; b += 8) {
+        const M8 da_lado = do_lado_da_bola(m, b);
+        const V8 raio = raio_de_controle(m, da_lado, b);
+        const V8 contato = da_lado ? todos(0.1f) : todos(0.145f);
+        const V8 PX = carrega(&m.prev_x[b]), PY = carrega(&m.prev_y[b]);
+        const V8 ax = PX - pbx, ay = PY - pby;
+        const V8 bbx = (carrega(&m.x[b]) - PX) - mbx, bby = (carrega(&m.y[b]) - PY) - mby;
+        const V8 b2 = bbx * bbx + bby * bby;
+        const V8 b2_min = b2 < todos(0.000001f) ? todos(0.000001f) : b2;
+        const V8 t = limita8(-(ax * bbx + ay * bby) / b2_min, 0.0f, 1.0f);
+        const V8 cx = ax + t * bbx, cy = ay + t * bby;
+        const V8 c2 = cx * cx + cy * cy;
+        const V8 c = raiz(c2);
+        const V8 r2 = raio * raio - c2;
+        const V8 dentro = todos(0.0f) < r2 ? r2 : todos(0.0f);
+        const V8 vel = raiz(b2) / dt;
+        const V8 tempo = 2.0f * raiz(dentro) / (vel < todos(0.1f) ? todos(0.1f) : vel);
+        const M8 alcanca = lanes_de(em_campo + b) & (c <= raio) & ~(pbz + t * sobe > todos(2.0f)) & (tempo >= contato);
+        guarda(t_out + b, t);
+        guarda(c_out + b, c);
+        bits |= alcanca & (M8{1, 2, 4, 8, 16, 32, 64, 128} << static_cast<int32_t>(b));
+    }
+    return ou_das_lanes(bits);
 }
 }  // namespace
 
 void Match::move_players() {
-    prev_x = x;
-    prev_y = y;
-    alignas(32) F22 frac = intensity;
-    if (ball_state == 0) frac[static_cast<size_t>(carrier)] = 0.72f;
-    correr(x.data(), y.data(), vx.data(), vy.data(), energy.data(), distance.data(), target_x.data(), target_y.data(),
-           top_speed.data(), accel.data(), est.data(), frac.data(), em_campo(), dt, params[49]);
+    // The carrier's lane while the ball is held, else -1; without a branch.
+    correr(*this, carrier | -static_cast<int>(ball_state != 0));
 }
 
 void Match::fly_ball() {
@@ -158,7 +225,9 @@ bool Match::free_ball() {
         if (r == 1) return false;
     } else {
         // Into a goal mouth under the bar.
-        const float lado = prev_bx <= 52.5f && bx > 52.5f ? 1.0f : (prev_bx >= -52.5f && bx < -52.5f ? -1.0f : 0.0f);
+        const bool entra_na_casa = (prev_bx <= 52.5f) & (bx > 52.5f);
+        const bool entra_na_fora = (prev_bx >= -52.5f) & (bx < -52.5f);
+        const float lado = entra_na_casa ? 1.0f : (entra_na_fora ? -1.0f : 0.0f);
         if (lado != 0.0f) {
             const float linha = 52.5f * lado;
             const float mov = bx - prev_bx;
@@ -197,23 +266,15 @@ bool Match::free_ball() {
 }
 
 bool Match::contest() {
-    const float mbx = bx - prev_bx, mby = by - prev_by;
-    const float vbola = std::sqrt(bvx * bvx + bvy * bvy);
-    const float kdx = bx - kick_from_x, kdy = by - kick_from_y;
-    const bool protege_chutador = std::sqrt(kdx * kdx + kdy * kdy) <= 3.0f && vbola > 4.0f;
     // The geometry of every lane at once; the draws then go player by player in order.
     alignas(32) F22 t, c;
-    // Each lane's side: the home slots, the away ones; the spare lanes neither.
-    static constexpr std::array<F22, 2> LADOS = [] {
-        std::array<F22, 2> l{};
-        for (size_t k = 0; k < 22; ++k) l[k / 11][k] = 1.0f;
-        return l;
-    }();
-    uint32_t podem = aproximacoes(prev_x.data(), prev_y.data(), x.data(), y.data(), def.data(),
-                                  LADOS[static_cast<size_t>(poss_side)].data(), em_campo(), prev_bx, prev_by, mbx, mby, prev_bz, bz, dt, t.data(),
-                                  c.data());
+    uint32_t podem = aproximacoes(*this, t.data(), c.data());
     podem &= (1u << 22) - 1u;
-    if (protege_chutador && kicker >= 0) podem &= ~(1u << kicker);
+    if (podem == 0) return false;
+    const float vbola = std::sqrt(bvx * bvx + bvy * bvy);
+    const float kdx = bx - kick_from_x, kdy = by - kick_from_y;
+    const bool protege_chutador = (std::sqrt(kdx * kdx + kdy * kdy) <= 3.0f) & (vbola > 4.0f);
+    if (protege_chutador & (kicker >= 0)) podem &= ~(1u << kicker);
     int vencedor = -1;
     float melhor = 0.0f;
     for (; podem != 0; podem &= podem - 1) {

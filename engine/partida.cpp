@@ -3,6 +3,7 @@
 #include "engine/partida.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "career/core/numeros.h"
@@ -21,6 +22,12 @@ float nota_do_papel(int papel, const A& a) {
         case 2: return 0.35f * a.pas + 0.25f * a.vis + 0.2f * a.def + 0.2f * a.est;
         default: return 0.4f * a.fin + 0.25f * a.dri + 0.2f * a.pac + 0.15f * a.dec;
     }
+}
+
+// False while the clock is short of the next minute by a second or more: floor(clock / 60)
+// cannot reach the records kept, and most steps skip the division and floor.
+bool minuto_pode_ter_passado(const Match& m) {
+    return !(m.clock < static_cast<float>(m.minutes.size()) * 60.0f + 59.0f);
 }
 }  // namespace
 
@@ -146,7 +153,7 @@ void Match::tick() {
     TeamStats& st = stats[static_cast<size_t>(ps)];
     st.possession += dt;
     st.territory += dir_of(ps) * bx * dt;
-    minute_boundary();
+    if (minuto_pode_ter_passado(*this)) minute_boundary();
     state_time[ball_state] += dt;
     if (clock >= next_spread) {
         next_spread = clock + 5.0f;
@@ -156,23 +163,33 @@ void Match::tick() {
 
 void Match::spread_sample() {
     for (int s = 0; s < 2; ++s) {
+        const size_t s11 = static_cast<size_t>(11 * s);
+        const auto& papeis = tactics[static_cast<size_t>(s)].roles;
+        // Without branches (who counts differs from side to side): the others add +0.0f (the
+        // value's bits masked out), which leaves the sums alone, as they start at +0.0f and so
+        // never hold -0.0f.
+        std::array<uint32_t, 11> conta;
+        auto se_conta = [&](size_t slot, float v) {
+            return std::bit_cast<float>(std::bit_cast<uint32_t>(v) & conta[slot]);
+        };
         float sx = 0.0f, sy = 0.0f;
         int n = 0;
-        for (int i = 11 * s; i < 11 * s + 11; ++i) {
-            if (!on_pitch[static_cast<size_t>(i)] || !outfield(i)) continue;
-            sx += x[static_cast<size_t>(i)];
-            sy += y[static_cast<size_t>(i)];
-            ++n;
+        for (size_t slot = 0; slot < 11; ++slot) {
+            const bool vale = on_pitch[s11 + slot] & (papeis[slot] != 0);
+            conta[slot] = 0u - static_cast<uint32_t>(vale);
+            sx += se_conta(slot, x[s11 + slot]);
+            sy += se_conta(slot, y[s11 + slot]);
+            n += vale;
         }
         if (n == 0) continue;
         const float cx = sx / static_cast<float>(n);
         const float cy = sy / static_cast<float>(n);
         float soma = 0.0f;
-        for (int i = 11 * s; i < 11 * s + 11; ++i) {
-            if (!on_pitch[static_cast<size_t>(i)] || !outfield(i)) continue;
-            const float dx = x[static_cast<size_t>(i)] - cx;
-            const float dy = y[static_cast<size_t>(i)] - cy;
-            soma += std::sqrt(dx * dx + dy * dy);
+        for (size_t slot = 0; slot < 11; ++slot) {
+            const float dx = x[s11 + slot] - cx;
+            const float dy = y[s11 + slot] - cy;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            soma += se_conta(slot, d);
         }
         spread_sum += soma / static_cast<float>(n);
         ++spread_count;
@@ -204,6 +221,7 @@ std::array<uint8_t, 22> Match::energy_snapshot() const {
 }
 
 void Match::minute_boundary() {
+    if (!minuto_pode_ter_passado(*this)) return;
     const size_t alvo = std::min<size_t>(90, trunca<uint32_t>(std::floor(clock / 60.0f)));
     while (minutes.size() < alvo) {
         minutes.push_back(minute_stats());

@@ -191,7 +191,8 @@ struct Match {
 
     // Small shared helpers.
     static int side_of(int i) { return i / 11; }
-    static float dir_of(int s) { return s == 0 ? 1.0f : -1.0f; }
+    // 1 for side 0, -1 for side 1; worked out, not branched on (the side changes often).
+    static float dir_of(int s) { return static_cast<float>(1 - 2 * s); }
     // on_pitch as a byte a lane, for loops over every lane that vectorise; the spare lanes 0.
     const uint8_t* em_campo() const {
         static_assert(sizeof(bool) == 1);
