@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/oito.h"
 #include "engine/partida.h"
 
 namespace sim {
@@ -17,35 +18,33 @@ namespace {
 // The helpers below take and give 32-byte vectors but only ever inline into the clones, so
 // the ABI of such calls without AVX (the warning, given at the end of the file) never applies.
 #pragma GCC diagnostic ignored "-Wpsabi"
-// Eight float lanes, and eight lane masks (all bits set where true): plain IEEE operations
-// lane by lane, in the order written, and selects without branches.
-typedef float V8 __attribute__((vector_size(32)));
-typedef int32_t M8 __attribute__((vector_size(32)));
-[[gnu::always_inline]] inline V8 carrega(const float* p) {
-    V8 v;
+// Eight float lanes (Oito), and eight lane masks (OitoInteiros, all bits set where true):
+// plain IEEE operations lane by lane, in the order written, and selects without branches.
+[[gnu::always_inline]] inline Oito carrega(const float* p) {
+    Oito v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-[[gnu::always_inline]] inline void guarda(float* p, const V8& v) { std::memcpy(p, &v, sizeof v); }
-[[gnu::always_inline]] inline V8 todos(float f) { return V8{f, f, f, f, f, f, f, f}; }
-[[gnu::always_inline]] inline V8 raiz(const V8& v) {
-    V8 r;
+[[gnu::always_inline]] inline void guarda(float* p, const Oito& v) { std::memcpy(p, &v, sizeof v); }
+[[gnu::always_inline]] inline Oito todos(float f) { return Oito{f, f, f, f, f, f, f, f}; }
+[[gnu::always_inline]] inline Oito raiz(const Oito& v) {
+    Oito r;
     for (int j = 0; j < 8; ++j) r[j] = std::sqrt(v[j]);
     return r;
 }
 // v < lo ? lo : (v > hi ? hi : v) for lo < hi, NaN included, as two selects.
-[[gnu::always_inline]] inline V8 limita8(const V8& v, float lo, float hi) {
-    const V8 t = todos(hi) < v ? todos(hi) : v;
+[[gnu::always_inline]] inline Oito limita8(const Oito& v, float lo, float hi) {
+    const Oito t = todos(hi) < v ? todos(hi) : v;
     return t < todos(lo) ? todos(lo) : t;
 }
 // Lane j set where byte j is non-zero.
-[[gnu::always_inline]] inline M8 lanes_de(const uint8_t* bytes) {
-    M8 m;
+[[gnu::always_inline]] inline OitoInteiros lanes_de(const uint8_t* bytes) {
+    OitoInteiros m;
     for (int j = 0; j < 8; ++j) m[j] = bytes[j] != 0 ? -1 : 0;
     return m;
 }
 // Lane j set where j is k.
-[[gnu::always_inline]] inline M8 lane_igual(int k) { return M8{0, 1, 2, 3, 4, 5, 6, 7} == k; }
+[[gnu::always_inline]] inline OitoInteiros lane_igual(int k) { return OitoInteiros{0, 1, 2, 3, 4, 5, 6, 7} == k; }
 
 // One step of running for all 24 lanes, eight at a time; every lane does the scalar
 // arithmetic and only lanes of players on the pitch take the result. Keeps the positions
@@ -54,48 +53,48 @@ typedef int32_t M8 __attribute__((vector_size(32)));
 __attribute__((target_clones("avx2", "default"))) void correr(Match& m, int lento) {
     const float dt = m.dt, p49 = m.params[49];
     const uint8_t* em_campo = m.em_campo();
-    const V8 um = todos(1.0f);
+    const Oito um = todos(1.0f);
 #pragma GCC unroll 3
     for (size_t b = 0; b < 24; b += 8) {
-        const V8 X = carrega(&m.x[b]), Y = carrega(&m.y[b]), VX = carrega(&m.vx[b]), VY = carrega(&m.vy[b]);
-        const V8 E = carrega(&m.energy[b]), T = carrega(&m.top_speed[b]), D = carrega(&m.distance[b]);
+        const Oito X = carrega(&m.x[b]), Y = carrega(&m.y[b]), VX = carrega(&m.vx[b]), VY = carrega(&m.vy[b]);
+        const Oito E = carrega(&m.energy[b]), T = carrega(&m.top_speed[b]), D = carrega(&m.distance[b]);
         guarda(&m.prev_x[b], X);
         guarda(&m.prev_y[b], Y);
-        const V8 frac = lane_igual(lento - static_cast<int>(b)) ? todos(0.72f) : carrega(&m.intensity[b]);
-        const V8 vmax = (0.25f * E + 0.75f) * T * frac;
-        const V8 dx = carrega(&m.target_x[b]) - X;
-        const V8 dy = carrega(&m.target_y[b]) - Y;
-        const V8 d = raiz(dx * dx + dy * dy);
+        const Oito frac = lane_igual(lento - static_cast<int>(b)) ? todos(0.72f) : carrega(&m.intensity[b]);
+        const Oito vmax = (0.25f * E + 0.75f) * T * frac;
+        const Oito dx = carrega(&m.target_x[b]) - X;
+        const Oito dy = carrega(&m.target_y[b]) - Y;
+        const Oito d = raiz(dx * dx + dy * dy);
         // Each division below is only kept in the lanes where its divisor is the one the
         // rule divides by (d, la or v, not 1): the others' quotients are never read.
-        const M8 anda = d > todos(0.05f);
-        const V8 ux = anda ? dx / d : todos(0.0f);
-        const V8 uy = anda ? dy / d : todos(0.0f);
-        const V8 q = d / 4.5f;
-        const V8 rampa = q < um ? q : um;
-        V8 ax = ux * vmax * rampa - VX;
-        V8 ay = uy * vmax * rampa - VY;
-        const V8 la = raiz(ax * ax + ay * ay);
-        const V8 limite = (0.2f * E + 0.8f) * carrega(&m.accel[b]) * dt;
-        const M8 corta = la > limite;
-        const V8 fa = limite / la;
+        const OitoInteiros anda = d > todos(0.05f);
+        const Oito ux = anda ? dx / d : todos(0.0f);
+        const Oito uy = anda ? dy / d : todos(0.0f);
+        const Oito q = d / 4.5f;
+        const Oito rampa = q < um ? q : um;
+        Oito ax = ux * vmax * rampa - VX;
+        Oito ay = uy * vmax * rampa - VY;
+        const Oito la = raiz(ax * ax + ay * ay);
+        const Oito limite = (0.2f * E + 0.8f) * carrega(&m.accel[b]) * dt;
+        const OitoInteiros corta = la > limite;
+        const Oito fa = limite / la;
         ax = corta ? ax * fa : ax;
         ay = corta ? ay * fa : ay;
-        V8 nvx = VX + ax;
-        V8 nvy = VY + ay;
-        V8 v = raiz(nvx * nvx + nvy * nvy);
-        const M8 rapido = v > vmax;
-        const V8 fv = vmax / v;
+        Oito nvx = VX + ax;
+        Oito nvy = VY + ay;
+        Oito v = raiz(nvx * nvx + nvy * nvy);
+        const OitoInteiros rapido = v > vmax;
+        const Oito fv = vmax / v;
         nvx = rapido ? nvx * fv : nvx;
         nvy = rapido ? nvy * fv : nvy;
         v = rapido ? vmax : v;
-        const V8 nx = limita8(X + nvx * dt, -53.5f, 53.5f);
-        const V8 ny = limita8(Y + nvy * dt, -35.0f, 35.0f);
-        const V8 r = v / T;
-        const V8 e = E - (1.6f - 0.8f * carrega(&m.est[b]) / 100.0f) * (0.7f * r + 0.3f * (r * r)) * p49 * dt * 60.0f;
-        const V8 ne = e < todos(0.25f) ? todos(0.25f) : e;
-        const V8 nd = D + v * dt;
-        const M8 mexe = lanes_de(em_campo + b);
+        const Oito nx = limita8(X + nvx * dt, -53.5f, 53.5f);
+        const Oito ny = limita8(Y + nvy * dt, -35.0f, 35.0f);
+        const Oito r = v / T;
+        const Oito e = E - (1.6f - 0.8f * carrega(&m.est[b]) / 100.0f) * (0.7f * r + 0.3f * (r * r)) * p49 * dt * 60.0f;
+        const Oito ne = e < todos(0.25f) ? todos(0.25f) : e;
+        const Oito nd = D + v * dt;
+        const OitoInteiros mexe = lanes_de(em_campo + b);
         guarda(&m.x[b], mexe ? nx : X);
         guarda(&m.y[b], mexe ? ny : Y);
         guarda(&m.vx[b], mexe ? nvx : VX);
@@ -106,17 +105,17 @@ __attribute__((target_clones("avx2", "default"))) void correr(Match& m, int lent
 }
 
 // The lanes of the side on the ball (the home slots 0-10 or the away ones) in block b.
-[[gnu::always_inline]] inline M8 do_lado_da_bola(const Match& m, size_t b) {
-    const M8 lane = M8{0, 1, 2, 3, 4, 5, 6, 7} + static_cast<int32_t>(b);
-    return (lane < 11) == (M8{} + (m.poss_side == 0 ? -1 : 0));
+[[gnu::always_inline]] inline OitoInteiros do_lado_da_bola(const Match& m, size_t b) {
+    const OitoInteiros lane = OitoInteiros{0, 1, 2, 3, 4, 5, 6, 7} + static_cast<int32_t>(b);
+    return (lane < 11) == (OitoInteiros{} + (m.poss_side == 0 ? -1 : 0));
 }
 // Each lane's radius of control: 1.1 m for the side on the ball, by defending for the other.
-[[gnu::always_inline]] inline V8 raio_de_controle(const Match& m, const M8& da_lado, size_t b) {
+[[gnu::always_inline]] inline Oito raio_de_controle(const Match& m, const OitoInteiros& da_lado, size_t b) {
     return da_lado ? todos(1.1f) : (0.72f + 0.003f * carrega(&m.def[b])) * 1.1f;
 }
 // The OR of the eight lanes.
-[[gnu::always_inline]] inline uint32_t ou_das_lanes(const M8& m) {
-    M8 h = m | __builtin_shufflevector(m, m, 4, 5, 6, 7, 0, 1, 2, 3);
+[[gnu::always_inline]] inline uint32_t ou_das_lanes(const OitoInteiros& m) {
+    OitoInteiros h = m | __builtin_shufflevector(m, m, 4, 5, 6, 7, 0, 1, 2, 3);
     h |= __builtin_shufflevector(h, h, 2, 3, 0, 1, 6, 7, 4, 5);
     h |= __builtin_shufflevector(h, h, 1, 0, 3, 2, 5, 4, 7, 6);
     return static_cast<uint32_t>(h[0]);
@@ -135,42 +134,42 @@ __attribute__((target_clones("avx2", "default"))) uint32_t aproximacoes(const Ma
     // [0, 1], lies between (ax, ay) and (ax + bbx, ay + bby) in each coordinate (rounding
     // keeps order); with both ends past the radius and a margin on one side, |cx| or |cy|
     // and so c (no smaller, but for rounding well inside the margin) is past the radius.
-    M8 talvez{};
+    OitoInteiros talvez{};
 #pragma GCC unroll 3
     for (size_t b = 0; b < 24; b += 8) {
-        const V8 folga = raio_de_controle(m, do_lado_da_bola(m, b), b) * 1.001f + 0.001f;
-        const V8 PX = carrega(&m.prev_x[b]), PY = carrega(&m.prev_y[b]);
-        const V8 ax = PX - pbx, ay = PY - pby;
-        const V8 fx = ax + ((carrega(&m.x[b]) - PX) - mbx), fy = ay + ((carrega(&m.y[b]) - PY) - mby);
-        const M8 longe = ((ax > folga) & (fx > folga)) | ((ax < -folga) & (fx < -folga)) |
+        const Oito folga = raio_de_controle(m, do_lado_da_bola(m, b), b) * 1.001f + 0.001f;
+        const Oito PX = carrega(&m.prev_x[b]), PY = carrega(&m.prev_y[b]);
+        const Oito ax = PX - pbx, ay = PY - pby;
+        const Oito fx = ax + ((carrega(&m.x[b]) - PX) - mbx), fy = ay + ((carrega(&m.y[b]) - PY) - mby);
+        const OitoInteiros longe = ((ax > folga) & (fx > folga)) | ((ax < -folga) & (fx < -folga)) |
                          ((ay > folga) & (fy > folga)) | ((ay < -folga) & (fy < -folga));
         talvez |= lanes_de(em_campo + b) & ~longe;
     }
     if (ou_das_lanes(talvez) == 0) return 0;
 
-    M8 bits{};
+    OitoInteiros bits{};
 #pragma GCC unroll 3
     for (size_t b = 0; b < 24; b += 8) {
-        const M8 da_lado = do_lado_da_bola(m, b);
-        const V8 raio = raio_de_controle(m, da_lado, b);
-        const V8 contato = da_lado ? todos(0.1f) : todos(0.145f);
-        const V8 PX = carrega(&m.prev_x[b]), PY = carrega(&m.prev_y[b]);
-        const V8 ax = PX - pbx, ay = PY - pby;
-        const V8 bbx = (carrega(&m.x[b]) - PX) - mbx, bby = (carrega(&m.y[b]) - PY) - mby;
-        const V8 b2 = bbx * bbx + bby * bby;
-        const V8 b2_min = b2 < todos(0.000001f) ? todos(0.000001f) : b2;
-        const V8 t = limita8(-(ax * bbx + ay * bby) / b2_min, 0.0f, 1.0f);
-        const V8 cx = ax + t * bbx, cy = ay + t * bby;
-        const V8 c2 = cx * cx + cy * cy;
-        const V8 c = raiz(c2);
-        const V8 r2 = raio * raio - c2;
-        const V8 dentro = todos(0.0f) < r2 ? r2 : todos(0.0f);
-        const V8 vel = raiz(b2) / dt;
-        const V8 tempo = 2.0f * raiz(dentro) / (vel < todos(0.1f) ? todos(0.1f) : vel);
-        const M8 alcanca = lanes_de(em_campo + b) & (c <= raio) & ~(pbz + t * sobe > todos(2.0f)) & (tempo >= contato);
+        const OitoInteiros da_lado = do_lado_da_bola(m, b);
+        const Oito raio = raio_de_controle(m, da_lado, b);
+        const Oito contato = da_lado ? todos(0.1f) : todos(0.145f);
+        const Oito PX = carrega(&m.prev_x[b]), PY = carrega(&m.prev_y[b]);
+        const Oito ax = PX - pbx, ay = PY - pby;
+        const Oito bbx = (carrega(&m.x[b]) - PX) - mbx, bby = (carrega(&m.y[b]) - PY) - mby;
+        const Oito b2 = bbx * bbx + bby * bby;
+        const Oito b2_min = b2 < todos(0.000001f) ? todos(0.000001f) : b2;
+        const Oito t = limita8(-(ax * bbx + ay * bby) / b2_min, 0.0f, 1.0f);
+        const Oito cx = ax + t * bbx, cy = ay + t * bby;
+        const Oito c2 = cx * cx + cy * cy;
+        const Oito c = raiz(c2);
+        const Oito r2 = raio * raio - c2;
+        const Oito dentro = todos(0.0f) < r2 ? r2 : todos(0.0f);
+        const Oito vel = raiz(b2) / dt;
+        const Oito tempo = 2.0f * raiz(dentro) / (vel < todos(0.1f) ? todos(0.1f) : vel);
+        const OitoInteiros alcanca = lanes_de(em_campo + b) & (c <= raio) & ~(pbz + t * sobe > todos(2.0f)) & (tempo >= contato);
         guarda(t_out + b, t);
         guarda(c_out + b, c);
-        bits |= alcanca & (M8{1, 2, 4, 8, 16, 32, 64, 128} << static_cast<int32_t>(b));
+        bits |= alcanca & (OitoInteiros{1, 2, 4, 8, 16, 32, 64, 128} << static_cast<int32_t>(b));
     }
     return ou_das_lanes(bits);
 }
