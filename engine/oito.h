@@ -15,28 +15,23 @@ inline constexpr OitoInteiros METADES = {4, 5, 6, 7, 0, 1, 2, 3};
 inline constexpr OitoInteiros QUARTOS = {2, 3, 0, 1, 6, 7, 4, 5};
 inline constexpr OitoInteiros VIZINHOS = {1, 0, 3, 2, 5, 4, 7, 6};
 
-// The largest lane (no lane NaN).
-inline float maior_das_oito(const Oito& v) {
-    Oito t = v, u;
+// The smallest lane, of floats (none NaN) or of integers.
+template <class Lanes>
+inline auto menor_das_oito(const Lanes& v) {
+    Lanes t = v, u;
     u = __builtin_shuffle(t, METADES);
-    t = t < u ? u : t;
+    t = u < t ? u : t;
     u = __builtin_shuffle(t, QUARTOS);
-    t = t < u ? u : t;
+    t = u < t ? u : t;
     u = __builtin_shuffle(t, VIZINHOS);
-    t = t < u ? u : t;
+    t = u < t ? u : t;
     return t[0];
 }
 
-// The smallest lane.
-inline int32_t menor_das_oito(const OitoInteiros& v) {
-    OitoInteiros t = v, u;
-    u = __builtin_shuffle(t, METADES);
-    t = u < t ? u : t;
-    u = __builtin_shuffle(t, QUARTOS);
-    t = u < t ? u : t;
-    u = __builtin_shuffle(t, VIZINHOS);
-    t = u < t ? u : t;
-    return t[0];
+// The largest lane (none NaN): negation is exact.
+inline float maior_das_oito(const Oito& v) {
+    const Oito negado = -v;
+    return -menor_das_oito(negado);
 }
 
 // A mask's lanes (each all ones or zero, as comparisons give them) as a bit a lane, from
