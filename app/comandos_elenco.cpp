@@ -40,7 +40,8 @@ Resultado ficha(Contexto& ctx) { return vista(ficha(*ctx.carreira, ctx.args.inte
 // The page sends only indices it was given; any other is refused as the club page does.
 Resultado trofeus(Contexto& ctx) {
     const std::optional<uint64_t> clube = clube_pedido(ctx);
-    if (clube && *clube >= ctx.carreira->clubes.size()) return Recusa{"clube " + std::to_string(*clube) + " não existe"};
+    if (clube)
+        if (auto recusa = clube_inexistente(*ctx.carreira, *clube)) return Recusa{std::move(*recusa)};
     return json_de(trofeus_do_clube(*ctx.carreira, clube));
 }
 

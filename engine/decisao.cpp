@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #if defined(__SSE__)
 #include <xmmintrin.h>
@@ -10,6 +11,7 @@
 
 #include "career/core/numeros.h"
 #include "engine/exponencial.h"
+#include "engine/oito.h"
 #include "engine/partida.h"
 
 namespace sim {
@@ -39,11 +41,11 @@ constexpr float MAIOR = std::numeric_limits<float>::max();
 // The smallest of 16 lanes, pairwise: the same as taking them in order, as no lane is NaN
 // or -0.
 inline float menor_de_16(const std::array<float, 16>& f) {
-    std::array<float, 8> a;
-    for (size_t k = 0; k < 8; ++k) a[k] = f[k + 8] < f[k] ? f[k + 8] : f[k];
-    for (size_t k = 0; k < 4; ++k) a[k] = a[k + 4] < a[k] ? a[k + 4] : a[k];
-    for (size_t k = 0; k < 2; ++k) a[k] = a[k + 2] < a[k] ? a[k + 2] : a[k];
-    return a[1] < a[0] ? a[1] : a[0];
+    Oito a, b;
+    std::memcpy(&a, f.data(), sizeof a);
+    std::memcpy(&b, f.data() + 8, sizeof b);
+    const Oito menores = b < a ? b : a;
+    return menor_das_oito(menores);
 }
 
 // A position's value to the carrier's side: how far it has come towards the goal at G, and

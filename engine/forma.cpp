@@ -67,7 +67,7 @@ __attribute__((target_clones("avx2", "default"))) void menores_tempos(
 
 float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
-// The bits set in each byte, for the benchmark's count of cells.
+// The bits set in each byte: the length of each byte's list of columns below.
 constexpr std::array<uint8_t, 256> BITS_NO_BYTE = [] {
     std::array<uint8_t, 256> b{};
     for (size_t i = 1; i < 256; ++i) b[i] = static_cast<uint8_t>(b[i / 2] + (i & 1));

@@ -113,13 +113,6 @@ __attribute__((target_clones("avx2", "default"))) void correr(Match& m, int lent
 [[gnu::always_inline]] inline Oito raio_de_controle(const Match& m, const OitoInteiros& da_lado, size_t b) {
     return da_lado ? todos(1.1f) : (0.72f + 0.003f * carrega(&m.def[b])) * 1.1f;
 }
-// The OR of the eight lanes.
-[[gnu::always_inline]] inline uint32_t ou_das_lanes(const OitoInteiros& m) {
-    OitoInteiros h = m | __builtin_shufflevector(m, m, 4, 5, 6, 7, 0, 1, 2, 3);
-    h |= __builtin_shufflevector(h, h, 2, 3, 0, 1, 6, 7, 4, 5);
-    h |= __builtin_shufflevector(h, h, 1, 0, 3, 2, 5, 4, 7, 6);
-    return static_cast<uint32_t>(h[0]);
-}
 
 // The closest approach of each lane's player to the ball during the step: the fraction t
 // of the step and the distance c. Gives, one bit a lane, those on the pitch who can control
@@ -145,7 +138,7 @@ __attribute__((target_clones("avx2", "default"))) uint32_t aproximacoes(const Ma
                          ((ay > folga) & (fy > folga)) | ((ay < -folga) & (fy < -folga));
         talvez |= lanes_de(em_campo + b) & ~longe;
     }
-    if (ou_das_lanes(talvez) == 0) return 0;
+    if (ou_das_oito(talvez) == 0) return 0;
 
     OitoInteiros bits{};
 #pragma GCC unroll 3
@@ -171,7 +164,7 @@ __attribute__((target_clones("avx2", "default"))) uint32_t aproximacoes(const Ma
         guarda(c_out + b, c);
         bits |= alcanca & (OitoInteiros{1, 2, 4, 8, 16, 32, 64, 128} << static_cast<int32_t>(b));
     }
-    return ou_das_lanes(bits);
+    return ou_das_oito(bits);
 }
 }  // namespace
 

@@ -34,14 +34,20 @@ inline float maior_das_oito(const Oito& v) {
     return -menor_das_oito(negado);
 }
 
-// A mask's lanes (each all ones or zero, as comparisons give them) as a bit a lane, from
-// the lowest.
-inline uint32_t bits_das_oito(const OitoInteiros& mascara) {
-    OitoInteiros b = mascara & OitoInteiros{1, 2, 4, 8, 16, 32, 64, 128};
+// The OR of the lanes.
+inline uint32_t ou_das_oito(const OitoInteiros& v) {
+    OitoInteiros b = v;
     b |= __builtin_shuffle(b, METADES);
     b |= __builtin_shuffle(b, QUARTOS);
     b |= __builtin_shuffle(b, VIZINHOS);
     return static_cast<uint32_t>(b[0]);
+}
+
+// A mask's lanes (each all ones or zero, as comparisons give them) as a bit a lane, from
+// the lowest.
+inline uint32_t bits_das_oito(const OitoInteiros& mascara) {
+    const OitoInteiros bits = mascara & OitoInteiros{1, 2, 4, 8, 16, 32, 64, 128};
+    return ou_das_oito(bits);
 }
 
 }  // namespace sim

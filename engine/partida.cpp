@@ -153,7 +153,7 @@ void Match::tick() {
     TeamStats& st = stats[static_cast<size_t>(ps)];
     st.possession += dt;
     st.territory += dir_of(ps) * bx * dt;
-    if (minuto_pode_ter_passado(*this)) minute_boundary();
+    if (minuto_pode_ter_passado(*this)) minute_boundary();  // the call itself skipped on most steps
     state_time[ball_state] += dt;
     if (clock >= next_spread) {
         next_spread = clock + 5.0f;

@@ -163,3 +163,9 @@ struct Career {
 
     bool operator==(const Career&) const = default;
 };
+
+// The refusal of a club index the career does not have; none for one it has.
+inline std::optional<std::string> clube_inexistente(const Career& career, uint64_t i) {
+    if (i < career.clubes.size()) return std::nullopt;
+    return "clube " + std::to_string(i) + " não existe";
+}

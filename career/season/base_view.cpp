@@ -16,7 +16,7 @@ constexpr uint64_t SAL_DO_SUBSTITUTO = 0xA705EA;
 
 std::variant<std::vector<GarotoDaBase>, std::string> base(const Career& career, std::optional<uint64_t> clube) {
     const uint64_t i = clube.value_or(career.clube);
-    if (i >= career.clubes.size()) return "clube " + std::to_string(i) + " não existe";
+    if (auto recusa = clube_inexistente(career, i)) return std::move(*recusa);
     const Clube& c = career.clubes[i];
     const Clube& meu = career.clubes.at(career.clube);
     const bool seu = i == career.clube;

@@ -88,7 +88,7 @@ FichaJogador ficha_do_jogador(const Career& career, const Jogador& j) {
 
 std::variant<std::vector<JogadorDoElenco>, std::string> elenco(const Career& career, std::optional<uint64_t> clube) {
     const uint64_t i = clube.value_or(career.clube);
-    if (i >= career.clubes.size()) return "clube " + std::to_string(i) + " não existe";
+    if (auto recusa = clube_inexistente(career, i)) return std::move(*recusa);
     return linhas_do_elenco(career, i);
 }
 

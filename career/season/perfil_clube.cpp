@@ -6,7 +6,7 @@
 #include "career/market/avaliacao.h"
 
 std::variant<PerfilClubeView, std::string> perfil_clube(const Career& career, uint64_t i) {
-    if (i >= career.clubes.size()) return "clube " + std::to_string(i) + " não existe";
+    if (auto recusa = clube_inexistente(career, i)) return std::move(*recusa);
     const Clube& c = career.clubes[i];
     PerfilClubeView v;
     v.clube = resumir_clube(c);
