@@ -70,6 +70,8 @@ test("3 px é clique, 4 px é arrasto; o goleiro só numa casa permitida; mover_
   const grade = await p.evaluate(() => esc.dados.grade);
   assert.ok(grade.faixas.includes(pedido.x) && grade.corredores.includes(pedido.y), JSON.stringify(pedido));
   assert.equal(await p.evaluate(() => esc.sel), null);  // the click after a drop selects nobody
+  // The answer redraws the pitch; the next drag starts on the redrawn one.
+  await p.waitForFunction(() => document.querySelector("#status").textContent.startsWith("Reposicionado"));
 
   // The goalkeeper dragged to midfield on the right stays in band "gol", lane "meia-direita".
   await p.evaluate(() => { window.__chamadas = []; });
