@@ -246,7 +246,7 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
         oponentes.y[k] = y[kk];
         oponentes.vx[k] = vx[kk];
         oponentes.vy[k] = vy[kk];
-        oponentes.rapidez[k] = (0.25f * energy[kk] + 0.75f) * top_speed[kk];
+        oponentes.rapidez[k] = rapidez(kk);
         oponentes.marcacao[k] = attrs[kk].def;
         oponentes.ativo[k] = static_cast<float>(on_pitch[kk]);
     }
@@ -347,7 +347,7 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
             if (L > 55.0f) continue;
             const float v = limita(params[6] + params[50] * L, params[7], params[8]);
             const float proprio = std::max(
-                L / v, alcance(Rx, Ry, x[jk], y[jk], vx[jk], vy[jk], (0.25f * energy[jk] + 0.75f) * top_speed[jk]));
+                L / v, alcance(Rx, Ry, x[jk], y[jk], vx[jk], vy[jk], rapidez(jk)));
             const float adversario = menor_alcance(oponentes, Rx, Ry);
             const float p = entre1(
                 1.0f / (1.0f + std::exp(-((adversario - proprio) + 0.4f * (pas[ck] - 70.0f) / 100.0f - 0.4f * P) / 0.45f)),

@@ -485,7 +485,7 @@ Match::ApoioDaForma Match::apoio_para(int s) {
     ApoioDaForma a;
     a.lado = s;
     a.avanco = std::max(0.0f, (urgency(1 - s) * params[57] + 1.0f) * params[15]);
-    for (size_t j = 0; j < 22; ++j) a.velocidade[j] = (0.25f * energy[j] + 0.75f) * top_speed[j];
+    for (size_t j = 0; j < 22; ++j) a.velocidade[j] = rapidez(j);
     std::memset(a.peso.data(), 0xff, sizeof a.peso);  // all bits set: a NaN, "not weighed yet"
     return a;
 }

@@ -61,7 +61,7 @@ __attribute__((target_clones("avx2", "default"))) void correr(Match& m, int lent
         guarda(&m.prev_x[b], X);
         guarda(&m.prev_y[b], Y);
         const Oito frac = lane_igual(lento - static_cast<int>(b)) ? todos(0.72f) : carrega(&m.intensity[b]);
-        const Oito vmax = (0.25f * E + 0.75f) * T * frac;
+        const Oito vmax = (0.25f * E + 0.75f) * T * frac;  // rapidez(k), lane by lane, times frac
         const Oito dx = carrega(&m.target_x[b]) - X;
         const Oito dy = carrega(&m.target_y[b]) - Y;
         const Oito d = raiz(dx * dx + dy * dy);
