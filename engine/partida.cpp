@@ -130,8 +130,9 @@ void Match::tick() {
         kick_off(1);
         return;
     }
-    find_nearest();
     if (clock >= next_shape) {
+        // Only the team shape reads who is nearest the ball.
+        find_nearest();
         team_shape();
         next_shape = clock + params[62];
     }
