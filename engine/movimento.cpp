@@ -56,25 +56,29 @@ __attribute__((target_clones("avx2", "default"))) void correr(Match& m, int lent
     const Oito um = todos(1.0f);
     // The three blocks a stage at a time: each stage's long divisions and roots of one block
     // overlap the other blocks' instead of waiting on their own.
-    Oito X[3], Y[3], VX[3], VY[3], E[3], T[3], vmax[3], d[3], ax[3], ay[3], la[3];
+    Oito X[3], Y[3], VX[3], VY[3], E[3], T[3], vmax[3], ax[3], ay[3], la[3];
 #pragma GCC unroll 3
     for (size_t j = 0; j < 3; ++j) {
         const size_t b = 8 * j;
-        X[j] = carrega(&m.x[b]), Y[j] = carrega(&m.y[b]), VX[j] = carrega(&m.vx[b]), VY[j] = carrega(&m.vy[b]);
-        E[j] = carrega(&m.energy[b]), T[j] = carrega(&m.top_speed[b]);
+        X[j] = carrega(&m.x[b]);
+        Y[j] = carrega(&m.y[b]);
+        VX[j] = carrega(&m.vx[b]);
+        VY[j] = carrega(&m.vy[b]);
+        E[j] = carrega(&m.energy[b]);
+        T[j] = carrega(&m.top_speed[b]);
         guarda(&m.prev_x[b], X[j]);
         guarda(&m.prev_y[b], Y[j]);
         const Oito frac = lane_igual(lento - static_cast<int>(b)) ? todos(0.72f) : carrega(&m.intensity[b]);
         vmax[j] = (0.25f * E[j] + 0.75f) * T[j] * frac;  // rapidez(k), lane by lane, times frac
         const Oito dx = carrega(&m.target_x[b]) - X[j];
         const Oito dy = carrega(&m.target_y[b]) - Y[j];
-        d[j] = raiz(dx * dx + dy * dy);
+        const Oito d = raiz(dx * dx + dy * dy);
         // Each division below is only kept in the lanes where its divisor is the one the
         // rule divides by (d, la or v, not 1): the others' quotients are never read.
-        const OitoInteiros anda = d[j] > todos(0.05f);
-        const Oito ux = anda ? dx / d[j] : todos(0.0f);
-        const Oito uy = anda ? dy / d[j] : todos(0.0f);
-        const Oito q = d[j] / 4.5f;
+        const OitoInteiros anda = d > todos(0.05f);
+        const Oito ux = anda ? dx / d : todos(0.0f);
+        const Oito uy = anda ? dy / d : todos(0.0f);
+        const Oito q = d / 4.5f;
         const Oito rampa = q < um ? q : um;
         ax[j] = ux * vmax[j] * rampa - VX[j];
         ay[j] = uy * vmax[j] * rampa - VY[j];
@@ -97,22 +101,22 @@ __attribute__((target_clones("avx2", "default"))) void correr(Match& m, int lent
         const size_t b = 8 * j;
         const OitoInteiros rapido = v[j] > vmax[j];
         const Oito fv = vmax[j] / v[j];
-        const Oito nvx_ = rapido ? nvx[j] * fv : nvx[j];
-        const Oito nvy_ = rapido ? nvy[j] * fv : nvy[j];
-        const Oito v_ = rapido ? vmax[j] : v[j];
-        const Oito nx = limita8(X[j] + nvx_ * dt, -53.5f, 53.5f);
-        const Oito ny = limita8(Y[j] + nvy_ * dt, -35.0f, 35.0f);
-        const Oito r = v_ / T[j];
+        const Oito vx_limitada = rapido ? nvx[j] * fv : nvx[j];
+        const Oito vy_limitada = rapido ? nvy[j] * fv : nvy[j];
+        const Oito v_limitada = rapido ? vmax[j] : v[j];
+        const Oito nx = limita8(X[j] + vx_limitada * dt, -53.5f, 53.5f);
+        const Oito ny = limita8(Y[j] + vy_limitada * dt, -35.0f, 35.0f);
+        const Oito r = v_limitada / T[j];
         const Oito e =
             E[j] - (1.6f - 0.8f * carrega(&m.est[b]) / 100.0f) * (0.7f * r + 0.3f * (r * r)) * p49 * dt * 60.0f;
         const Oito ne = e < todos(0.25f) ? todos(0.25f) : e;
         const Oito D = carrega(&m.distance[b]);
-        const Oito nd = D + v_ * dt;
+        const Oito nd = D + v_limitada * dt;
         const OitoInteiros mexe = lanes_de(em_campo + b);
         guarda(&m.x[b], mexe ? nx : X[j]);
         guarda(&m.y[b], mexe ? ny : Y[j]);
-        guarda(&m.vx[b], mexe ? nvx_ : VX[j]);
-        guarda(&m.vy[b], mexe ? nvy_ : VY[j]);
+        guarda(&m.vx[b], mexe ? vx_limitada : VX[j]);
+        guarda(&m.vy[b], mexe ? vy_limitada : VY[j]);
         guarda(&m.energy[b], mexe ? ne : E[j]);
         guarda(&m.distance[b], mexe ? nd : D);
     }
