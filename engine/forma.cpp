@@ -509,12 +509,19 @@ void Match::pesar_celulas(ApoioDaForma& a, const uint8_t* celulas, size_t n) con
             e[l] = -2.0f * dif[l];
         }
         exp_de_oito(e, e);
+        // Every lane's control at once, in one division of eight; only the list's cells are kept.
+        Oito diferenca, exponencial;
+        std::memcpy(&diferenca, dif, sizeof diferenca);
+        std::memcpy(&exponencial, e, sizeof exponencial);
+        const Oito um = Oito{} + 1.0f;
+        const Oito controle_casa = diferenca == diferenca ? um / (um + exponencial) : Oito{} + 0.5f;
+        const Oito controle_do_lado = s == 0 ? controle_casa : um - controle_casa;
+        alignas(32) float controle[LOTE];
+        std::memcpy(controle, &controle_do_lado, sizeof controle);
         for (size_t l = 0; l + inicio < fim; ++l) {
             const size_t k = celulas[inicio + l];
-            const float controle_casa = dif[l] == dif[l] ? 1.0f / (1.0f + e[l]) : 0.5f;
-            const float controle = s == 0 ? controle_casa : 1.0f - controle_casa;
             const float valor = tabela_das_celulas.avanco[s][k] * a.avanco + tabela_das_celulas.perto[s][k];
-            a.peso[k] = (0.65f * controle + 0.35f) * valor;
+            a.peso[k] = (0.65f * controle[l] + 0.35f) * valor;
         }
     }
 }
