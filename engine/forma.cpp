@@ -30,6 +30,8 @@ constexpr Centros CENTROS = [] {
 
 // The largest float whose square root is at most 18: sqrt(q) > 18 exactly when q > this.
 constexpr float LIMITE_18M_AO_QUADRADO = 0x1.440002p+8f;
+// And at most 28: the square root of the next float up, 784 + 2^-14, already rounds above 28.
+constexpr float LIMITE_28M_AO_QUADRADO = 784.0f;
 
 // Up to eight cells at once (the lanes): each side's smallest reach time to the cell
 // centre, player by player. Every lane does the scalar arithmetic of one cell and player;
@@ -396,13 +398,13 @@ void Match::team_shape() {
             const Ponto F{spot_x[k], spot_y[k]};
             const float dxb = x[k] - bx;
             const float dyb = y[k] - by;
-            const float dbola = std::sqrt(dxb * dxb + dyb * dyb);
+            const float dbola2 = dxb * dxb + dyb * dyb;  // its root only where a distance is compared
             if (com_bola) {
                 if (ball_state == 0 && i == carrier) {
                     intensity[k] = 0.95f;
                     continue;
                 }
-                const bool perto_da_bola = dbola <= 28.0f;
+                const bool perto_da_bola = dbola2 <= LIMITE_28M_AO_QUADRADO;
                 if (papel_de(i) != 1 && perto_da_bola) {
                     // His target once every window's cells are weighed, below.
                     Apoiador& ap = apoiadores[n_apoiadores++];
@@ -416,7 +418,7 @@ void Match::team_shape() {
                 if (dps * x[k] > dps * L2 - 0.5f) intensity[k] = 1.0f;
                 continue;
             }
-            if (entre_os_perto && ball_state == 0 && dbola < R) {
+            if (entre_os_perto && ball_state == 0 && std::sqrt(dbola2) < R) {
                 const size_t c = static_cast<size_t>(carrier);
                 target_x[k] = x[c] + 0.3f * vx[c];
                 target_y[k] = y[c] + 0.3f * vy[c];

@@ -185,6 +185,31 @@ TEST(MotorForma, AlvoLimitadoPelaLinhaDeImpedimento) {
     EXPECT_EQ(m->intensity[9], 0.22f);
 }
 
+TEST(MotorForma, ApoiaQuemEstaAte28MetrosDaBola) {
+    // A forward of the side on the ball supports (and hurries) up to 28 m from it inclusive;
+    // one float farther he keeps to his spot.
+    const struct {
+        float x;
+        float intensidade;
+    } casos[] = {{23.0f, 0.48f}, {std::nextafter(23.0f, 100.0f), 0.22f}};
+    for (const auto& caso : casos) {
+        Confronto c(1);
+        auto m = c.partida();
+        afastar_todos(*m);
+        m->ball_state = 0;
+        m->carrier = 2;
+        m->x[2] = -5.4f;
+        m->y[2] = 0.0f;
+        m->bx = -5.0f;
+        m->by = 0.0f;
+        m->x[9] = caso.x;  // 28 m from the ball, then just past it
+        m->y[9] = 0.0f;
+        m->find_nearest();
+        m->team_shape();
+        EXPECT_EQ(m->intensity[9], caso.intensidade) << std::hexfloat << caso.x;
+    }
+}
+
 TEST(MotorForma, GoleiroVaiABolaNoTiroDeMeta) {
     Confronto c(1);
     auto m = c.partida();
