@@ -50,6 +50,17 @@ void celula_de_referencia(const Match& m, int i, float fx, float fy, float& tx, 
         }
     }
 }
+
+// The home side's number 2 holds the ball at (-5, 0).
+void casa_com_a_bola_em_menos_5(Match& m) {
+    m.ball_state = 0;
+    m.carrier = 2;
+    m.x[2] = -5.4f;
+    m.y[2] = 0.0f;
+    m.bx = -5.0f;
+    m.by = 0.0f;
+}
+
 }  // namespace
 
 TEST(MotorForma, BuscaDeApoioEscolheACelulaDaRegra) {
@@ -167,12 +178,7 @@ TEST(MotorForma, AlvoLimitadoPelaLinhaDeImpedimento) {
     afastar_todos(*m);
     for (size_t j = 11; j < 22; ++j) m->x[j] = j == 11 ? 50.0f : 20.0f - static_cast<float>(j);
     m->x[13] = 20.0f;  // the second-last defender
-    m->ball_state = 0;
-    m->carrier = 2;
-    m->x[2] = -5.4f;
-    m->y[2] = 0.0f;
-    m->bx = -5.0f;
-    m->by = 0.0f;
+    casa_com_a_bola_em_menos_5(*m);
     m->x[10] = 25.0f;  // a forward beyond the line, far from the ball
     m->y[10] = 5.0f;
     m->x[9] = 10.0f;  // one behind it, also far
@@ -196,12 +202,7 @@ TEST(MotorForma, ApoiaQuemEstaAte28MetrosDaBola) {
         Confronto c(1);
         auto m = c.partida();
         afastar_todos(*m);
-        m->ball_state = 0;
-        m->carrier = 2;
-        m->x[2] = -5.4f;
-        m->y[2] = 0.0f;
-        m->bx = -5.0f;
-        m->by = 0.0f;
+        casa_com_a_bola_em_menos_5(*m);
         m->x[9] = caso.x;  // 28 m from the ball, then just past it
         m->y[9] = 0.0f;
         m->find_nearest();
