@@ -55,7 +55,9 @@ __attribute__((target_clones("avx2", "default"))) void correr(Match& m, int lent
     const uint8_t* em_campo = m.em_campo();
     const Oito um = todos(1.0f);
     // The three blocks a stage at a time: each stage's long divisions and roots of one block
-    // overlap the other blocks' instead of waiting on their own.
+    // overlap the other blocks' instead of waiting on their own. Each division is only kept
+    // in the lanes where its divisor is the one the rule divides by (d, la or v, not 1): the
+    // others' quotients are never read.
     Oito X[3], Y[3], VX[3], VY[3], E[3], T[3], vmax[3], ax[3], ay[3], la[3];
 #pragma GCC unroll 3
     for (size_t j = 0; j < 3; ++j) {
@@ -73,8 +75,6 @@ __attribute__((target_clones("avx2", "default"))) void correr(Match& m, int lent
         const Oito dx = carrega(&m.target_x[b]) - X[j];
         const Oito dy = carrega(&m.target_y[b]) - Y[j];
         const Oito d = raiz(dx * dx + dy * dy);
-        // Each division below is only kept in the lanes where its divisor is the one the
-        // rule divides by (d, la or v, not 1): the others' quotients are never read.
         const OitoInteiros anda = d > todos(0.05f);
         const Oito ux = anda ? dx / d : todos(0.0f);
         const Oito uy = anda ? dy / d : todos(0.0f);
