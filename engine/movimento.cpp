@@ -71,7 +71,7 @@ __attribute__((target_clones("avx2", "default"))) void correr(Match& m, int lent
         guarda(&m.prev_x[b], X[j]);
         guarda(&m.prev_y[b], Y[j]);
         const Oito frac = lane_igual(lento - static_cast<int>(b)) ? todos(0.72f) : carrega(&m.intensity[b]);
-        vmax[j] = (0.25f * E[j] + 0.75f) * T[j] * frac;  // rapidez(k), lane by lane, times frac
+        vmax[j] = Match::rapidez_de(E[j], T[j]) * frac;
         const Oito dx = carrega(&m.target_x[b]) - X[j];
         const Oito dy = carrega(&m.target_y[b]) - Y[j];
         const Oito d = raiz(dx * dx + dy * dy);

@@ -193,8 +193,17 @@ struct Match {
     static int side_of(int i) { return i / 11; }
     // 1 for side 0, -1 for side 1; worked out, not branched on (the side changes often).
     static float dir_of(int s) { return static_cast<float>(1 - 2 * s); }
-    // A player's running speed now: his top speed, down to three quarters when spent.
-    float rapidez(size_t k) const { return (0.25f * energy[k] + 0.75f) * top_speed[k]; }
+    // A running speed: the top speed, down to three quarters when spent. Of one player, or
+    // of eight lanes at once in running's clones, into which it is always inlined (so the
+    // ABI of a vector returned without AVX, the warning, never applies).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+    template <class Valor>
+    [[gnu::always_inline]] static Valor rapidez_de(const Valor& energia, const Valor& topo) {
+        return (0.25f * energia + 0.75f) * topo;
+    }
+#pragma GCC diagnostic pop
+    float rapidez(size_t k) const { return rapidez_de(energy[k], top_speed[k]); }
     // on_pitch as a byte a lane, for loops over every lane that vectorise; the spare lanes 0.
     const uint8_t* em_campo() const {
         static_assert(sizeof(bool) == 1);
