@@ -1,50 +1,64 @@
 #!/usr/bin/env python3
-"""Runs the test binary with a user's data folder full of files the tests must never see:
-a valid world package unlike the built-in one (Spain not playable, another name) and
-broken save, identity and queue files. Every test must still pass, and the folder must
-come out exactly as it went in.
+"""A user's data folder full of files the tests must never see: a valid world package
+unlike the built-in one (Spain not playable, another name) and broken save, identity and
+queue files. Every test of the run sees it as its HOME's data folder (tests/CMakeLists.txt);
+this script lays it out before the run and checks, after it, that it came out exactly as
+it went in.
 
-usage: pasta_do_usuario.py <testes binary> <source folder> [gtest filter]
+usage: pasta_do_usuario.py preparar <home folder> <source folder>
+       pasta_do_usuario.py conferir <home folder>
 """
+import hashlib
 import json
-import os
-import subprocess
+import shutil
 import sys
-import tempfile
 from pathlib import Path
 
 
-def conteudo(pasta: Path) -> dict:
-    return {p.name: p.read_bytes() for p in sorted(pasta.iterdir())}
+def pasta_de_dados(casa: Path) -> Path:
+    return casa / ".local" / "share" / "prancheta-bola"
 
 
-def main() -> int:
-    binario, fonte = sys.argv[1], Path(sys.argv[2])
-    filtro = sys.argv[3] if len(sys.argv) > 3 else "*"
+def resumo(pasta: Path) -> str:
+    h = hashlib.sha256()
+    for p in sorted(pasta.rglob("*")):
+        h.update(str(p.relative_to(pasta)).encode())
+        if p.is_file():
+            h.update(p.read_bytes())
+    return h.hexdigest()
+
+
+def preparar(casa: Path, fonte: Path) -> int:
     pacote = json.loads((fonte / "dados" / "base.json").read_text(encoding="utf-8"))
     pacote["nome"] = "Pacote do usuário"
     for pais in pacote["paises"]:
         if pais["codigo"] == "ESP":
             pais["jogavel"] = False
-    with tempfile.TemporaryDirectory(prefix="qv-usuario-") as casa:
-        pasta = Path(casa) / ".local" / "share" / "prancheta-bola"
-        pasta.mkdir(parents=True)
-        (pasta / "base.json").write_text(json.dumps(pacote, ensure_ascii=False), encoding="utf-8")
-        (pasta / "save.json").write_text('{"versao":', encoding="utf-8")
-        (pasta / "instalacao.json").write_text("[", encoding="utf-8")
-        (pasta / "eventos.jsonl").write_text("{\n", encoding="utf-8")
-        antes = conteudo(pasta)
-        ambiente = {k: v for k, v in os.environ.items()
-                    if k not in ("PRANCHETA_BOLA_DADOS", "APPDATA", "XDG_DATA_HOME")}
-        ambiente["HOME"] = casa
-        r = subprocess.run([binario, f"--gtest_filter={filtro}", "--gtest_brief=1"], env=ambiente)
-        if r.returncode != 0:
-            print(f"the tests failed with the user's folder in place (exit {r.returncode})")
-            return 1
-        if conteudo(pasta) != antes:
-            print("a test changed the user's data folder")
-            return 1
+    shutil.rmtree(casa, ignore_errors=True)
+    pasta = pasta_de_dados(casa)
+    pasta.mkdir(parents=True)
+    (pasta / "base.json").write_text(json.dumps(pacote, ensure_ascii=False), encoding="utf-8")
+    (pasta / "save.json").write_text('{"versao":', encoding="utf-8")
+    (pasta / "instalacao.json").write_text("[", encoding="utf-8")
+    (pasta / "eventos.jsonl").write_text("{\n", encoding="utf-8")
+    (casa / "resumo.txt").write_text(resumo(pasta), encoding="utf-8")
     return 0
+
+
+def conferir(casa: Path) -> int:
+    if resumo(pasta_de_dados(casa)) != (casa / "resumo.txt").read_text(encoding="utf-8"):
+        print("a test changed the user's data folder")
+        return 1
+    return 0
+
+
+def main() -> int:
+    if len(sys.argv) == 4 and sys.argv[1] == "preparar":
+        return preparar(Path(sys.argv[2]), Path(sys.argv[3]))
+    if len(sys.argv) == 3 and sys.argv[1] == "conferir":
+        return conferir(Path(sys.argv[2]))
+    print(__doc__)
+    return 2
 
 
 if __name__ == "__main__":
