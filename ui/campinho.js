@@ -149,8 +149,10 @@ function desenharCampinho(alvo, vagas, opcoes) {
   const linhas = linhasDoTime(vagas);
   const maior = Math.max(0, ...linhas.map((l) => l.length));
   const vao = Math.min(26, 68 / Math.max(1, maior - 1));
-  alvo.style.setProperty("--cp-largura", Math.min(23, vao - 1.5) + "%");
+  const largura = Math.min(23, vao - 1.5);
+  alvo.style.setProperty("--cp-largura", largura + "%");
   const lugares = new Map();
+  const larguras = new Map();
   for (const linha of linhas) {
     const n = linha.length;
     const g = Math.min(26, 68 / Math.max(1, n - 1));
@@ -159,6 +161,15 @@ function desenharCampinho(alvo, vagas, opcoes) {
       lugares.set(v, o.livre ? lugarNoCampinho(v.x, v.y)
         : { esq: 50 + (k - (n - 1) / 2) * g, base: CP_BASE + media * CP_ALTURA });
     });
+    // Free anchors of one line may stand closer than the tidy gap (three centre-backs
+    // 9 % apart): a box is then as narrow as its nearest neighbour of the line asks.
+    if (o.livre) {
+      for (const v of linha) {
+        const vizinho = Math.min(...linha.filter((u) => u !== v)
+          .map((u) => Math.abs(lugares.get(u).esq - lugares.get(v).esq)));
+        if (vizinho - 1.5 < largura) larguras.set(v, vizinho - 1.5);
+      }
+    }
   }
   for (const v of vagas) {
     const l = lugares.get(v);
@@ -180,6 +191,7 @@ function desenharCampinho(alvo, vagas, opcoes) {
       v.folego !== undefined ? el("span", { classe: "cp-folego" }, barraDe(v.folego)) : null);
     botao.style.left = l.esq + "%";
     botao.style.bottom = l.base + "%";
+    if (larguras.has(v)) botao.style.width = larguras.get(v) + "%";
     botao.addEventListener("click", () => {
       if (botao.dataset.arrastou) {
         delete botao.dataset.arrastou;
