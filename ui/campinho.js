@@ -162,12 +162,13 @@ function desenharCampinho(alvo, vagas, opcoes) {
         : { esq: 50 + (k - (n - 1) / 2) * g, base: CP_BASE + media * CP_ALTURA });
     });
     // Free anchors of one line may stand closer than the tidy gap (three centre-backs
-    // 9 % apart): a box is then as narrow as its nearest neighbour of the line asks.
+    // 9 % apart): a box is then as narrow as its nearest neighbour of the line asks,
+    // leaving 1 % between them.
     if (o.livre) {
       for (const v of linha) {
         const vizinho = Math.min(...linha.filter((u) => u !== v)
           .map((u) => Math.abs(lugares.get(u).esq - lugares.get(v).esq)));
-        if (vizinho - 1.5 < largura) larguras.set(v, vizinho - 1.5);
+        if (vizinho - 1 < largura) larguras.set(v, vizinho - 1);
       }
     }
   }

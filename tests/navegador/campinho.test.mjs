@@ -129,7 +129,7 @@ test("a caixa, a grade e a nota dos batedores como o jogo as desenha", async () 
       caixa: estilo("#esc-campo .cp-jog", "backgroundColor", "borderTopColor", "paddingTop", "paddingBottom", "zIndex", "lineHeight"),
       casa: estilo("#esc-campo .cp-casa", "borderRightColor", "borderRightStyle"),
       grade: estilo("#esc-campo .cp-grade", "pointerEvents"),
-      // Three centre-backs 9 % apart, each 7.5 % wide; a wing-back far from anyone, the tidy 15.5 %.
+      // Three centre-backs 9 % apart, each 8 % wide; a wing-back far from anyone, the tidy 15.5 %.
       larguras: [1, 2, 3, 4].map((v) => largura(v).toFixed(1)),
       nota: document.querySelector("#s-penalti").closest(".esc-controles").previousElementSibling.innerHTML,
     };
@@ -137,7 +137,7 @@ test("a caixa, a grade e a nota dos batedores como o jogo as desenha", async () 
   assert.equal(r.caixa, "rgb(12, 36, 23) | rgba(255, 255, 255, 0.3) | 3px | 4px | 1 | 12px");
   assert.equal(r.casa, "rgba(255, 255, 255, 0.07) | solid");
   assert.equal(r.grade, "none");
-  assert.deepEqual(r.larguras, ["7.5", "7.5", "7.5", "15.5"]);
+  assert.deepEqual(r.larguras, ["8.0", "8.0", "8.0", "15.5"]);
   assert.equal(r.nota, "Só titulares batem — a lista acompanha o time ao lado e se refaz a cada troca. " +
     "Em <b>automático</b> o motor escolhe sozinho, na hora, o melhor da escalação.");
 });
