@@ -1,6 +1,8 @@
 "use strict";
-// Quintavera: the page's one script. It holds no game rule: every figure comes
-// from a command of the core, called through the window's bridge object.
+// Quintavera: the page's frame (failures, shared helpers, the bridge, the top bar, tabs,
+// keys, the offer and the dismissal) and the start screen; each other screen has a file
+// of its own. No script holds a game rule: every figure comes from a command of the core,
+// called through the window's bridge object.
 //
 // Anything that comes from the core (club, player and coach names, news, the
 // core's own sentences) is outside input and always goes into the page as text:
@@ -258,19 +260,6 @@ function seguirAposRecusa(erro) {
   if (typeof erro !== "string") throw erro;
 }
 
-// Runs a function of a screen that comes with a later part of the page, when it exists
-// (declared with `function`, so that it is a property of the global object).
-function gancho(nome, ...args) {
-  const f = globalThis[nome];
-  if (typeof f !== "function") return undefined;
-  const r = f(...args);
-  if (r && typeof r.then === "function") r.catch(seguirAposRecusa);
-  return r;
-}
-
-// Commands that the core does not answer yet; their lists keep what the markup holds.
-const COMANDOS_POR_VIR = new Set();
-
 // ---------------------------------------------------------------- shared rows
 
 // The formation of an eleven read from its slots, so the page never writes one that the
@@ -492,7 +481,7 @@ function aplicarPainel(p) {
     const existe = (nivel) => nomesDivisaoAtuais.some((d) => d.nivel === nivel);
     if (!existe(estado.divisaoTabela)) estado.divisaoTabela = p.divisao;
     if (!existe(times.divisao)) times.divisao = p.divisao;
-    gancho("desenharSeletorDeCampeonato");
+    desenharSeletorDeCampeonato().catch(seguirAposRecusa);
     desenharAbasDeDivisao("#abas-tabela", () => estado.divisaoTabela);
     desenharAbasDeDivisao("#abas-times", () => times.divisao);
     preencherFiltroDeDivisao();
@@ -522,14 +511,14 @@ function aplicarPainel(p) {
     $("#v-" + nome).textContent = barra.value;
   }
   // An advance may have injured or suspended a taker.
-  if (abaAtiva() === "escalacao") gancho("carregarBatedores");
+  if (abaAtiva() === "escalacao") carregarBatedores().catch(seguirAposRecusa);
 
   marcarBadge("#badge-vestiario", p.conversas_pendentes);
   marcarBadge("#badge-treino", p.elenco_em_risco);
   marcarBadge("#badge-elenco", p.contratos_a_vencer);
   $("#badge-selecao").hidden = !p.convite_selecao;
-  if (abaAtiva() === "vestiario") gancho("carregarVestiario");
-  if (abaAtiva() === "treino") gancho("carregarTreino");
+  if (abaAtiva() === "vestiario") carregarVestiario().catch(seguirAposRecusa);
+  if (abaAtiva() === "treino") carregarTreino().catch(seguirAposRecusa);
 
   if (p.historico.length) {
     $("#historico").replaceChildren(...p.historico.slice(-14).reverse().map((linha) => el("li", null, linha)));
@@ -639,7 +628,6 @@ function liberarBotaoDaRodada() {
 }
 
 async function carregarCurriculo() {
-  if (COMANDOS_POR_VIR.has("carreira")) return;
   const v = await chamar("carreira");
   $("#curriculo").replaceChildren(...v.passagens.slice().reverse().map((s) => el("li", null,
     brasao(s.sigla), el("b", null, s.nome),
@@ -647,7 +635,6 @@ async function carregarCurriculo() {
 }
 
 async function carregarTrofeus(alvo, dica, clube) {
-  if (COMANDOS_POR_VIR.has("trofeus")) return;
   const v = await chamar("trofeus", { clube });
   const caixa = $(alvo);
   if (!v.trofeus.length) {
@@ -670,23 +657,27 @@ async function carregarTrofeus(alvo, dica, clube) {
 
 // ---------------------------------------------------------------- tabs
 
-// What showing each tab runs; the screens of later tabs bring these functions.
-const CARREGADORES = {
-  clube: [],
-  escalacao: ["carregarEscalacao", "carregarBatedores"],
-  elenco: ["carregarElenco"],
-  base: ["carregarBase"],
-  treino: ["carregarTreino"],
-  vestiario: ["carregarVestiario"],
-  mercado: ["carregarMercado"],
-  financas: ["carregarFinancas"],
-  tabela: ["carregarTabela"],
-  copa: ["carregarCopa"],
-  continental: ["carregarContinental"],
-  selecao: ["carregarSelecao"],
-  times: ["carregarTimes"],
-  calendario: ["carregarCalendario"],
-};
+// What showing each tab loads. Read when a tab is shown, once every screen's file is in,
+// so a loader missing from the page fails there and then.
+function carregadoresDaAba(nome) {
+  const tabela = {
+    clube: [],
+    escalacao: [carregarEscalacao, carregarBatedores],
+    elenco: [carregarElenco],
+    base: [carregarBase],
+    treino: [carregarTreino],
+    vestiario: [carregarVestiario],
+    mercado: [carregarMercado],
+    financas: [carregarFinancas],
+    tabela: [carregarTabela],
+    copa: [carregarCopa],
+    continental: [carregarContinental],
+    selecao: [carregarSelecao],
+    times: [carregarTimes],
+    calendario: [carregarCalendario],
+  };
+  return tabela[nome] || [];
+}
 
 // The bar's order is the one list of tabs: keys and tooltips follow from it.
 function abasDaBarra() {
@@ -705,7 +696,7 @@ function ligarAtalhos() {
 function mostrarAba(nome) {
   $$("#atalhos .atalho").forEach((b) => b.classList.toggle("ativa", b.dataset.aba === nome));
   $$(".aba-conteudo").forEach((s) => s.classList.toggle("ativa", s.dataset.aba === nome));
-  for (const carregador of CARREGADORES[nome] || []) gancho(carregador);
+  for (const carregador of carregadoresDaAba(nome)) carregador().catch(seguirAposRecusa);
 }
 
 // After a change of club nothing on the open tab is still true.
@@ -716,7 +707,8 @@ function redesenharAbaAtiva() {
 // The advance button: a World Cup's next stage while one runs, else the next day.
 function acionarAvanco() {
   if ($("#btn-avancar").disabled) return;
-  gancho(estado.painel && estado.painel.mundial_em_andamento ? "jogarMundial" : "avancar");
+  const acao = estado.painel && estado.painel.mundial_em_andamento ? jogarMundial : avancar;
+  acao().catch(seguirAposRecusa);
 }
 
 // ---------------------------------------------------------------- offer and dismissal
@@ -812,540 +804,6 @@ function assumirClube(clube) {
   return decidirCarreira("#demissao", "aceitar_recolocacao", { clube }, true);
 }
 
-// ---------------------------------------------------------------- training tab
-
-const CARGAS = [["leve", "Leve"], ["normal", "Normal"], ["forte", "Forte"]];
-const ENFASES = [["nenhuma", "Nenhuma"], ["fisico", "Físico"], ["tecnico", "Técnico"], ["mental", "Mental"]];
-
-async function carregarTreino() {
-  const t = await chamar("treino");
-  const figura = (seletor, valor, classe) => {
-    $(seletor).textContent = String(valor);
-    $(seletor).className = classe ? "grande " + classe : "grande";
-  };
-  figura("#treino-condicao", t.condicao_media, faixa(t.condicao_media));
-  figura("#treino-risco", t.em_risco, t.em_risco ? "medio" : null);
-  figura("#treino-fora", t.indisponiveis, t.indisponiveis ? "ruim" : null);
-  $("#treino-dica").textContent = "vale já na próxima rodada; a evolução conta o plano que estiver na mesa na virada";
-  // A click changes its own group and sends the other group as it stands.
-  const botoes = (opcoes, atual, escolher) => opcoes.map(([valor, rotulo]) => el("button", {
-    classe: "treino-opcao" + (valor === atual ? " ativa" : "") + (valor === "forte" ? " forte" : ""),
-    "data-valor": valor,
-    onclick: () => definirTreino(...escolher(valor)).catch(seguirAposRecusa),
-  }, rotulo));
-  $("#treino-carga").replaceChildren(...botoes(CARGAS, t.carga, (v) => [v, t.enfase]));
-  $("#treino-enfase").replaceChildren(...botoes(ENFASES, t.enfase, (v) => [t.carga, v]));
-  $("#treino-leitura-carga").textContent = t.leitura_carga;
-  $("#treino-leitura-enfase").textContent = t.leitura_enfase;
-  if (COMANDOS_POR_VIR.has("elenco")) return;
-  const elenco = await chamar("elenco");
-  // The most worn first; a stable sort keeps the squad order among equals.
-  const linhas = elenco.slice().sort((a, b) => a.condicao - b.condicao);
-  $("#tabela-treino tbody").replaceChildren(...linhas.map((j) => el("tr", null,
-    el("td", null, j.nome), el("td", null, j.posicao), el("td", null, j.idade),
-    el("td", { classe: faixa(j.habilidade) }, j.habilidade),
-    el("td", { classe: faixa(j.condicao) }, j.condicao),
-    el("td", { classe: faixa(j.moral) }, j.moral),
-    el("td", { classe: j.disponivel ? "fraco" : "ruim" }, j.motivo || "à disposição"))));
-}
-
-// The tab is redrawn by the dashboard that follows, once a click.
-async function definirTreino(carga, enfase) {
-  status(await chamar("definir_treino", { carga, enfase }));
-  aplicarPainel(await chamar("painel"));
-}
-
-// ---------------------------------------------------------------- dressing room tab
-
-const ETIQUETA_DE_ASSUNTO = {
-  PromessaQuebrada: ["promessa não cumprida", "ruim"],
-  QuerSair: ["quer sair", "ruim"],
-  QuerJogar: ["quer jogar", "medio"],
-  Desanimado: ["fase ruim", "medio"],
-  Embalado: ["boa fase", "bom"],
-};
-
-async function carregarVestiario() {
-  const lista = await chamar("vestiario");
-  $("#vestiario-vazio").hidden = lista.length > 0;
-  $("#conversas").replaceChildren(...lista.map(cartaoDeConversa));
-}
-
-function cartaoDeConversa(c) {
-  const [etiqueta, classe] = ETIQUETA_DE_ASSUNTO[c.assunto] || [c.assunto, "medio"];
-  const cartao = el("div", { classe: c.opcoes.length ? "conversa pendente" : "conversa" },
-    el("div", { classe: "conversa-topo" },
-      el("b", null, c.nome), el("span", { classe: "fraco" }, c.posicao), el("span", { classe }, etiqueta),
-      el("span", { classe: "espaco" }), el("span", { classe: "quando" }, "R" + c.rodada + " · " + c.temporada)),
-    el("p", { classe: "fala" }, "“" + c.fala + "”"),
-    el("p", { classe: "contexto" }, c.contexto));
-  if (c.retorno !== null && c.retorno !== undefined) {
-    cartao.append(el("p", { classe: "retorno" }, el("span", { classe: "rotulo" }, "você respondeu"), c.retorno));
-    return cartao;
-  }
-  const botoes = c.opcoes.map((o) => {
-    const depois = Math.min(100, Math.max(15, c.moral + o.efeito));
-    return el("button", {
-      classe: "secundario",
-      title: "Moral de " + c.nome + ": " + c.moral + " → " + depois,
-      onclick: () => responderConversa(botoes, c.id, o.resposta).catch(seguirAposRecusa),
-    }, o.rotulo, el("span", { classe: "custo " + (o.efeito > 0 ? "sobe" : "desce") },
-      (o.efeito > 0 ? "+" : "") + o.efeito));
-  });
-  cartao.append(el("div", { classe: "conversa-botoes" }, botoes));
-  return cartao;
-}
-
-// Every button of the card goes off at once: one answer per conversation. After a
-// refusal they stay off until the tab is drawn again.
-async function responderConversa(botoes, id, resposta) {
-  for (const b of botoes) b.disabled = true;
-  status(await chamar("responder", { id, resposta }));
-  aplicarPainel(await chamar("painel"));
-}
-
-// ---------------------------------------------------------------- finances tab
-
-const LINHAS_LIVRO = [
-  ["Bilheteria", "bilheteria", ""], ["Patrocínio", "patrocinio", ""], ["Premiação", "premiacao", ""],
-  ["Vendas", "vendas", ""], ["Receitas", "receitas", "soma"],
-  null,
-  ["Folha", "folha", ""], ["Custeio", "custeio", ""], ["Juros da dívida", "juros", ""],
-  ["Compras", "compras", ""], ["Obras", "obras", ""], ["Despesas", "despesas", "soma"],
-  null,
-  ["Resultado", "resultado", "total"],
-];
-
-const capitalizar = (texto) => texto.replace(/(^|\s)(\p{L})/gu, (_, antes, letra) => antes + letra.toUpperCase());
-
-async function carregarFinancas() {
-  const f = await chamar("financas");
-  if (!f) return;
-  $("#fin-caixa").textContent = dinheiro(f.caixa);
-  $("#fin-caixa").className = f.caixa < 0 ? "ruim" : "";
-  $("#fin-patrocinio").textContent = dinheiro(f.patrocinio);
-  $("#fin-folha").textContent = dinheiro(f.folha);
-  $("#fin-custeio").textContent = dinheiro(f.custeio);
-  // The Brazilian thousands point, written out: the window's locale data may lack pt-BR.
-  $("#fin-estadio").textContent = String(f.estadio).replace(/\B(?=(\d{3})+(?!\d))/g, ".") + " lugares";
-
-  const alerta = $("#fin-alerta");
-  alerta.hidden = f.alerta === null;
-  alerta.textContent = f.alerta || "";
-  alerta.className = "fin-alerta " + (f.saude === "grave" ? "grave" : "aviso");
-  // Only this tab's load sets the badge: the debt reaches the tab bar from the first look.
-  const badge = $("#badge-financas");
-  if (badge) badge.hidden = f.saude === "positivo";
-
-  $("#fin-corpo").replaceChildren(...LINHAS_LIVRO.map((linha) => {
-    if (!linha) return el("tr", { classe: "separador" }, el("td", { colspan: 3 }));
-    const [rotulo, campo, tipo] = linha;
-    const agora = f.balanco[campo];
-    const antes = f.balanco_anterior[campo];
-    const cor = tipo === "total" ? (agora < 0 ? " ruim" : " bom") : "";
-    return el("tr", { classe: tipo || null },
-      el("td", null, rotulo),
-      el("td", { classe: "num" + cor }, dinheiro(agora)),
-      el("td", { classe: "num fraco" }, antes === 0 ? "—" : dinheiro(antes)));
-  }));
-  const primeira = f.balanco_anterior.receitas === 0 && f.balanco_anterior.despesas === 0;
-  $("#fin-ano-rot").textContent = primeira ? "primeira temporada" : "";
-
-  $("#fin-obras").replaceChildren(...f.obras.map((o) => {
-    const noMaximo = o.nivel >= o.nivel_max;
-    const degraus = Array.from({ length: o.nivel_max }, (_, i) => el("span", { classe: i < o.nivel ? "on" : null }));
-    const acao = noMaximo ? null : el("div", { classe: "obra-acao" },
-      el("button", {
-        classe: "botao", "data-obra": o.codigo, disabled: o.impedimento !== null,
-        onclick: (ev) => investirEm(ev.currentTarget, o.codigo).catch(seguirAposRecusa),
-      }, "Investir " + dinheiro(o.custo)),
-      o.impedimento !== null ? el("span", { classe: "fraco" }, o.impedimento) : null);
-    return el("div", { classe: "obra" },
-      el("div", { classe: "obra-topo" }, el("b", null, capitalizar(o.nome)),
-        el("span", { classe: "obra-degraus" }, degraus), el("span", { classe: "nivel" }, o.nivel + " de " + o.nivel_max)),
-      el("p", { classe: "obra-efeito" }, noMaximo ? "No nível máximo." : o.efeito),
-      acao);
-  }));
-}
-
-// The button stays off after a refusal, until the tab is drawn again.
-async function investirEm(botao, obra) {
-  botao.disabled = true;
-  const texto = await chamar("investir", { obra });
-  if (texto) status(texto);
-  await carregarFinancas();
-  aplicarPainel(await chamar("painel"));
-}
-
-// ---------------------------------------------------------------- small pitch and tactical grid
-
-const CP_BASE = 6;
-const CP_ALTURA = 82;
-const CP_MEIA_LARGURA = 45;
-const ARRASTO_LIMIAR = 4;
-
-function lugarNoCampinho(x, y) {
-  return { esq: 50 + y * CP_MEIA_LARGURA, base: CP_BASE + x * CP_ALTURA };
-}
-function ancoraDoLugar(esq, base) {
-  return { x: (base - CP_BASE) / CP_ALTURA, y: (esq - 50) / CP_MEIA_LARGURA };
-}
-
-function primeiroNome(nome) {
-  const partes = String(nome).split(" ").filter((p) => p);
-  return partes.length <= 2 ? partes.join(" ") : partes.slice(0, 2).join(" ");
-}
-
-// The slots by depth: a slot joins the last line when within 0.09 of its first slot.
-function linhasDoTime(vagas) {
-  const ordem = vagas.map((v, i) => [v, i]).sort((a, b) => a[0].x - b[0].x || a[1] - b[1]).map((p) => p[0]);
-  const linhas = [];
-  for (const v of ordem) {
-    const ultima = linhas[linhas.length - 1];
-    if (ultima && Math.abs(v.x - ultima[0].x) < 0.09) ultima.push(v);
-    else linhas.push([v]);
-  }
-  return linhas.map((l) => l.map((v, i) => [v, i]).sort((a, b) => a[0].y - b[0].y || a[1] - b[1]).map((p) => p[0]));
-}
-
-function bordasDaGrade(centros, min, max) {
-  const b = [min];
-  for (let i = 1; i < centros.length; i++) b.push((centros[i - 1] + centros[i]) / 2);
-  b.push(max);
-  return b;
-}
-
-function maisPerto(centros, v) {
-  let melhor = 0;
-  for (let i = 1; i < centros.length; i++) if (Math.abs(centros[i] - v) < Math.abs(centros[melhor] - v)) melhor = i;
-  return melhor;
-}
-
-function casinhaDe(g, x, y) {
-  return { f: maisPerto(g.faixas, x), c: maisPerto(g.corredores, y) };
-}
-
-// The goalkeeper's cells come from the core; the page only picks the nearest of them.
-function casinhaPermitida(g, vaga, x, y) {
-  if (vaga !== 0 || !g.goleiro.length) return casinhaDe(g, x, y);
-  let melhor = null, menor = Infinity;
-  for (const [f, c] of g.goleiro) {
-    const d = Math.abs(g.faixas[f] - x) + Math.abs(g.corredores[c] - y);
-    if (d < menor) { menor = d; melhor = { f, c }; }
-  }
-  return melhor;
-}
-
-function nomeDaCasinha(g, k) {
-  return g.nome_faixa[k.f] + ", " + g.nome_corredor[k.c];
-}
-
-function desenharGrade(alvo, g) {
-  const bf = bordasDaGrade(g.faixas, 0, 1);
-  const bc = bordasDaGrade(g.corredores, -1, 1);
-  const grade = el("div", { classe: "cp-grade" });
-  for (let f = 0; f < g.faixas.length; f++) {
-    for (let c = 0; c < g.corredores.length; c++) {
-      const ultimaF = f === g.faixas.length - 1, ultimoC = c === g.corredores.length - 1;
-      const baixo = f === 0 ? 0 : CP_BASE + bf[f] * CP_ALTURA;
-      const topo = ultimaF ? 100 : CP_BASE + bf[f + 1] * CP_ALTURA;
-      const esq = c === 0 ? 0 : 50 + bc[c] * CP_MEIA_LARGURA;
-      const dir = ultimoC ? 100 : 50 + bc[c + 1] * CP_MEIA_LARGURA;
-      const casa = el("div", {
-        classe: "cp-casa" + (ultimoC ? " fim-corredor" : "") + (ultimaF ? " fim-faixa" : ""),
-        "data-f": f, "data-c": c, title: nomeDaCasinha(g, { f, c }),
-      });
-      casa.style.bottom = baixo + "%";
-      casa.style.height = (topo - baixo) + "%";
-      casa.style.left = esq + "%";
-      casa.style.width = (dir - esq) + "%";
-      grade.append(casa);
-    }
-  }
-  alvo.append(grade);
-}
-
-function acenderCasinha(caixa, k) {
-  caixa.querySelectorAll(".cp-casa.mira").forEach((c) => c.classList.remove("mira"));
-  if (k) {
-    const casa = caixa.querySelector('.cp-casa[data-f="' + k.f + '"][data-c="' + k.c + '"]');
-    if (casa) casa.classList.add("mira");
-  }
-}
-
-function ligarArrasto(caixa, alvo, vaga, aoSoltar) {
-  alvo.addEventListener("pointerdown", (ev) => {
-    const g = caixa.grade;
-    if (ev.button !== 0 || !g) return;
-    const x0 = ev.clientX, y0 = ev.clientY;
-    const ret = caixa.getBoundingClientRect();
-    let arrastando = false, casinha = null;
-    const mover = (e) => {
-      if (!arrastando) {
-        if (Math.abs(e.clientX - x0) + Math.abs(e.clientY - y0) < ARRASTO_LIMIAR) return;
-        arrastando = true;
-        alvo.classList.add("arrastando");
-        caixa.classList.add("movendo");
-        try { alvo.setPointerCapture(e.pointerId); } catch (_) { /* the pointer is gone */ }
-      }
-      const esq = (e.clientX - ret.left) / ret.width * 100;
-      const base = (ret.bottom - e.clientY) / ret.height * 100;
-      const a = ancoraDoLugar(esq, base);
-      casinha = casinhaPermitida(g, vaga, a.x, a.y);
-      const l = lugarNoCampinho(g.faixas[casinha.f], g.corredores[casinha.c]);
-      alvo.style.left = l.esq + "%";
-      alvo.style.bottom = l.base + "%";
-      acenderCasinha(caixa, casinha);
-    };
-    const soltar = () => {
-      document.removeEventListener("pointermove", mover);
-      document.removeEventListener("pointerup", soltar);
-      document.removeEventListener("pointercancel", soltar);
-      if (!arrastando) return;
-      alvo.classList.remove("arrastando");
-      caixa.classList.remove("movendo");
-      acenderCasinha(caixa, null);
-      alvo.dataset.arrastou = "1";
-      if (casinha) aoSoltar(vaga, g.faixas[casinha.f], g.corredores[casinha.c], nomeDaCasinha(g, casinha));
-    };
-    document.addEventListener("pointermove", mover);
-    document.addEventListener("pointerup", soltar);
-    document.addEventListener("pointercancel", soltar);
-  });
-}
-
-function desenharCampinho(alvo, vagas, opcoes) {
-  const o = opcoes || {};
-  alvo.replaceChildren(
-    el("div", { classe: "cp-linha meio" }), el("div", { classe: "cp-circulo" }),
-    el("div", { classe: "cp-area alta" }), el("div", { classe: "cp-area baixa" }));
-  alvo.grade = o.grade || null;
-  if (o.grade && o.aoArrastar) desenharGrade(alvo, o.grade);
-  const linhas = linhasDoTime(vagas);
-  const maior = Math.max(0, ...linhas.map((l) => l.length));
-  const vao = Math.min(26, 68 / Math.max(1, maior - 1));
-  alvo.style.setProperty("--cp-largura", Math.min(23, vao - 1.5) + "%");
-  const lugares = new Map();
-  for (const linha of linhas) {
-    const n = linha.length;
-    const g = Math.min(26, 68 / Math.max(1, n - 1));
-    const media = linha.reduce((s, v) => s + v.x, 0) / n;
-    linha.forEach((v, k) => {
-      lugares.set(v, o.livre ? lugarNoCampinho(v.x, v.y)
-        : { esq: 50 + (k - (n - 1) / 2) * g, base: CP_BASE + media * CP_ALTURA });
-    });
-  }
-  for (const v of vagas) {
-    const l = lugares.get(v);
-    const num = o.numero ? o.numero(v) : { texto: v.habilidade, classe: faixa(v.habilidade) };
-    const classes = ["cp-jog"];
-    if (o.selecionado !== undefined && o.selecionado !== null && v.id === o.selecionado) classes.push("sel");
-    if (o.estrela && o.estrela(v)) classes.push("eleito");
-    if (v.fora_de_posicao) classes.push("improvisado");
-    if (v.disponivel === false) classes.push("indisponivel");
-    if (v.em_campo === false) classes.push("expulso");
-    if (v.entrou_do_banco) classes.push("entrou");
-    let dica = v.nome + " · " + v.posicao + (v.fora_de_posicao ? " improvisado" : "");
-    if (v.motivo) dica += " · " + v.motivo;
-    const botao = el("button", { classe: classes.join(" "), title: dica, "data-vaga": v.vaga },
-      classes.includes("eleito") ? el("span", { classe: "cp-estrela", "aria-hidden": "true" }, "★") : null,
-      el("span", { classe: "cp-num " + num.classe }, num.texto),
-      el("span", { classe: "cp-nome" }, primeiroNome(v.nome)),
-      el("span", { classe: "cp-papel" }, v.papel || v.posicao),
-      v.folego !== undefined ? el("span", { classe: "cp-folego" }, barraDe(v.folego)) : null);
-    botao.style.left = l.esq + "%";
-    botao.style.bottom = l.base + "%";
-    botao.addEventListener("click", () => {
-      if (botao.dataset.arrastou) {
-        delete botao.dataset.arrastou;
-        return;
-      }
-      if (o.aoClicar) o.aoClicar(v);
-    });
-    if (o.aoArrastar) {
-      botao.classList.add("movivel");
-      ligarArrasto(alvo, botao, v.vaga, o.aoArrastar);
-    }
-    alvo.append(botao);
-  }
-}
-
-function barraDe(v) {
-  const b = el("i", { classe: faixa(v) });
-  b.style.width = v + "%";
-  return b;
-}
-
-// ---------------------------------------------------------------- line-up tab
-
-const esc = { dados: null, sel: null };
-
-async function carregarEscalacao() {
-  esc.dados = await chamar("escalacao");
-  desenharEscalacao();
-}
-
-function desenharEscalacao() {
-  const d = esc.dados;
-  if (!d) return;
-  const a = d.adversario;
-  $("#esc-adversario").textContent = a
-    ? "Próximo jogo: " + (a.em_casa ? "contra" : "fora, contra") + " " + a.adversario + " (força " + a.forca_adversario + ")"
-    : "Sem jogo marcado.";
-  const fora = d.vagas.filter((v) => !v.disponivel);
-  const aviso = $("#esc-aviso");
-  aviso.hidden = !fora.length;
-  aviso.textContent = fora.length
-    ? "Escalação inválida: " + fora.map((v) => v.nome + " (" + v.motivo + ")").join(", ") + ". " +
-      "Se não corrigir, o clube entra em campo com a melhor escalação disponível."
-    : "";
-  const sel = $("#esc-formacao");
-  sel.replaceChildren(...d.formacoes.map((f) => el("option", { value: f }, f)));
-  sel.value = d.formacao;
-  sel.onchange = () => trocarFormacao(sel.value).catch(seguirAposRecusa);
-  desenharCampinho($("#esc-campo"), d.vagas, {
-    selecionado: esc.sel, livre: true, grade: d.grade,
-    aoClicar: (v) => escolherNaEscalacao(v.id),
-    aoArrastar: (vaga, x, y, casinha) => moverNoCampo(vaga, x, y, casinha).catch(seguirAposRecusa),
-  });
-  $("#esc-desenho-padrao").hidden = d.desenho_padrao;
-  const noBanco = d.banco.map((id) => d.reservas.find((r) => r.id === id)).filter((r) => r);
-  const outros = d.reservas.filter((r) => !d.banco.includes(r.id));
-  $("#esc-reservas").replaceChildren(...noBanco.concat(outros).map((r) => {
-    const banco = d.banco.includes(r.id);
-    return el("button", {
-      classe: "av-jog" + (r.id === esc.sel ? " saindo" : "") + (banco ? "" : " usado"), "data-id": r.id,
-      onclick: () => escolherNaEscalacao(r.id),
-    },
-    el("span", { classe: "pos" }, r.posicao), el("span", { classe: "nom" }, r.nome),
-    el("span", { classe: "hab " + faixa(r.habilidade) }, r.habilidade),
-    el("span", { classe: "folego" }, barraDe(r.condicao)),
-    el("span", { classe: "fnum " + faixa(r.condicao) }, banco ? "banco" : "—"));
-  }));
-}
-
-async function trocarFormacao(nome) {
-  if (!esc.dados || nome === esc.dados.formacao) return;
-  esc.sel = null;
-  try {
-    esc.dados = await chamar("definir_formacao", { nome });
-  } catch (erro) {
-    desenharEscalacao();
-    status("Não deu para mudar a formação: " + erro);
-    throw erro;
-  }
-  desenharEscalacao();
-  gancho("carregarElenco");
-  gancho("carregarBatedores");
-  status("Formação: " + nome + ".");
-}
-
-function escolherNaEscalacao(id) {
-  if (esc.sel === null) {
-    esc.sel = id;
-    desenharEscalacao();
-    return;
-  }
-  if (esc.sel === id) {
-    esc.sel = null;
-    desenharEscalacao();
-    return;
-  }
-  const a = esc.sel;
-  esc.sel = null;
-  chamar("trocar_escalacao", { a, b: id }).then((v) => {
-    esc.dados = v;
-    desenharEscalacao();
-    gancho("carregarElenco");
-    gancho("carregarBatedores");
-    status("Escalação alterada.");
-  }, (erro) => {
-    desenharEscalacao();
-    status("Não deu para trocar: " + erro);
-    seguirAposRecusa(erro);
-  });
-}
-
-// The page never draws the drop itself: the core places the slot and the pitch shows it.
-async function moverNoCampo(vaga, x, y, casinha) {
-  try {
-    esc.dados = await chamar("mover_vaga", { vaga, x, y });
-  } catch (erro) {
-    status("Não deu para mover: " + erro);
-    await carregarEscalacao();
-    throw erro;
-  }
-  desenharEscalacao();
-  status(casinha ? "Reposicionado: " + casinha + "." : "Time reposicionado.");
-}
-
-async function voltarAoDesenhoPadrao() {
-  try {
-    esc.dados = await chamar("desenho_padrao");
-  } catch (erro) {
-    status("Não deu para desfazer: " + erro);
-    throw erro;
-  }
-  desenharEscalacao();
-  status("Time de volta ao desenho da formação.");
-}
-
-const BATEDORES = [["s-penalti", "penalti"], ["s-falta", "falta"], ["s-escanteio", "escanteio"]];
-
-// Only starters are offered, never the goalkeeper: another choice would do nothing on the pitch.
-async function carregarBatedores() {
-  const p = estado.painel;
-  if (!p || !p.tatica) return;
-  const vista = await chamar("escalacao");
-  const titulares = vista.vagas;
-  const todos = titulares.concat(vista.reservas);
-  const rotulo = (id) => {
-    const j = todos.find((x) => x.id === id);
-    return j ? j.nome + " (" + j.posicao + " " + j.habilidade + ")" : null;
-  };
-  const candidatos = titulares.filter((v) => v.posicao !== "GOL");
-  for (const [idSelect, chave] of BATEDORES) {
-    const sugestao = rotulo(p.tatica["sugestao_" + chave]);
-    const select = $("#" + idSelect);
-    select.replaceChildren(
-      el("option", { value: "" }, "Automático" + (sugestao ? " — hoje: " + sugestao : "")),
-      ...candidatos.map((v) => el("option", { value: v.id }, rotulo(v.id))));
-    const escolhido = p.tatica["batedor_" + chave];
-    select.value = candidatos.some((v) => v.id === escolhido) ? String(escolhido) : "";
-  }
-}
-
-function batedor(idSelect) {
-  const v = $("#" + idSelect).value;
-  return v === "" ? null : Number(v);
-}
-
-async function enviarTatica() {
-  const t = {
-    linha: Number($("#s-linha").value) / 100,
-    largura: Number($("#s-largura").value) / 100,
-    pressao: Number($("#s-pressao").value) / 100,
-    batedor_penalti: batedor("s-penalti"),
-    batedor_falta: batedor("s-falta"),
-    batedor_escanteio: batedor("s-escanteio"),
-  };
-  for (const nome of ["linha", "largura", "pressao"]) $("#v-" + nome).textContent = $("#s-" + nome).value;
-  await chamar("definir_tatica", { t });
-  if (estado.painel && estado.painel.tatica) Object.assign(estado.painel.tatica, t);
-  status("Tática atualizada.");
-}
-
-function ligarEscalacao() {
-  $("#esc-desenho-padrao").addEventListener("click", () => voltarAoDesenhoPadrao().catch(seguirAposRecusa));
-  for (const nome of ["linha", "largura", "pressao"]) {
-    const barra = $("#s-" + nome);
-    barra.addEventListener("input", () => { $("#v-" + nome).textContent = barra.value; });
-    barra.addEventListener("change", () => enviarTatica().catch(seguirAposRecusa));
-  }
-  for (const [idSelect] of BATEDORES)
-    $("#" + idSelect).addEventListener("change", () => enviarTatica().catch(seguirAposRecusa));
-}
-
 // ---------------------------------------------------------------- controls and keys
 
 function ligarControles() {
@@ -1361,7 +819,6 @@ function ligarControles() {
   $("#proposta-recusar").addEventListener("click", () => responderProposta(false));
   $("#proposta-depois").addEventListener("click", () => { $("#proposta").hidden = true; });
   document.addEventListener("keydown", aoTeclar);
-  ligarEscalacao();
 }
 
 // Elements that act on Space and Enter themselves: the key does their action only.
@@ -1371,7 +828,7 @@ function aoTeclar(ev) {
   if ($("#tela-jogo").hidden) return;  // the start screen has no shortcuts
   // The live overlay's keyboard is the match's own.
   if (ativa("#ao-vivo")) {
-    gancho("teclaAoVivo", ev);
+    teclaAoVivo(ev);
     return;
   }
   const sobreposicoes = ["#modal", "#ficha", "#negociar", "#proposta"];
@@ -1380,9 +837,9 @@ function aoTeclar(ev) {
     const algumaAberta = sobreposicoes.some(ativa);
     $("#modal").hidden = true;
     $("#proposta").hidden = true;
-    gancho("fecharFicha");
-    gancho("fecharNegociacao");
-    if (!algumaAberta && abaAtiva() === "times" && times.aberto !== null) gancho("voltarAosTimes");
+    fecharFicha();
+    fecharNegociacao();
+    if (!algumaAberta && abaAtiva() === "times" && times.aberto !== null) voltarAosTimes();
     return;
   }
   if (sobreposicoes.some(ativa)) return;

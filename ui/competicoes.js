@@ -46,7 +46,7 @@ function escolherCampeonato(c) {
     estado.divisaoTabela = c.divisao;
     desenharAbasDeDivisao("#abas-tabela", () => estado.divisaoTabela);
   }
-  gancho("carregarTabela");
+  carregarTabela().catch(seguirAposRecusa);
 }
 
 // The arguments of the division views: null as the country means the career's own.
@@ -216,7 +216,7 @@ function ligarTabela() {
     botao.classList.add("ativa");
     estado.divisaoTabela = Number(botao.dataset.div);
     estado.estadualTabela = null;
-    gancho("carregarTabela");
+    carregarTabela().catch(seguirAposRecusa);
   });
 }
 
@@ -247,7 +247,7 @@ function desenharLideres(alvo, linhas, valor, vazio) {
       "nota " + l.nota.toFixed(1), l.melhor_partida + "× craque da partida"].join(" · "),
   },
   el("span", { classe: "rank-pos" }, i + 1),
-  el("button", { classe: "nome-jogador", "data-id": l.id, onclick: () => gancho("abrirFicha", Number(l.id)) }, l.nome),
+  el("button", { classe: "nome-jogador", "data-id": l.id, onclick: () => abrirFicha(Number(l.id)).catch(seguirAposRecusa) }, l.nome),
   el("span", { classe: "rank-clube" }, l.sigla),
   el("span", { classe: "rank-num" }, valor(l)))));
 }
@@ -267,7 +267,7 @@ function desenharSelecao(e) {
     jogos(e.minimo_selecao);
   desenharCampinho(campo, e.selecao, {
     numero: (v) => ({ texto: v.nota.toFixed(1), classe: faixa(v.nota * 10) }),
-    aoClicar: (v) => gancho("abrirFicha", Number(v.id)),
+    aoClicar: (v) => abrirFicha(Number(v.id)).catch(seguirAposRecusa),
   });
   desenharLideres("#lid-selecao-lista", e.selecao, (l) => l.nota.toFixed(1), "");
 }
@@ -293,7 +293,7 @@ async function desenharSeletorDeCopa() {
     lista.onchange = () => {
       const minha = copasDoAno.find((c) => c[2]);
       copaEscolhida = minha && minha[0] === lista.value ? null : lista.value;
-      gancho("carregarCopa");
+      carregarCopa().catch(seguirAposRecusa);
     };
   }
   const minha = copasDoAno.find((c) => c[2]);
@@ -345,7 +345,7 @@ async function carregarContinental() {
     classe: t.codigo === cont.aberto ? "aba ativa" : "aba", "data-cont": t.codigo,
     onclick: () => {
       cont.aberto = t.codigo;
-      gancho("carregarContinental");
+      carregarContinental().catch(seguirAposRecusa);
     },
   }, t.nome, t.seu ? [" ", el("span", { classe: "ponto-seu" }, "●")] : null)));
   const t = cont.lista.find((x) => x.codigo === cont.aberto);
@@ -425,7 +425,7 @@ async function carregarTimes() {
 
 function voltarAosTimes() {
   times.aberto = null;
-  gancho("carregarTimes");
+  carregarTimes().catch(seguirAposRecusa);
 }
 
 async function abrirTime(id) {
@@ -438,7 +438,7 @@ async function abrirTime(id) {
     times.aberto = null;
     throw erro;
   }
-  const jogadores = COMANDOS_POR_VIR.has("elenco") ? [] : await chamar("elenco", { clube: id });
+  const jogadores = await chamar("elenco", { clube: id });
   $("#times-lista").hidden = true;
   $("#times-clube").hidden = false;
   const c = p.clube;
@@ -464,7 +464,7 @@ async function abrirTime(id) {
     : [el("span", { classe: "fraco" }, vazio)]));
   jogos("#tc-ultimos", p.ultimos, "ainda não jogou nesta temporada");
   jogos("#tc-proximos", p.proximos, "não tem mais jogos nesta temporada");
-  gancho("preencherTabelaDeJogadores", "#tabela-time", jogadores, times.ordem);
+  preencherTabelaDeJogadores("#tabela-time", jogadores, times.ordem);
   await carregarBaseDoClube(id, p.seu);
   await carregarTrofeus("#tc-trofeus", "#tc-trofeus-dica", id);
 }
@@ -500,7 +500,7 @@ async function carregarBaseDoClube(id, seu) {
   $("#tc-base-aviso").textContent = aviso;
   $("#tc-base-aviso").hidden = !aviso;
   for (const g of garotos) {
-    const cartao = gancho("cartaoDeJovem", g);
+    const cartao = cartaoDeJovem(g);
     if (cartao) grade.append(cartao);
   }
   if (fechada) grade.querySelectorAll(".acao-propor").forEach((b) => { b.disabled = true; });

@@ -100,13 +100,13 @@ function alternarColunas() {
   if (COLUNAS_EXTRA.includes(estado.ordem.col)) {
     estado.ordem.col = null;
     estado.ordem.desc = false;
-    if (estado.elenco) gancho("carregarElenco");
+    if (estado.elenco) carregarElenco().catch(seguirAposRecusa);
   }
   const t = typeof times === "object" && times ? times : null;
   if (t && t.ordem && COLUNAS_EXTRA.includes(t.ordem.col)) {
     t.ordem.col = null;
     t.ordem.desc = false;
-    if (t.aberto !== null && t.aberto !== undefined) gancho("abrirTime", t.aberto);
+    if (t.aberto !== null && t.aberto !== undefined) abrirTime(t.aberto).catch(seguirAposRecusa);
   }
 }
 
@@ -130,7 +130,7 @@ function linhaDeJogador(j, opcoes) {
   const nome = el("button", { type: "button", classe: "nome-jogador" }, j.nome);
   nome.addEventListener("click", (ev) => {
     ev.stopPropagation();
-    gancho("abrirFicha", j.id);
+    abrirFicha(j.id).catch(seguirAposRecusa);
   });
   const tr = el("tr", { classe: classes.join(" "), "data-id": j.id },
     el("td", null, j.titular ? "●" : ""),
@@ -163,7 +163,7 @@ function preencherTabelaDeJogadores(tabela, jogadores, o, opcoes) {
 }
 
 async function carregarElenco() {
-  gancho("carregarRenovacoes");
+  carregarRenovacoes().catch(seguirAposRecusa);
   estado.clubesCarreira = await chamar("clubes");
   estado.elenco = await chamar("elenco", { clube: null });
   const p = estado.painel;
@@ -327,7 +327,7 @@ async function proporJovem(j, botao) {
   status(r.texto);
   aplicarPainel(await chamar("painel"));
   const t = typeof times === "object" && times ? times : null;
-  if (t && t.aberto !== null && t.aberto !== undefined) gancho("abrirTime", t.aberto);
+  if (t && t.aberto !== null && t.aberto !== undefined) abrirTime(t.aberto).catch(seguirAposRecusa);
 }
 
 function ligarElenco() {

@@ -1,6 +1,6 @@
 "use strict";
 // The player card: everything the page knows of one player, and the decisions about him
-// (an offer, listing him, retiring him). Every list opens it by gancho("abrirFicha", id).
+// (an offer, listing him, retiring him). Every list opens it by abrirFicha(id).
 
 let fichaAberta = null;
 
@@ -111,8 +111,8 @@ async function anunciarDaFicha() {
   await chamar("mercado_listar", { id: f.id, preco });
   status(f.nome + " anunciado por " + dinheiro(preco) + ".");
   fecharFicha();
-  if (abaAtiva() === "mercado") gancho("carregarMercado");
-  else gancho("carregarElenco");
+  if (abaAtiva() === "mercado") carregarMercado().catch(seguirAposRecusa);
+  else carregarElenco().catch(seguirAposRecusa);
 }
 
 async function tirarDaVitrine() {
@@ -120,7 +120,7 @@ async function tirarDaVitrine() {
   await chamar("mercado_listar", { id: f.id, preco: null });
   status(f.nome + " saiu da vitrine.");
   fecharFicha();
-  gancho("carregarElenco");
+  carregarElenco().catch(seguirAposRecusa);
 }
 
 // Retiring can't be undone: the first click arms the button and shows the boy's name field.
@@ -144,8 +144,8 @@ async function aposentarDaFicha() {
   status(frase);
   fecharFicha();
   aplicarPainel(await chamar("painel"));
-  gancho("carregarElenco");
-  gancho("carregarBase");
+  carregarElenco().catch(seguirAposRecusa);
+  carregarBase().catch(seguirAposRecusa);
 }
 
 function ligarFicha() {
@@ -156,7 +156,7 @@ function ligarFicha() {
   $("#ficha-negociar").addEventListener("click", () => {
     const id = fichaAberta.id;
     fecharFicha();
-    gancho("abrirNegociacao", id);
+    abrirNegociacao(id).catch(seguirAposRecusa);
   });
   $("#ficha-anunciar").addEventListener("click", () => anunciarDaFicha().catch(seguirAposRecusa));
   $("#ficha-tirar").addEventListener("click", () => tirarDaVitrine().catch(seguirAposRecusa));

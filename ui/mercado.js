@@ -63,7 +63,7 @@ function ligarPrazos(alvo, livre) {
 
 // The squad tab's loaders, the renewal box among them.
 function recarregarElenco() {
-  for (const carregador of CARREGADORES.elenco) gancho(carregador);
+  for (const carregador of carregadoresDaAba("elenco")) carregador().catch(seguirAposRecusa);
 }
 
 async function carregarRenovacoes() {
@@ -148,7 +148,7 @@ function linhaDoMercado(a) {
   const fraco = (texto) => el("span", { classe: "fraco" }, texto);
   const traco = () => fraco("—");
   return el("tr", { classe: !a.negociavel && !a.emprestavel ? "fora-de-alcance" : null, "data-id": a.id },
-    el("td", null, el("button", { classe: "nome-jogador", onclick: () => gancho("abrirFicha", a.id) }, a.nome)),
+    el("td", null, el("button", { classe: "nome-jogador", onclick: () => abrirFicha(a.id).catch(seguirAposRecusa) }, a.nome)),
     el("td", null, a.clube, " ", fraco(etiquetaDeOrigem(a))),
     el("td", null, a.posicao),
     el("td", null, a.idade),
@@ -159,12 +159,12 @@ function linhaDoMercado(a) {
     el("td", null, a.emprestavel ? a.participacao_minima + "% do salário" : traco()),
     el("td", null, fraco(dinheiro(a.salario) + "/ano")),
     el("td", null, fraco("até " + a.contrato_ate)),
-    el("td", null, el("button", { classe: "secundario acao", onclick: () => gancho("abrirNegociacao", a.id) },
+    el("td", null, el("button", { classe: "secundario acao", onclick: () => abrirNegociacao(a.id).catch(seguirAposRecusa) },
       "Negociar")));
 }
 
 async function carregarMercado() {
-  gancho("carregarLivres");
+  carregarLivres().catch(seguirAposRecusa);
   desenharBarraDoMercado(await chamar("mercado_estado"));
   await listarVitrine();
   const linhas = await chamar("mercado_buscar", { filtro: filtroAtual() });
@@ -175,10 +175,6 @@ async function carregarMercado() {
 // The coach's own players on the transfer list.
 async function listarVitrine() {
   const caixa = $("#merc-vitrine");
-  if (COMANDOS_POR_VIR.has("elenco")) {
-    caixa.hidden = true;
-    return;
-  }
   const anunciados = (await chamar("elenco", { clube: null })).filter((j) => j.pedido !== null);
   caixa.hidden = !anunciados.length;
   if (!anunciados.length) return;
@@ -206,7 +202,7 @@ function buscarEmInstantes() {
   clearTimeout(mercadoTimer);
   mercadoTimer = setTimeout(() => {
     mercadoTimer = null;
-    gancho("carregarMercado");
+    carregarMercado().catch(seguirAposRecusa);
   }, ESPERA_DA_BUSCA);
 }
 
@@ -307,20 +303,20 @@ function ligarMercado() {
     $(s).addEventListener("input", buscarEmInstantes);
   }
   for (const s of ["#f-posicao", "#f-divisao", "#f-negociaveis", "#f-venda", "#f-emprestimo"]) {
-    $(s).addEventListener("change", () => gancho("carregarMercado"));
+    $(s).addEventListener("change", () => carregarMercado().catch(seguirAposRecusa));
   }
   // A division number of another country would empty the list with nothing to say why.
   $("#f-pais").addEventListener("change", () => {
     divisoesDoFiltro();
     $("#f-divisao").value = "";
-    gancho("carregarMercado");
+    carregarMercado().catch(seguirAposRecusa);
   });
   $("#neg-fechar").addEventListener("click", fecharNegociacao);
   $("#neg-cancelar").addEventListener("click", fecharNegociacao);
   $("#negociar").addEventListener("click", (ev) => {
     if (ev.target === ev.currentTarget) fecharNegociacao();
   });
-  $("#neg-enviar").addEventListener("click", () => gancho("enviarProposta"));
+  $("#neg-enviar").addEventListener("click", () => enviarProposta().catch(seguirAposRecusa));
   for (const aba of $$(".neg-abas .aba")) aba.addEventListener("click", () => aplicarModo(aba.dataset.modo));
   $("#neg-participacao").addEventListener("change", dicaDoEmprestimo);
 }

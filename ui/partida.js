@@ -163,7 +163,7 @@ function mostrarNotas(sj) {
 }
 
 function botaoDeNome(n, antes) {
-  return el("button", { classe: "nome-jogador", onclick: () => gancho("abrirFicha", n.id) }, antes || null, n.nome);
+  return el("button", { classe: "nome-jogador", onclick: () => abrirFicha(n.id).catch(seguirAposRecusa) }, antes || null, n.nome);
 }
 
 function linhaDeNota(n) {
@@ -210,7 +210,7 @@ function mostrarSelecaoDaRodada(r) {
   desenharCampinho($("#modal-selecao-campo"), vagas, {
     numero: (v) => ({ texto: umaCasa(v.nota), classe: faixa(v.nota * 10) }),
     estrela: (v) => v === estrela,
-    aoClicar: (v) => gancho("abrirFicha", v.id),
+    aoClicar: (v) => abrirFicha(v.id).catch(seguirAposRecusa),
   });
   $("#modal-selecao-lista").replaceChildren(...vagas.map((v) => {
     const eleito = v === estrela;

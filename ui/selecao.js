@@ -57,7 +57,7 @@ function desenharConvocacao(v, m, editavel) {
     const caixa = el("input", { type: "checkbox", "data-id": j.id, checked: marcado, disabled: !editavel });
     const linha = el("tr", { classe: marcado ? "voce" : null },
       el("td", null, caixa),
-      el("td", null, el("button", { classe: "nome-jogador", onclick: () => gancho("abrirFicha", j.id) }, j.nome)),
+      el("td", null, el("button", { classe: "nome-jogador", onclick: () => abrirFicha(j.id).catch(seguirAposRecusa) }, j.nome)),
       el("td", null, j.posicao),
       el("td", null, j.idade),
       el("td", null, el("b", null, j.habilidade)),
@@ -95,7 +95,7 @@ function desenharMundial() {
   $("#sel-jogar").hidden = !(m.em_andamento && m.sua);
 
   // The groups are drawn by the continental tab's group table.
-  $("#sel-mundial-grupos").replaceChildren(...m.grupos.map((g) => gancho("tabelaDeGrupo", g)).filter(Boolean));
+  $("#sel-mundial-grupos").replaceChildren(...m.grupos.map(tabelaDeGrupo));
   $("#sel-mundial-fases").replaceChildren(...m.fases.map((f) => el("div", { classe: "copa-fase" },
     el("div", { classe: "copa-fase-topo" }, el("b", null, f.nome)),
     f.definida ? f.jogos.map(linhaDeJogoDeCopa)
@@ -153,7 +153,7 @@ async function jogarMundial() {
     const r = await chamar("mundial_avancar");
     aplicarPainel(await chamar("painel"));
     selNac.marcados = null;
-    gancho("mostrarResultadoDoMundial", r);
+    mostrarResultadoDoMundial(r);
     status("Copa do Mundo: " + r.fase + ".");
   } catch (erro) {
     seguirAposRecusa(erro);

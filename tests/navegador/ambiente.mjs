@@ -28,10 +28,19 @@ export async function abrirAmbiente(prefixo) {
     rmSync(pasta, { recursive: true, force: true });
     throw erro;
   }
+  // An error the page did not catch (a function missing from the scripts, say) fails the
+  // file, unless the test provokes it on purpose and says so with `permitirErros`.
+  const errosDaPagina = [];
+  const errosPermitidos = new WeakSet();
+  contexto.on("page", (pg) => pg.on("pageerror", (erro) => {
+    if (!errosPermitidos.has(pg)) errosDaPagina.push(erro.message);
+  }));
+  const permitirErros = (pg) => errosPermitidos.add(pg);
   const fechar = async () => {
     await contexto.close();
     servidor.kill();
     rmSync(pasta, { recursive: true, force: true });
+    assert.deepEqual(errosDaPagina, [], "erros da página não capturados");
   };
   // A new career saved by the core (made once per file, the world takes a while), edited on
   // disk by `mudar`, then loaded through the start screen's "continue" button as a player
@@ -59,7 +68,7 @@ export async function abrirAmbiente(prefixo) {
     await p.locator("#tela-jogo").waitFor();
     return { p, save };
   };
-  return { base, contexto, pasta, scriptDaPonte, fechar, carreiraSalva };
+  return { base, contexto, pasta, scriptDaPonte, fechar, carreiraSalva, permitirErros };
 }
 
 // A page of the environment at the game screen of a new career (coach "Ana", club 0,

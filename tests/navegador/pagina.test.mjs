@@ -6,10 +6,10 @@ import { rmSync } from "node:fs";
 import { join } from "node:path";
 import { abrirAmbiente } from "./ambiente.mjs";
 
-let base, contexto, pasta, scriptDaPonte, fechar;
+let base, contexto, pasta, scriptDaPonte, fechar, permitirErros;
 
 before(async () => {
-  ({ base, contexto, pasta, scriptDaPonte, fechar } = await abrirAmbiente("qv-navegador-"));
+  ({ base, contexto, pasta, scriptDaPonte, fechar, permitirErros } = await abrirAmbiente("qv-navegador-"));
 });
 
 after(async () => {
@@ -69,6 +69,7 @@ test("recusa mostra \"Erro: \" e o texto na linha de status, e na caixa da tela 
 
 test("recusa não tratada abre a capa de falha, que não sai", async () => {
   const p = await abrir();
+  permitirErros(p);
   await p.evaluate(() => { chamar("painel"); });
   const capa = p.locator(".falha");
   await capa.waitFor();
@@ -243,11 +244,14 @@ test("filtro de país do mercado troca as divisões e volta a \"Todas as divisõ
   await p.close();
 });
 
-// Every name that the script calls is defined by the script or by the browser: a call of
-// a function that does not exist yet only fails when its path runs, maybe in a career.
-test("o script não chama função que não existe", async () => {
-  const { readFileSync } = await import("node:fs");
-  const fonte = readFileSync(new URL("../../ui/app.js", import.meta.url), "utf8")
+// Every name that the scripts call is defined by the scripts or by the browser: a call of
+// a function that does not exist only fails when its path runs, maybe in a career.
+test("os scripts não chamam função que não existe", async () => {
+  const { readFileSync, readdirSync } = await import("node:fs");
+  const pasta = new URL("../../ui/", import.meta.url);
+  const arquivos = readdirSync(pasta).filter((n) => n.endsWith(".js"));
+  assert.ok(arquivos.includes("app.js") && arquivos.includes("escalacao.js"), arquivos.join(" "));
+  const fonte = arquivos.map((n) => readFileSync(new URL(n, pasta), "utf8")).join("\n")
     .replace(/\/\*[\s\S]*?\*\//g, " ")
     .replace(/`(?:\\[\s\S]|[^\\`])*`|"(?:\\.|[^\\"\n])*"|'(?:\\.|[^\\'\n])*'/g, '""')
     .replace(/\/\/[^\n]*/g, " ")
@@ -487,7 +491,7 @@ test("painel: posição 0, insígnias, 14 notícias, diretoria, proposta e demis
   const p = await abrir({ ponte: false, falsa: true });
   const r = await p.evaluate(async ([base, demissao, proposta]) => {
     window.__avancos = 0;
-    window.avancar = () => { window.__avancos += 1; };
+    window.avancar = async () => { window.__avancos += 1; };
     const texto = (s) => document.querySelector(s).textContent;
     const visivel = (s) => !document.querySelector(s).hidden;
     const tecla = (key, alvo = document.body) =>
@@ -648,7 +652,6 @@ test("painel: posição 0, insígnias, 14 notícias, diretoria, proposta e demis
 test("carreira e troféus do Clube, e as linhas compartilhadas", async () => {
   const p = await abrir({ ponte: false, falsa: true });
   const r = await p.evaluate(async () => {
-    COMANDOS_POR_VIR.clear();
     window.__respostas.carreira = { passagens: [
       { sigla: "AAA", nome: "Primeiro", inicio: 2026, fim: 2027 },
       { sigla: "BBB", nome: "Segundo <b>", inicio: 2028, fim: null }] };

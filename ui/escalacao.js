@@ -1,0 +1,175 @@
+"use strict";
+// The line-up tab: the formation, the swap by two clicks, the drag on the grid, the bench,
+// the tactic's sliders and the set-piece takers.
+
+// ---------------------------------------------------------------- line-up tab
+
+const esc = { dados: null, sel: null };
+
+async function carregarEscalacao() {
+  esc.dados = await chamar("escalacao");
+  desenharEscalacao();
+}
+
+function desenharEscalacao() {
+  const d = esc.dados;
+  if (!d) return;
+  const a = d.adversario;
+  $("#esc-adversario").textContent = a
+    ? "Próximo jogo: " + (a.em_casa ? "contra" : "fora, contra") + " " + a.adversario + " (força " + a.forca_adversario + ")"
+    : "Sem jogo marcado.";
+  const fora = d.vagas.filter((v) => !v.disponivel);
+  const aviso = $("#esc-aviso");
+  aviso.hidden = !fora.length;
+  aviso.textContent = fora.length
+    ? "Escalação inválida: " + fora.map((v) => v.nome + " (" + v.motivo + ")").join(", ") + ". " +
+      "Se não corrigir, o clube entra em campo com a melhor escalação disponível."
+    : "";
+  const sel = $("#esc-formacao");
+  sel.replaceChildren(...d.formacoes.map((f) => el("option", { value: f }, f)));
+  sel.value = d.formacao;
+  sel.onchange = () => trocarFormacao(sel.value).catch(seguirAposRecusa);
+  desenharCampinho($("#esc-campo"), d.vagas, {
+    selecionado: esc.sel, livre: true, grade: d.grade,
+    aoClicar: (v) => escolherNaEscalacao(v.id),
+    aoArrastar: (vaga, x, y, casinha) => moverNoCampo(vaga, x, y, casinha).catch(seguirAposRecusa),
+  });
+  $("#esc-desenho-padrao").hidden = d.desenho_padrao;
+  const noBanco = d.banco.map((id) => d.reservas.find((r) => r.id === id)).filter((r) => r);
+  const outros = d.reservas.filter((r) => !d.banco.includes(r.id));
+  $("#esc-reservas").replaceChildren(...noBanco.concat(outros).map((r) => {
+    const banco = d.banco.includes(r.id);
+    return el("button", {
+      classe: "av-jog" + (r.id === esc.sel ? " saindo" : "") + (banco ? "" : " usado"), "data-id": r.id,
+      onclick: () => escolherNaEscalacao(r.id),
+    },
+    el("span", { classe: "pos" }, r.posicao), el("span", { classe: "nom" }, r.nome),
+    el("span", { classe: "hab " + faixa(r.habilidade) }, r.habilidade),
+    el("span", { classe: "folego" }, barraDe(r.condicao)),
+    el("span", { classe: "fnum " + faixa(r.condicao) }, banco ? "banco" : "—"));
+  }));
+}
+
+async function trocarFormacao(nome) {
+  if (!esc.dados || nome === esc.dados.formacao) return;
+  esc.sel = null;
+  try {
+    esc.dados = await chamar("definir_formacao", { nome });
+  } catch (erro) {
+    desenharEscalacao();
+    status("Não deu para mudar a formação: " + erro);
+    throw erro;
+  }
+  desenharEscalacao();
+  carregarElenco().catch(seguirAposRecusa);
+  carregarBatedores().catch(seguirAposRecusa);
+  status("Formação: " + nome + ".");
+}
+
+function escolherNaEscalacao(id) {
+  if (esc.sel === null) {
+    esc.sel = id;
+    desenharEscalacao();
+    return;
+  }
+  if (esc.sel === id) {
+    esc.sel = null;
+    desenharEscalacao();
+    return;
+  }
+  const a = esc.sel;
+  esc.sel = null;
+  chamar("trocar_escalacao", { a, b: id }).then((v) => {
+    esc.dados = v;
+    desenharEscalacao();
+    carregarElenco().catch(seguirAposRecusa);
+    carregarBatedores().catch(seguirAposRecusa);
+    status("Escalação alterada.");
+  }, (erro) => {
+    desenharEscalacao();
+    status("Não deu para trocar: " + erro);
+    seguirAposRecusa(erro);
+  });
+}
+
+// The page never draws the drop itself: the core places the slot and the pitch shows it.
+async function moverNoCampo(vaga, x, y, casinha) {
+  try {
+    esc.dados = await chamar("mover_vaga", { vaga, x, y });
+  } catch (erro) {
+    status("Não deu para mover: " + erro);
+    await carregarEscalacao();
+    throw erro;
+  }
+  desenharEscalacao();
+  status(casinha ? "Reposicionado: " + casinha + "." : "Time reposicionado.");
+}
+
+async function voltarAoDesenhoPadrao() {
+  try {
+    esc.dados = await chamar("desenho_padrao");
+  } catch (erro) {
+    status("Não deu para desfazer: " + erro);
+    throw erro;
+  }
+  desenharEscalacao();
+  status("Time de volta ao desenho da formação.");
+}
+
+const BATEDORES = [["s-penalti", "penalti"], ["s-falta", "falta"], ["s-escanteio", "escanteio"]];
+
+// Only starters are offered, never the goalkeeper: another choice would do nothing on the pitch.
+async function carregarBatedores() {
+  const p = estado.painel;
+  if (!p || !p.tatica) return;
+  const vista = await chamar("escalacao");
+  const titulares = vista.vagas;
+  const todos = titulares.concat(vista.reservas);
+  const rotulo = (id) => {
+    const j = todos.find((x) => x.id === id);
+    return j ? j.nome + " (" + j.posicao + " " + j.habilidade + ")" : null;
+  };
+  const candidatos = titulares.filter((v) => v.posicao !== "GOL");
+  for (const [idSelect, chave] of BATEDORES) {
+    const sugestao = rotulo(p.tatica["sugestao_" + chave]);
+    const select = $("#" + idSelect);
+    select.replaceChildren(
+      el("option", { value: "" }, "Automático" + (sugestao ? " — hoje: " + sugestao : "")),
+      ...candidatos.map((v) => el("option", { value: v.id }, rotulo(v.id))));
+    const escolhido = p.tatica["batedor_" + chave];
+    select.value = candidatos.some((v) => v.id === escolhido) ? String(escolhido) : "";
+  }
+}
+
+function batedor(idSelect) {
+  const v = $("#" + idSelect).value;
+  return v === "" ? null : Number(v);
+}
+
+async function enviarTatica() {
+  const t = {
+    linha: Number($("#s-linha").value) / 100,
+    largura: Number($("#s-largura").value) / 100,
+    pressao: Number($("#s-pressao").value) / 100,
+    batedor_penalti: batedor("s-penalti"),
+    batedor_falta: batedor("s-falta"),
+    batedor_escanteio: batedor("s-escanteio"),
+  };
+  for (const nome of ["linha", "largura", "pressao"]) $("#v-" + nome).textContent = $("#s-" + nome).value;
+  await chamar("definir_tatica", { t });
+  if (estado.painel && estado.painel.tatica) Object.assign(estado.painel.tatica, t);
+  status("Tática atualizada.");
+}
+
+function ligarEscalacao() {
+  $("#esc-desenho-padrao").addEventListener("click", () => voltarAoDesenhoPadrao().catch(seguirAposRecusa));
+  for (const nome of ["linha", "largura", "pressao"]) {
+    const barra = $("#s-" + nome);
+    barra.addEventListener("input", () => { $("#v-" + nome).textContent = barra.value; });
+    barra.addEventListener("change", () => enviarTatica().catch(seguirAposRecusa));
+  }
+  for (const [idSelect] of BATEDORES)
+    $("#" + idSelect).addEventListener("change", () => enviarTatica().catch(seguirAposRecusa));
+}
+
+ligarEscalacao();
