@@ -52,7 +52,7 @@ TEST_F(BatedoresPeloDespachante, TaticaComBatedorDeForaERecusada) {
     for (const auto& caso : casos) {
         EXPECT_EQ(m.recusa("definir_tatica", tatica(caso.vaga, caso.id)), caso.recusa);
         EXPECT_EQ(c().tatica, antes) << caso.vaga;
-        EXPECT_EQ(save(), "<nenhum>") << caso.vaga;
+        EXPECT_TRUE(save() == "<nenhum>") << caso.vaga;  // no save dumped whole on failure
     }
     salvar_e_carregar(NENHUM);
 }

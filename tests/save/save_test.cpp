@@ -527,7 +527,11 @@ TEST(Save, BatedorForaDoElencoVoltaAoAutomaticoNaCarga) {
         c.tatica = caso.tatica;
         const auto r = ler_carreira(escrever_carreira(c));
         ASSERT_TRUE(std::holds_alternative<Career>(r)) << texto(r);
-        EXPECT_EQ(std::get<Career>(r).tatica, caso.esperada);
+        const TaticaEscolhida& lida = std::get<Career>(r).tatica;
+        EXPECT_EQ(lida.batedor_penalti, caso.esperada.batedor_penalti);
+        EXPECT_EQ(lida.batedor_falta, caso.esperada.batedor_falta);
+        EXPECT_EQ(lida.batedor_escanteio, caso.esperada.batedor_escanteio);
+        EXPECT_EQ(lida, caso.esperada);  // the sliders and the drawing untouched
     }
 }
 
