@@ -201,6 +201,42 @@ TEST(MotorForma, BuscaDeApoioRepetidaNaMesmaAtualizacao) {
     }
 }
 
+// Fast opponents crowd the goal that slow attackers attack, and the value is large and
+// falls off sharply away from that goal: the cells of the highest value are worth hardly
+// more than 0.35 of it (control near 0), and the best cell is often one of much lower
+// value that the attacker's side controls. The search's cut must take the weight's true
+// floor, 0.35 of the value, or it drops that cell.
+TEST(MotorForma, BuscaDeApoioComOAdversarioNaFrenteDoGol) {
+    Confronto c(21);
+    auto m = c.partida();
+    Gerador g = Gerador::novo(17);
+    for (int caso = 0; caso < 2000; ++caso) {
+        const int lado = caso % 2;
+        const float d = lado == 0 ? 1.0f : -1.0f;
+        m->params[13] = 2.0f + 18.0f * g.uniforme();
+        m->params[14] = 4.0f + 12.0f * g.uniforme();
+        m->params[15] = 0.1f * g.uniforme();
+        for (size_t j = 0; j < 22; ++j) {
+            const bool atacante = static_cast<int>(j / 11) == lado;
+            // The attackers between 15 and 35 m from that goal, the defenders within 8 m of it.
+            const float ate_o_gol = atacante ? 15.0f + 20.0f * g.uniforme() : 8.0f * g.uniforme();
+            m->x[j] = d * (52.5f - ate_o_gol);
+            m->y[j] = (atacante ? 40.0f : 24.0f) * (g.uniforme() - 0.5f);
+            m->vx[j] = m->vy[j] = 0.0f;
+            m->top_speed[j] = atacante ? 3.0f : 9.0f;
+        }
+        Match::ApoioDaForma apoio = m->apoio_para(lado);
+        for (int i : {11 * lado + 7, 11 * lado + 9}) {
+            const float fx = m->x[static_cast<size_t>(i)], fy = m->y[static_cast<size_t>(i)];
+            float tx = 0, ty = 0, rx = 0, ry = 0;
+            m->support_search(i, fx, fy, tx, ty, apoio);
+            celula_de_referencia(*m, i, fx, fy, rx, ry);
+            EXPECT_EQ(tx, rx) << caso << ' ' << i;
+            EXPECT_EQ(ty, ry) << caso << ' ' << i;
+        }
+    }
+}
+
 TEST(MotorForma, LinhaDeDefesaComAUrgencia) {
     // At the final whistle, a carrier on the centre spot; nobody near the defended goal, so
     // the defending side's back four keep the line: D = 52.5 - 12 + 3 × U from their goal,
