@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "career/core/numeros.h"
+#include "engine/busca_de_apoio.h"
 #include "engine/exponencial.h"
 #include "engine/oito.h"
 #include "engine/partida.h"
@@ -28,9 +29,8 @@ constexpr Centros CENTROS = [] {
     return c;
 }();
 
-// The largest float whose square root is at most 18: sqrt(q) > 18 exactly when q > this.
-constexpr float LIMITE_18M_AO_QUADRADO = 0x1.440002p+8f;
-// And at most 28: the square root of the next float up, 784 + 2^-14, already rounds above 28.
+// The largest float whose square root is at most 28 (LIMITE_18M_AO_QUADRADO is the same for
+// 18 m): the square root of the next float up, 784 + 2^-14, already rounds above 28.
 constexpr float LIMITE_28M_AO_QUADRADO = 784.0f;
 
 // Up to eight cells at once (the lanes): each side's smallest reach time to the cell
