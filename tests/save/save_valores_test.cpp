@@ -188,6 +188,7 @@ TEST(SaveValores, CamposForaDaFaixaSaoRecusados) {
          "a liga BRA, divisão 2 tem 19 clubes, mas uma liga tem um número par de clubes"},
     };
     for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.erro);
         Json save = base;
         caso.estragar(save);
         EXPECT_EQ(s.carregar(save), "save inválido: " + caso.erro);
@@ -211,21 +212,24 @@ TEST(SaveValores, CamposForaDaFaixaSaoRecusados) {
     EXPECT_EQ(s.carregar(save), "(carregou)");
 }
 
-// A career saved after a whole season played on made-up results loads again: the checks
-// keep every value the game itself writes.
+// A career saved after each of three whole seasons played on made-up results loads
+// again, equal to the one that was saved: the checks keep every value the game writes.
 TEST(SaveValores, UmaTemporadaInteiraJogadaAindaCarrega) {
     apoio::Motorista m;
     m.ok("novo_jogo", R"({"opts":{"tecnico":"Ana","clube":0,"seed":7}})");
-    uint64_t dias = 0;
-    while (m.app.carreira->temporada == 2026 && dias < 200) {
-        apoio::dia_sintetico(m.app);
-        ++dias;
+    for (uint32_t temporada = 2026; temporada < 2029; ++temporada) {
+        SCOPED_TRACE(temporada);
+        uint64_t dias = 0;
+        while (m.app.carreira->temporada == temporada && dias < 200) {
+            apoio::dia_sintetico(m.app);
+            ++dias;
+        }
+        ASSERT_EQ(m.app.carreira->temporada, temporada + 1);
+        // A few days into the new season too: conversations, injuries, a new eleven.
+        for (int d = 0; d < 6; ++d) apoio::dia_sintetico(m.app);
+        EXPECT_EQ(m.ok("salvar"), "null");
+        const auto lida = ler_save();
+        ASSERT_TRUE(std::holds_alternative<Career>(lida)) << std::get<std::string>(lida);
+        EXPECT_EQ(escrever_carreira(std::get<Career>(lida)), escrever_carreira(*m.app.carreira));
     }
-    ASSERT_EQ(m.app.carreira->temporada, 2027u);
-    // A few days into the new season too: conversations, injuries, a new eleven.
-    for (int d = 0; d < 6; ++d) apoio::dia_sintetico(m.app);
-    EXPECT_EQ(m.ok("salvar"), "null");
-    const auto lida = ler_save();
-    ASSERT_TRUE(std::holds_alternative<Career>(lida)) << std::get<std::string>(lida);
-    EXPECT_EQ(escrever_carreira(std::get<Career>(lida)), escrever_carreira(*m.app.carreira));
 }
