@@ -331,6 +331,18 @@ private:
             for (uint64_t i : l.classificados) da_liga(i, liga + ", nos classificados do acesso,");
             for (const FaseAcesso& f : l.mata_mata) jogos(f.jogos, liga + ", fase " + f.nome + ",", da_liga);
             if (erro) return;
+            // Its two finalists go up: one club on both sides would go up once for two.
+            std::vector<bool> classificado(clubes_, false);
+            for (uint64_t i : l.classificados) {
+                if (classificado[i])
+                    return falhar(liga + " tem o clube " + c_.clubes[i].nome + " duas vezes nos classificados do acesso");
+                classificado[i] = true;
+            }
+            for (const FaseAcesso& f : l.mata_mata)
+                for (const JogoCopa& j : f.jogos)
+                    if (j.mandante == j.visitante)
+                        return falhar(liga + ", fase " + f.nome + ", põe o clube " + c_.clubes[j.mandante].nome +
+                                      " contra ele mesmo");
         }
         for (const Clube& cl : c_.clubes) {
             const auto it = liga_da_divisao.find({cl.pais, cl.divisao});

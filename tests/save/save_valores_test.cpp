@@ -97,6 +97,14 @@ TEST(SaveValores, CamposForaDaFaixaSaoRecusados) {
     while (!(base["ligas"][liga_a]["pais"] == "BRA" && base["ligas"][liga_a]["divisao"] == 1)) ++liga_a;
     uint64_t liga_b = 0;
     while (!(base["ligas"][liga_b]["pais"] == "BRA" && base["ligas"][liga_b]["divisao"] == 2)) ++liga_b;
+    uint64_t liga_d = 0;
+    while (base["ligas"][liga_d]["mata_mata"].empty()) ++liga_d;
+    const Json& acesso = base["ligas"][liga_d];
+    const std::string liga_do_acesso =
+        "a liga " + acesso["pais"].get<std::string>() + ", divisão " + std::to_string(acesso["divisao"].get<int>());
+    const uint64_t do_acesso = acesso["clubes"][0];
+    const std::string nome_do_acesso = base["clubes"][do_acesso]["nome"];
+    const std::string quartas = acesso["mata_mata"][0]["nome"];
     const uint64_t fases = base["copas"][0]["fases"].size();
     const std::string fase_final = base["copas"][0]["fases"][fases - 1]["nome"];
 
@@ -178,6 +186,18 @@ TEST(SaveValores, CamposForaDaFaixaSaoRecusados) {
          },
          "o clube " + serie_a + " está na divisão 1 de BRA, mas a liga BRA, divisão 1 não o lista"},
         {[&](Json& j) { j["ligas"].push_back(j["ligas"][liga_b]); }, "a liga BRA, divisão 2 aparece duas vezes"},
+        {[&](Json& j) { j["ligas"][liga_d]["classificados"] = Json::array({do_acesso, do_acesso}); },
+         liga_do_acesso + " tem o clube " + nome_do_acesso + " duas vezes nos classificados do acesso"},
+        {[&](Json& j) { j["ligas"][liga_d]["classificados"] = Json::array({da_serie_a}); },
+         liga_do_acesso + ", nos classificados do acesso, tem o clube " + serie_a + ", que não joga essa liga"},
+        {[&](Json& j) {
+             j["ligas"][liga_d]["mata_mata"][0]["jogos"] = Json::array({Json{{"mandante", do_acesso}, {"visitante", do_acesso}}});
+         },
+         liga_do_acesso + ", fase " + quartas + ", põe o clube " + nome_do_acesso + " contra ele mesmo"},
+        {[&](Json& j) {
+             j["ligas"][liga_d]["mata_mata"][0]["jogos"] = Json::array({Json{{"mandante", do_acesso}, {"visitante", da_serie_a}}});
+         },
+         liga_do_acesso + ", fase " + quartas + ", tem o clube " + serie_a + ", que não joga essa liga"},
         {[&](Json& j) {
              // A club leaves the second division and its list: 19 clubs, all of the division.
              Json& b = j["ligas"][liga_b]["clubes"];
