@@ -20,7 +20,6 @@
 #include "career/core/modelo.h"
 #include "career/world/continentais.h"
 #include "career/world/mundo.h"
-#include "career/national/copa_do_mundo.h"
 #include "career/world/pasta.h"
 #include "career/club/patrocinio.h"
 #include "career/save/registros_carreira.h"
@@ -43,10 +42,14 @@ constexpr uint8_t ESCALA_MAXIMA = 100;
 // A tournament's groups are drawn from four pots: four sides a group.
 constexpr uint64_t CLUBES_POR_GRUPO = 4;
 
+// The World Cup draws its 32 national teams (national/copa_do_mundo.h, which the save
+// does not reach) into groups of four.
+constexpr uint64_t GRUPOS_DA_COPA_DO_MUNDO = 32 / CLUBES_POR_GRUPO;
+
 // The most groups any tournament of the world draws: the largest continental
 // competition, or the World Cup.
 constexpr uint64_t MAXIMO_DE_GRUPOS = [] {
-    uint64_t n = SELECOES_NO_MUNDIAL / CLUBES_POR_GRUPO;
+    uint64_t n = GRUPOS_DA_COPA_DO_MUNDO;
     for (const CompeticaoContinental& c : COMPETICOES_CONTINENTAIS) n = std::max<uint64_t>(n, c.grupos);
     return n;
 }();
