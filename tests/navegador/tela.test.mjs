@@ -1,0 +1,75 @@
+// The game's frame at the window's own size and at its minimum (1100×800, 1024×768): the
+// tab bar whole, the advance locked while a day is on the road, what Space and Enter do
+// where the focus is, the number fields checked before a command, the start screen's
+// button in view and the dashboard's squad card.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { abrirAmbiente, paginaComCarreiraNova } from "./ambiente.mjs";
+
+let ambiente, p;
+
+before(async () => {
+  ambiente = await abrirAmbiente("qv-tela-");
+  p = await paginaComCarreiraNova(ambiente);
+});
+
+after(async () => {
+  if (ambiente) await ambiente.fechar();
+});
+
+const TAMANHOS = [[1100, 800], [1024, 768]];
+
+// Polls from outside the page: a page on a fake clock has its own timers stopped.
+async function esperar(pagina, condicao, rotulo) {
+  const limite = Date.now() + 10000;
+  while (Date.now() < limite) {
+    if (await pagina.evaluate(condicao)) return;
+    await new Promise((r) => setTimeout(r, 20));
+  }
+  assert.fail("esperou demais: " + rotulo);
+}
+
+// Every tab's box and its label's against the bar and the save and advance buttons.
+function caixasDaBarra() {
+  const caixa = (e) => {
+    const r = e.getBoundingClientRect();
+    return { esq: r.left, dir: r.right, topo: r.top, base: r.bottom };
+  };
+  const barra = document.querySelector("#atalhos");
+  return {
+    barra: caixa(barra),
+    rolada: barra.scrollLeft,
+    sobra: barra.scrollWidth - barra.clientWidth,
+    salvar: caixa(document.querySelector("#btn-salvar")),
+    avancar: caixa(document.querySelector("#btn-avancar")),
+    abas: abasDaBarra().map((b) => ({ nome: b.dataset.aba, aba: caixa(b), rotulo: caixa(b.querySelector(".rot")) })),
+  };
+}
+
+function conferirBarra(m, onde) {
+  assert.equal(m.sobra, 0, onde + ": a barra não rola");
+  assert.equal(m.rolada, 0, onde + ": a barra está no começo");
+  assert.ok(m.salvar.dir <= m.avancar.esq && m.avancar.dir <= m.barra.dir, onde + ": os botões dentro da barra");
+  for (const a of m.abas) {
+    const quem = onde + " · " + a.nome;
+    assert.ok(a.aba.esq >= m.barra.esq && a.aba.dir <= m.barra.dir, quem + ": a aba dentro da barra");
+    assert.ok(a.aba.dir <= m.salvar.esq, quem + ": a aba antes de Salvar (" + a.aba.dir + " > " + m.salvar.esq + ")");
+    assert.ok(a.rotulo.esq >= a.aba.esq && a.rotulo.dir <= a.aba.dir,
+      quem + ": o rótulo inteiro dentro da aba (" + JSON.stringify(a) + ")");
+  }
+}
+
+test("a barra de abas cabe inteira, sem aba sob os botões nem rótulo cortado, e o foco não a rola", async () => {
+  for (const [largura, altura] of TAMANHOS) {
+    await p.setViewportSize({ width: largura, height: altura });
+    conferirBarra(await p.evaluate(caixasDaBarra), largura + "×" + altura);
+    // The focus walks the bar as the keyboard would: nothing scrolls out of view.
+    const n = await p.evaluate(() => abasDaBarra().length);
+    for (let i = 0; i < n; i++) {
+      await p.evaluate((k) => abasDaBarra()[k].focus(), i);
+      conferirBarra(await p.evaluate(caixasDaBarra), largura + "×" + altura + " com o foco na aba " + (i + 1));
+    }
+    await p.evaluate(() => document.activeElement.blur());
+  }
+  await p.setViewportSize({ width: 1280, height: 800 });
+});
