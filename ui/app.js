@@ -618,13 +618,29 @@ function aplicarDiretoria(p) {
   }
   // Without a club no day is played: advancing would let the career choose for the coach.
   const botao = $("#btn-avancar");
-  botao.disabled = Boolean(dem);
   botao.title = dem ? "Escolha um clube antes de avançar" : "";
+  liberarBotaoDaRodada();
 }
 
-// The advance button's state at the end of a day: never re-enables past a new dismissal.
+// A day is on the road from the advance until its result is closed: the core still holds
+// the watched match (or has not saved the day) until then, and a second advance in that
+// gap would start the next day's match behind the result.
+let diaEmCurso = false;
+
+function comecarDia() {
+  diaEmCurso = true;
+  $("#btn-avancar").disabled = true;
+}
+
+function terminarDia() {
+  diaEmCurso = false;
+  liberarBotaoDaRodada();
+}
+
+// The advance button's state: never re-enables while a day is on the road, nor past a
+// new dismissal.
 function liberarBotaoDaRodada() {
-  $("#btn-avancar").disabled = Boolean(estado.painel && estado.painel.demissao);
+  $("#btn-avancar").disabled = diaEmCurso || Boolean(estado.painel && estado.painel.demissao);
 }
 
 async function carregarCurriculo() {
@@ -835,6 +851,8 @@ function aoTeclar(ev) {
   if (ev.key === "Escape") {
     // Hiding the offer is its "later", not an answer; the dismissal ignores Escape.
     const algumaAberta = sobreposicoes.some(ativa);
+    // Hiding the result this way still ends its day.
+    if (ativa("#modal")) terminarDia();
     $("#modal").hidden = true;
     $("#proposta").hidden = true;
     fecharFicha();

@@ -18,8 +18,10 @@ let golTimer = null;  // one timer for the goal banner: a second goal restarts i
 
 // ---------------------------------------------------------------- advancing a day
 
+// The day stays on the road (the button and its keys locked) until its result is closed;
+// a failure before any result releases it at once.
 async function avancar() {
-  $("#btn-avancar").disabled = true;
+  comecarDia();
   status("Simulando a rodada...");
   try {
     let e = null;
@@ -38,8 +40,9 @@ async function avancar() {
     await chamar("salvar");
     status("Rodada concluída e salva automaticamente.");
     iniciarAoVivo(r);
-  } finally {
-    liberarBotaoDaRodada();
+  } catch (erro) {
+    terminarDia();
+    throw erro;
   }
 }
 
@@ -241,6 +244,7 @@ function alternarSelecao() {
 // A dismissal comes before an offer: it removes the offer that was on the table.
 function fecharResultado() {
   $("#modal").hidden = true;
+  terminarDia();
   mostrarAba(abaAtiva() || "clube");
   if (estado.demissaoNova) abrirDemissao();
   else if (estado.propostaNova) abrirProposta();
@@ -855,6 +859,7 @@ async function encerrarViva() {
     status("Rodada concluída e salva automaticamente.");
     mostrarResultado(r);
   } catch (erro) {
+    terminarDia();
     status("Erro ao encerrar a partida: " + erro);
   }
 }

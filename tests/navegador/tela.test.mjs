@@ -73,3 +73,46 @@ test("a barra de abas cabe inteira, sem aba sob os botões nem rótulo cortado, 
   }
   await p.setViewportSize({ width: 1280, height: 800 });
 });
+
+test("da partida pulada ao resultado fechado, o avanço não anda: nem o botão, nem Espaço, nem Enter", async () => {
+  // A page of its own on a fake clock: the save after the skip is held 2 s by the page's
+  // own timer, the gap that a slow machine leaves between the whistle and the result.
+  const q = await paginaComCarreiraNova(ambiente, async (pg) => {
+    await pg.clock.install({ time: new Date("2026-12-17T12:00:00Z") });
+    await pg.clock.pauseAt(new Date("2026-12-17T12:00:05Z"));
+  });
+  try {
+    await q.setViewportSize({ width: 1100, height: 800 });
+    await q.evaluate(() => avancar());
+    assert.equal(await q.isVisible("#ao-vivo"), true, "o primeiro dia tem a partida do usuário");
+    await q.evaluate(() => {
+      window.__chamadas = [];
+      const original = window.chamar;
+      window.chamar = async (cmd, args) => {
+        window.__chamadas.push(cmd);
+        if (cmd === "salvar") await new Promise((r) => setTimeout(r, 2000));
+        return original(cmd, args);
+      };
+    });
+    await q.keyboard.press("Escape");
+    await esperar(q, () => document.querySelector("#ao-vivo").hidden && window.__chamadas.includes("salvar"),
+      "o apito final");
+    for (let passo = 0; passo < 4; passo++) {
+      assert.equal(await q.isDisabled("#btn-avancar"), true, "o botão travado no passo " + passo);
+      assert.equal(await q.isVisible("#modal"), false);
+      await q.keyboard.press(" ");
+      await q.keyboard.press("Enter");
+      await q.evaluate(() => document.querySelector("#btn-avancar").click());
+      await q.clock.runFor(400);
+    }
+    await q.clock.runFor(1000);
+    await esperar(q, () => !document.querySelector("#modal").hidden, "o resultado");
+    assert.equal(await q.isDisabled("#btn-avancar"), true, "o botão travado sob o resultado");
+    const chamadas = await q.evaluate(() => window.__chamadas);
+    assert.deepEqual(chamadas.filter((c) => ["assistir", "avancar"].includes(c)), [], chamadas.join(", "));
+    await q.click("#modal-fechar");
+    assert.equal(await q.isDisabled("#btn-avancar"), false, "o resultado fechado libera o botão");
+  } finally {
+    await q.close();
+  }
+});
