@@ -837,8 +837,11 @@ function ligarControles() {
   document.addEventListener("keydown", aoTeclar);
 }
 
-// Elements that act on Space and Enter themselves: the key does their action only.
-const AGE_SOZINHO = "button, a[href], summary, [data-col], [tabindex]";
+// The only elements that act on Space and Enter themselves, so the key does their action
+// only: the sortable column headers and the calendar's day cells (a cell that took a
+// button's role). Anywhere else, a focused button included, the two keys advance the day,
+// and a tab clicked a moment ago is never clicked again by them.
+const AGE_SOZINHO = "th[data-col], [role=\"button\"][tabindex]";
 
 function aoTeclar(ev) {
   if ($("#tela-jogo").hidden) return;  // the start screen has no shortcuts

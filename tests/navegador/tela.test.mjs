@@ -116,3 +116,57 @@ test("da partida pulada ao resultado fechado, o avanço não anda: nem o botão,
     await q.close();
   }
 });
+
+test("Espaço e Enter avançam com o foco num botão ou numa aba, e só os cabeçalhos, os dias do calendário e os campos ficam com a tecla", async () => {
+  await p.setViewportSize({ width: 1100, height: 800 });
+  await p.evaluate(() => {
+    window.__avancos = 0;
+    window.__antes = window.avancar;
+    window.avancar = async () => { window.__avancos += 1; };
+    window.__cliquesNaAba = 0;
+    document.querySelector('#atalhos [data-aba="elenco"]').addEventListener("click", () => { window.__cliquesNaAba += 1; });
+    window.__salvos = 0;
+    document.querySelector("#btn-salvar").addEventListener("click", () => { window.__salvos += 1; });
+  });
+  const avancos = () => p.evaluate(() => window.__avancos);
+  try {
+    // A tab clicked, then Space and Enter: two advances, the tab not clicked again.
+    await p.click('#atalhos [data-aba="elenco"]');
+    await p.keyboard.press(" ");
+    await p.keyboard.press("Enter");
+    assert.equal(await avancos(), 2);
+    assert.equal(await p.evaluate(() => window.__cliquesNaAba), 1);
+    // The save button focused: Enter advances and saves nothing.
+    await p.focus("#btn-salvar");
+    await p.keyboard.press("Enter");
+    await p.keyboard.press(" ");
+    assert.equal(await avancos(), 4);
+    assert.equal(await p.evaluate(() => window.__salvos), 0);
+
+    // A sortable header sorts and advances nothing.
+    await p.locator("#tabela-elenco th[data-col]").first().waitFor();
+    await p.focus("#tabela-elenco th[data-col]");
+    await p.keyboard.press(" ");
+    await esperar(p, () => document.querySelectorAll("#tabela-elenco th.ordenando").length === 1, "a coluna ordenada");
+    assert.equal(await avancos(), 4);
+    // A calendar day opens its round and advances nothing.
+    await p.evaluate(() => mostrarAba("calendario"));
+    const dia = p.locator('section[data-aba="calendario"] [role="button"][tabindex]').first();
+    await dia.waitFor();
+    await dia.focus();
+    await p.keyboard.press("Enter");
+    assert.equal(await avancos(), 4);
+    // Inside a number field the keys are the field's.
+    await p.evaluate(() => mostrarAba("mercado"));
+    await p.focus("#f-idade");
+    await p.keyboard.press(" ");
+    await p.keyboard.press("Enter");
+    assert.equal(await avancos(), 4);
+  } finally {
+    await p.evaluate(() => {
+      window.avancar = window.__antes;
+      document.activeElement.blur();
+      mostrarAba("clube");
+    });
+  }
+});
