@@ -230,13 +230,81 @@ function status(msg) {
   }
 }
 
+// The refusal on the status line, and the number of the last call sent before it: a
+// refusal stays until a call sent after it succeeds, never wiped by one already in flight.
+let recusaNoStatus = null;
+let chamadasEnviadas = 0;
+
 async function chamar(cmd, args) {
+  const numero = ++chamadasEnviadas;
+  let resposta;
   try {
-    return args === undefined ? await window.ponte.invoke(cmd) : await window.ponte.invoke(cmd, args);
+    resposta = args === undefined ? await window.ponte.invoke(cmd) : await window.ponte.invoke(cmd, args);
   } catch (erro) {
     status("Erro: " + erro);
+    recusaNoStatus = { texto: $("#status").textContent, depoisDe: chamadasEnviadas };
     throw erro;
   }
+  const r = recusaNoStatus;
+  if (r && numero > r.depoisDe) {
+    recusaNoStatus = null;
+    if ($("#status").textContent === r.texto) {
+      $("#status").textContent = "Pronto.";
+      $("#erro-inicio").hidden = true;
+    }
+  }
+  return resposta;
+}
+
+// ---------------------------------------------------------------- number fields
+
+// The cap of a field whose command takes a 64-bit figure and whose markup names no max:
+// the largest whole number that JSON carries exactly.
+const MAIOR_INTEIRO = Number.MAX_SAFE_INTEGER;
+
+function numeroLegivel(n) {
+  return Number(n).toLocaleString("pt-BR");
+}
+
+// The one check of every number field before its command: a whole number between the
+// field's own min and max, which the markup sets inside the range of the command's
+// argument (an 8-bit age or skill, a 64-bit sum of money). Answers { valor } (null for an
+// empty field when `vazioVale`), or null when the field is out of range: the field then
+// carries a Portuguese hint and the caller sends nothing.
+function lerCampoNumerico(seletor, vazioVale = true) {
+  const campo = $(seletor);
+  const texto = campo.value.trim();
+  const min = campo.min === "" ? -MAIOR_INTEIRO : Math.max(Number(campo.min), -MAIOR_INTEIRO);
+  const max = campo.max === "" ? MAIOR_INTEIRO : Math.min(Number(campo.max), MAIOR_INTEIRO);
+  const faixaDoCampo = max === MAIOR_INTEIRO
+    ? "a partir de " + numeroLegivel(min) : "de " + numeroLegivel(min) + " a " + numeroLegivel(max);
+  let valor = null;
+  let problema = null;
+  // A number field answers "" for text it can't read, such as "1,5,": that is no number.
+  if (campo.validity && campo.validity.badInput) problema = "Isto não é um número: use um número inteiro " + faixaDoCampo + ".";
+  else if (texto === "") {
+    if (!vazioVale) problema = "Preencha com um número inteiro " + faixaDoCampo + ".";
+  } else {
+    valor = Number(texto);
+    if (!Number.isInteger(valor) || valor < min || valor > max) problema = "Use um número inteiro " + faixaDoCampo + ".";
+  }
+  marcarCampo(campo, problema);
+  return problema ? null : { valor };
+}
+
+// The hint sits right after its field, made the first time it is needed.
+function marcarCampo(campo, problema) {
+  let dica = campo.nextElementSibling;
+  if (!dica || !dica.classList.contains("dica-campo")) {
+    if (!problema) return;
+    dica = el("span", { classe: "dica-campo", role: "alert" });
+    campo.after(dica);
+  }
+  campo.classList.toggle("invalido", Boolean(problema));
+  if (problema) campo.setAttribute("aria-invalid", "true");
+  else campo.removeAttribute("aria-invalid");
+  dica.textContent = problema || "";
+  dica.hidden = !problema;
 }
 
 // ---------------------------------------------------------------- start

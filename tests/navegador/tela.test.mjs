@@ -170,3 +170,94 @@ test("Espaço e Enter avançam com o foco num botão ou numa aba, e só os cabe�
     });
   }
 });
+
+// A market filter out of its range: the field's value and the hint that it must carry.
+const FORA_DA_FAIXA = [
+  ["#f-idade", "-5", "Use um número inteiro de 16 a 42."],
+  ["#f-habilidade", "999", "Use um número inteiro de 1 a 99."],
+  ["#f-valor", "-1", "Use um número inteiro a partir de 0."],
+  ["#f-idade", "20.5", "Use um número inteiro de 16 a 42."],
+];
+
+test("um campo numérico fora da faixa dá a dica em português, não envia nada e não deixa a lista antiga como resposta", async () => {
+  await p.evaluate(() => mostrarAba("mercado"));
+  await p.locator("#tabela-mercado tbody tr").first().waitFor();
+  await p.evaluate(() => {
+    window.__chamadas = [];
+    window.__antesChamar = window.chamar;
+    window.chamar = (cmd, args) => {
+      window.__chamadas.push(cmd);
+      return window.__antesChamar(cmd, args);
+    };
+  });
+  try {
+    for (const [largura, altura] of TAMANHOS) {
+      await p.setViewportSize({ width: largura, height: altura });
+      for (const [campo, valor, dica] of FORA_DA_FAIXA) {
+        const onde = largura + "×" + altura + " · " + campo + " = " + valor;
+        await p.fill(campo, valor);
+        // The typing's own search, a moment later, is this one now.
+        await p.evaluate(() => {
+          clearTimeout(mercadoTimer);
+          window.__chamadas = [];
+          return carregarMercado();
+        });
+        const r = await p.evaluate((s) => {
+          const campo = document.querySelector(s);
+          const dica = campo.nextElementSibling;
+          const caixa = (e) => e.getBoundingClientRect();
+          return {
+            dica: dica && dica.classList.contains("dica-campo") && !dica.hidden ? dica.textContent : null,
+            campo: caixa(campo).toJSON(), caixaDaDica: dica ? caixa(dica).toJSON() : null,
+            linhas: document.querySelectorAll("#tabela-mercado tbody tr").length,
+            vazio: document.querySelector("#merc-vazio").hidden ? null : document.querySelector("#merc-vazio").textContent,
+            status: document.querySelector("#status").textContent,
+            chamadas: window.__chamadas,
+          };
+        }, campo);
+        assert.equal(r.dica, dica, onde);
+        assert.ok(!r.chamadas.includes("mercado_buscar"), onde + ": nada enviado (" + r.chamadas.join(", ") + ")");
+        assert.equal(r.linhas, 0, onde + ": a lista anterior não fica como resposta");
+        assert.equal(r.vazio, "Corrija o filtro marcado: nada foi buscado.", onde);
+        assert.ok(!r.status.startsWith("Erro"), onde + ": " + r.status);
+        // The hint under its field, inside the window.
+        assert.ok(r.caixaDaDica.top >= r.campo.bottom - 1 && r.caixaDaDica.left < r.campo.right &&
+          r.caixaDaDica.right > r.campo.left && r.caixaDaDica.right <= largura, onde + ": " + JSON.stringify(r));
+        await p.fill(campo, "");
+        await p.evaluate(() => {
+          clearTimeout(mercadoTimer);
+          return carregarMercado();
+        });
+      }
+    }
+    // Back in range: the hint goes, the search goes out and the rows come back.
+    await p.evaluate(() => { window.__chamadas = []; });
+    await p.evaluate(() => carregarMercado());
+    assert.ok(await p.evaluate(() => window.__chamadas.includes("mercado_buscar")));
+    assert.ok(await p.evaluate(() => document.querySelectorAll("#tabela-mercado tbody tr").length) > 0);
+    assert.equal(await p.evaluate(() => document.querySelectorAll(".dica-campo:not([hidden])").length), 0);
+
+    // A refusal of the core empties the list, and its line goes at the next success.
+    await p.evaluate(async () => {
+      const filtro = { ...filtroAtual(), idade_max: -5 };
+      await chamar("mercado_buscar", { filtro }).catch(() => {});
+    });
+    assert.match(await p.textContent("#status"), /^Erro: /);
+    await p.evaluate(() => carregarMercado());
+    assert.doesNotMatch(await p.textContent("#status"), /^Erro/);
+    // A search that the core refuses clears the rows it would replace.
+    await p.evaluate(async () => {
+      const original = window.chamar;
+      window.chamar = (cmd, args) => (cmd === "mercado_buscar" ? Promise.reject("recusada") : original(cmd, args));
+      await carregarMercado().catch(() => {});
+      window.chamar = original;
+    });
+    assert.equal(await p.evaluate(() => document.querySelectorAll("#tabela-mercado tbody tr").length), 0);
+    assert.equal(await p.textContent("#merc-vazio"), "A busca foi recusada: veja o motivo na linha de status.");
+  } finally {
+    await p.evaluate(() => {
+      window.chamar = window.__antesChamar;
+      mostrarAba("clube");
+    });
+  }
+});
