@@ -230,8 +230,9 @@ function status(msg) {
   }
 }
 
-// The refusal on the status line, and the number of the last call sent before it: a
-// refusal stays until a call sent after it succeeds, never wiped by one already in flight.
+// The refusal on the status line and the command it answered: it stays until that same
+// command, sent again after it, succeeds (a search corrected, say). The screens' own
+// loads, running beside it, never wipe it before the player has read it.
 let recusaNoStatus = null;
 let chamadasEnviadas = 0;
 
@@ -242,11 +243,11 @@ async function chamar(cmd, args) {
     resposta = args === undefined ? await window.ponte.invoke(cmd) : await window.ponte.invoke(cmd, args);
   } catch (erro) {
     status("Erro: " + erro);
-    recusaNoStatus = { texto: $("#status").textContent, depoisDe: chamadasEnviadas };
+    recusaNoStatus = { cmd, texto: $("#status").textContent, depoisDe: chamadasEnviadas };
     throw erro;
   }
   const r = recusaNoStatus;
-  if (r && numero > r.depoisDe) {
+  if (r && r.cmd === cmd && numero > r.depoisDe) {
     recusaNoStatus = null;
     if ($("#status").textContent === r.texto) {
       $("#status").textContent = "Pronto.";
@@ -423,6 +424,13 @@ function desenharClubes() {
   const clubes = estado.clubes
     .filter((c) => c.pais === estado.paisEscolhido && c.divisao === estado.divisaoEscolhida)
     .sort((a, b) => b.forca - a.forca);
+  if (clubes.length) {
+    lista.append(el("div", { classe: "clubes-cabecalho" },
+      el("span", null, ""), el("span", null, "Clube"),
+      el("span", { classe: "num", title: "Força do elenco: a média dos 11 melhores" }, "Força"),
+      el("span", { classe: "num", title: "Lugares no estádio" }, "Estádio"),
+      el("span", { classe: "num" }, "Caixa")));
+  }
   for (const c of clubes) {
     const linha = el("div", { classe: "clube-linha", "data-id": c.id },
       el("span", { classe: "sigla" }, brasao(c.sigla)),

@@ -261,3 +261,39 @@ test("um campo numérico fora da faixa dá a dica em português, não envia nada
     });
   }
 });
+
+test("a tela inicial mostra Começar carreira sem rolar e nomeia as colunas da lista de clubes", async () => {
+  const q = await ambiente.contexto.newPage();
+  try {
+    await q.addInitScript({ content: ambiente.scriptDaPonte });
+    for (const [largura, altura] of TAMANHOS) {
+      await q.setViewportSize({ width: largura, height: altura });
+      await q.goto(ambiente.base + "/index.html");
+      await q.locator("#lista-clubes .clube-linha").first().waitFor();
+      const r = await q.evaluate(() => {
+        const caixa = (s) => document.querySelector(s).getBoundingClientRect().toJSON();
+        const cab = document.querySelector("#lista-clubes .clubes-cabecalho");
+        const linha = document.querySelector("#lista-clubes .clube-linha");
+        return {
+          botao: caixa("#btn-comecar"), inicio: caixa(".inicio-caixa"),
+          lista: caixa("#lista-clubes"), ranking: caixa("#campo-ranking"),
+          rolada: document.querySelector(".inicio-caixa").scrollTop + document.scrollingElement.scrollTop,
+          nomes: cab ? Array.from(cab.children, (c) => c.textContent) : null,
+          // each name's right edge over its column's figures
+          bordas: cab ? Array.from(cab.children, (c, i) => [c.getBoundingClientRect().right,
+            linha.children[i].getBoundingClientRect().right]).slice(2) : null,
+        };
+      });
+      const onde = largura + "×" + altura;
+      assert.equal(r.rolada, 0, onde);
+      assert.ok(r.botao.top >= 0 && r.botao.bottom <= altura && r.botao.right <= largura,
+        onde + ": o botão na janela (" + JSON.stringify(r.botao) + ")");
+      assert.ok(r.botao.bottom <= r.inicio.bottom, onde + ": o botão dentro da caixa sem rolar");
+      assert.ok(r.lista.bottom <= r.ranking.top && r.lista.height >= 150, onde + ": a lista inteira acima do ranking");
+      assert.deepEqual(r.nomes, ["", "Clube", "Força", "Estádio", "Caixa"], onde);
+      for (const [nome, numero] of r.bordas) assert.ok(Math.abs(nome - numero) <= 1, onde + ": " + r.bordas);
+    }
+  } finally {
+    await q.close();
+  }
+});
