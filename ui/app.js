@@ -579,6 +579,10 @@ function aplicarPainel(p) {
 
   $("#clube-posicao").textContent = p.posicao ? p.posicao + "º lugar" : "-";
   $("#clube-pontos").textContent = p.pontos + " pontos em " + Math.min(p.rodada, rodadas) + " rodadas";
+  const forca = $("#clube-forca");
+  const temForca = typeof p.forca === "number";
+  forca.textContent = temForca ? String(p.forca) : "-";
+  forca.className = temForca ? "grande " + faixa(p.forca) : "grande";
 
   for (const nome of ["linha", "largura", "pressao"]) {
     const barra = $("#s-" + nome);

@@ -297,3 +297,19 @@ test("a tela inicial mostra Começar carreira sem rolar e nomeia as colunas da l
     await q.close();
   }
 });
+
+test("o cartão Elenco mostra a média dos 11 melhores, a mesma força que as listas de clubes mostram", async () => {
+  for (const [largura, altura] of TAMANHOS) {
+    await p.setViewportSize({ width: largura, height: altura });
+    const r = await p.evaluate(async () => {
+      aplicarPainel(await chamar("painel"));
+      const meu = (await chamar("clubes")).find((c) => c.id === estado.painel.clube);
+      const cartao = document.querySelector("#clube-forca");
+      return { texto: cartao.textContent, forca: meu.forca, classe: cartao.className, altura: cartao.getBoundingClientRect().height };
+    });
+    assert.notEqual(r.texto, "-");
+    assert.equal(r.texto, String(r.forca));
+    assert.ok(r.forca > 0 && r.altura > 0, JSON.stringify(r));
+    assert.match(r.classe, /\b(bom|medio|ruim)\b/);
+  }
+});
