@@ -313,3 +313,40 @@ test("o cartão Elenco mostra a média dos 11 melhores, a mesma força que as li
     assert.match(r.classe, /\b(bom|medio|ruim)\b/);
   }
 });
+
+test("o cabeçalho preso da tabela fica por cima da linha que rola sob ele, com a sua linha de baixo", async () => {
+  await p.evaluate(() => mostrarAba("tabela"));
+  await p.locator("#tabela-classificacao tbody tr").nth(10).waitFor();
+  try {
+    for (const [largura, altura] of TAMANHOS) {
+      await p.setViewportSize({ width: largura, height: altura });
+      const r = await p.evaluate(() => {
+        const painel = document.querySelector("#painel");
+        const tabela = document.querySelector("#tabela-classificacao");
+        // Scroll until the fifth row lies where the header is stuck.
+        painel.scrollTop = 0;
+        const topoDoPainel = painel.getBoundingClientRect().top;
+        const quinta = tabela.querySelectorAll("tbody tr")[4].getBoundingClientRect().top;
+        painel.scrollTop = quinta - topoDoPainel;
+        const cab = tabela.querySelector("thead th").getBoundingClientRect();
+        const fora = Array.from(tabela.querySelectorAll("thead th")).filter((th) => {
+          const c = th.getBoundingClientRect();
+          const achado = document.elementFromPoint(c.left + c.width / 2, c.top + c.height / 2);
+          return !achado || !achado.closest("thead");
+        }).map((th) => th.textContent);
+        const th = getComputedStyle(tabela.querySelector("thead th"));
+        return { topo: cab.top - topoDoPainel, fora, linha: th.boxShadow + " | " + th.borderBottomWidth, rolou: painel.scrollTop };
+      });
+      const onde = largura + "×" + altura;
+      assert.ok(r.rolou > 0, onde + ": o painel rolou");
+      assert.ok(Math.abs(r.topo) <= 1, onde + ": o cabeçalho preso no alto (" + r.topo + ")");
+      assert.deepEqual(r.fora, [], onde + ": cabeçalhos cobertos pela linha de baixo");
+      assert.match(r.linha, /inset/, onde + ": a linha de baixo desenhada pela própria célula");
+    }
+  } finally {
+    await p.evaluate(() => {
+      document.querySelector("#painel").scrollTop = 0;
+      mostrarAba("clube");
+    });
+  }
+});
