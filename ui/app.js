@@ -293,6 +293,32 @@ function lerCampoNumerico(seletor, vazioVale = true) {
   return problema ? null : { valor };
 }
 
+// A money field holds bare digits (a number field takes nothing else): the sum is read
+// beside it as the page writes money everywhere, kept up to date as it is typed.
+const CAMPOS_DE_DINHEIRO = ["#f-valor", "#neg-valor", "#neg-salario", "#ficha-preco"];
+
+function lerDinheiroDoCampo(seletor) {
+  const campo = $(seletor);
+  if (!campo) return;
+  let leitura = campo.parentElement.querySelector(":scope > .dinheiro-lido[data-campo='" + campo.id + "']");
+  if (!leitura) {
+    leitura = el("span", { classe: "dinheiro-lido fraco", "data-campo": campo.id, "aria-live": "polite" });
+    campo.after(leitura);
+  }
+  const texto = campo.value.trim();
+  const n = Number(texto);
+  leitura.textContent = texto !== "" && Number.isFinite(n) ? dinheiro(n) : "";
+}
+
+function ligarCamposDeDinheiro() {
+  for (const s of CAMPOS_DE_DINHEIRO) {
+    const campo = $(s);
+    if (!campo) continue;
+    campo.addEventListener("input", () => lerDinheiroDoCampo(s));
+    lerDinheiroDoCampo(s);
+  }
+}
+
 // The hint sits right after its field, made the first time it is needed.
 function marcarCampo(campo, problema) {
   let dica = campo.nextElementSibling;
@@ -904,6 +930,7 @@ function assumirClube(clube) {
 
 function ligarControles() {
   ligarAtalhos();
+  ligarCamposDeDinheiro();
   $("#btn-avancar").addEventListener("click", acionarAvanco);
   $("#btn-salvar").addEventListener("click", () => {
     chamar("salvar").then(() => status("Jogo salvo."), seguirAposRecusa);

@@ -83,6 +83,7 @@ async function abrirFicha(id) {
   $("#ficha-preco").hidden = !anunciavel;
   $("#ficha-preco").value = f.valor;
   marcarCampo($("#ficha-preco"), null);
+  lerDinheiroDoCampo("#ficha-preco");
   $("#ficha-tirar").hidden = !(f.seu && presente(f.pedido));
   const aposentar = $("#ficha-aposentar");
   aposentar.hidden = !f.pode_aposentar;

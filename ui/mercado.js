@@ -243,6 +243,8 @@ async function abrirNegociacao(id) {
   marcarCampo($("#neg-valor"), null);
   marcarCampo($("#neg-salario"), null);
   $("#neg-salario").value = av.salario_pedido;
+  lerDinheiroDoCampo("#neg-valor");
+  lerDinheiroDoCampo("#neg-salario");
   $("#neg-preco-dica").textContent = "o " + av.clube + " pede " + dinheiro(av.preco) + " — vale " + dinheiro(av.valor);
   $("#neg-salario-dica").textContent = "ele ganha " + dinheiro(av.salario_atual) + "/ano e quer " +
     dinheiro(av.salario_pedido) + "/ano aqui";
@@ -305,6 +307,7 @@ async function enviarProposta() {
     let texto = r.texto;
     if (r.contraproposta !== null) {
       $("#neg-valor").value = r.contraproposta;
+      lerDinheiroDoCampo("#neg-valor");
       texto += " O campo já está no valor que eles aceitam.";
     }
     mostrarResposta(r.aceita, texto);

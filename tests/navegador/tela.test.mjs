@@ -350,3 +350,26 @@ test("o cabeçalho preso da tabela fica por cima da linha que rola sob ele, com 
     });
   }
 });
+
+test("os campos de dinheiro leem a soma como a página escreve dinheiro, ao lado do campo", async () => {
+  await p.evaluate(() => mostrarAba("mercado"));
+  try {
+    for (const [largura, altura] of TAMANHOS) {
+      await p.setViewportSize({ width: largura, height: altura });
+      for (const [digitado, lido] of [["18680026", "R$ 18,7 mi"], ["250000", "R$ 250 mil"], ["", ""]]) {
+        await p.fill("#f-valor", digitado);
+        const r = await p.evaluate(() => {
+          clearTimeout(mercadoTimer);
+          const campo = document.querySelector("#f-valor").getBoundingClientRect();
+          const leitura = document.querySelector(".dinheiro-lido[data-campo='f-valor']");
+          const l = leitura.getBoundingClientRect();
+          return { texto: leitura.textContent, ao_lado: l.width === 0 || (l.left >= campo.right - 1 && l.right <= window.innerWidth) };
+        });
+        assert.equal(r.texto, lido, largura + " · " + digitado);
+        assert.ok(r.ao_lado, largura + " · " + digitado);
+      }
+    }
+  } finally {
+    await p.evaluate(() => carregarMercado().then(() => mostrarAba("clube")));
+  }
+});
