@@ -373,3 +373,15 @@ test("os campos de dinheiro leem a soma como a página escreve dinheiro, ao lado
     await p.evaluate(() => carregarMercado().then(() => mostrarAba("clube")));
   }
 });
+
+test("os nomes das obras em título: as preposições ficam minúsculas", async () => {
+  await p.setViewportSize({ width: 1024, height: 768 });
+  await p.evaluate(() => mostrarAba("financas"));
+  await p.locator(".obra-topo b").nth(2).waitFor();
+  try {
+    assert.deepEqual(await p.evaluate(() => $$(".obra-topo b").map((b) => b.textContent)),
+      ["Estádio", "Categorias de Base", "Centro de Treinamento"]);
+  } finally {
+    await p.evaluate(() => mostrarAba("clube"));
+  }
+});
