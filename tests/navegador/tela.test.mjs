@@ -385,3 +385,18 @@ test("os nomes das obras em título: as preposições ficam minúsculas", async 
     await p.evaluate(() => mostrarAba("clube"));
   }
 });
+
+test("os grupos da Copa do Mundo nomeiam a coluna das nações Seleção; os continentais seguem com Clube", async () => {
+  const r = await p.evaluate(() => {
+    const antes = selNac.m;
+    const grupo = { nome: "A", seu: false, tabela: [{ posicao: 1, sigla: "BRA", clube: "Brasil", pontos: 3, jogos: 1, saldo: 2, voce: false }] };
+    selNac.m = { nome: "Copa do Mundo", seu_status: "", em_andamento: true, proxima_fase: "2ª rodada", campeao: null,
+      sua: false, grupos: [grupo], fases: [], artilheiros: [] };
+    desenharMundial();
+    const mundial = $$("#sel-mundial-grupos th").map((th) => th.textContent);
+    selNac.m = antes;
+    return { mundial, continental: Array.from(tabelaDeGrupo(grupo).querySelectorAll("th"), (th) => th.textContent) };
+  });
+  assert.deepEqual(r.mundial, ["#", "Seleção", "P", "J", "SG"]);
+  assert.deepEqual(r.continental, ["#", "Clube", "P", "J", "SG"]);
+});
