@@ -602,12 +602,14 @@ function seusJogosContinentais() {
       g.rodadas.forEach((partidas, i) => {
         const j = partidas.find((x) => x.seu_jogo);
         const data = t.datas_dos_grupos[i];
-        if (j && data) jogos.push({ rotulo: t.nome + " · " + (i + 1) + "ª rodada", data, jogo: j, aba: "continental" });
+        if (j && data) {
+          jogos.push({ rotulo: t.nome + " · " + (i + 1) + "ª rodada", data, jogo: j, aba: "continental", marca: "🌍 grupos" });
+        }
       });
     }
     for (const f of t.fases) {
       const j = f.jogos.find((x) => x.seu_jogo);
-      if (j) jogos.push({ rotulo: t.nome + " · " + f.nome, data: f.quando, jogo: j, aba: "continental" });
+      if (j) jogos.push({ rotulo: t.nome + " · " + f.nome, data: f.quando, jogo: j, aba: "continental", marca: "🌍 mata-mata" });
     }
   }
   return jogos;
@@ -691,7 +693,8 @@ function celulaDoDia(dia, entrada) {
     },
   },
   el("span", { classe: "cal-num" }, dia),
-  el("span", { classe: "cal-rod" }, entrada.aba ? "🏆 copa" : entrada.rodada.numero + "ª"),
+  // A continental night is marked as its own, never as the national cup's.
+  el("span", { classe: "cal-rod" }, entrada.aba ? entrada.marca || "🏆 copa" : entrada.rodada.numero + "ª"),
   brasao(casa ? j.sigla_v : j.sigla_m),
   el("span", { classe: "cal-mando" }, casa ? "casa" : "fora"),
   el("span", { classe: "cal-placar" }, j.placar ? j.placar[0] + " x " + j.placar[1] : ""));

@@ -400,3 +400,16 @@ test("os grupos da Copa do Mundo nomeiam a coluna das nações Seleção; os con
   assert.deepEqual(r.mundial, ["#", "Seleção", "P", "J", "SG"]);
   assert.deepEqual(r.continental, ["#", "Clube", "P", "J", "SG"]);
 });
+
+test("o calendário marca um jogo de grupo continental como continental, não como copa", async () => {
+  const r = await p.evaluate(() => {
+    const antes = cal.continentais;
+    const jogo = { seu_jogo: true, mandante: estado.painel.clube_nome, visitante: "Rival", sigla_m: "AAA", sigla_v: "RIV", placar: null };
+    cal.continentais = [{ nome: "Liga do Continente", grupos: [{ seu: true, rodadas: [[jogo]] }],
+      datas_dos_grupos: [{ ano: 2026, mes: 3, dia: 4 }], fases: [{ nome: "Oitavas de final", quando: { ano: 2026, mes: 5, dia: 6 }, jogos: [jogo] }] }];
+    const marcas = seusJogosContinentais().map((e) => celulaDoDia(e.data.dia, e).querySelector(".cal-rod").textContent);
+    cal.continentais = antes;
+    return marcas;
+  });
+  assert.deepEqual(r, ["🌍 grupos", "🌍 mata-mata"]);
+});
