@@ -638,12 +638,27 @@ function iniciarPartidaViva(e) {
   viva.raf = requestAnimationFrame(passoViva);
 }
 
+// A league day lists the other games division by division, each under its name. On a
+// day of the state championships the clubs' divisions interleave: their names would
+// repeat over games that are no division's, so the list goes without headings.
+function emBlocosDeDivisao(jogos) {
+  const vistas = new Set();
+  return jogos.every((j, i) => {
+    if (i > 0 && j.divisao === jogos[i - 1].divisao) return true;
+    if (vistas.has(j.divisao)) return false;
+    vistas.add(j.divisao);
+    return true;
+  });
+}
+
 function montarOutrosJogos() {
   const lista = [];
   let divisao = null;
   viva.linhas = [];
-  for (const j of viva.e.outros || []) {
-    if (j.divisao !== divisao) {
+  const outros = viva.e.outros || [];
+  const comTitulos = emBlocosDeDivisao(outros);
+  for (const j of outros) {
+    if (comTitulos && j.divisao !== divisao) {
       lista.push(el("div", { classe: "av-div" }, nomeDivisao(j.divisao)));
       divisao = j.divisao;
     }

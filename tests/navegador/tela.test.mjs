@@ -413,3 +413,21 @@ test("o calendário marca um jogo de grupo continental como continental, não co
   });
   assert.deepEqual(r, ["🌍 grupos", "🌍 mata-mata"]);
 });
+
+test("na partida assistida, os outros jogos levam o nome da divisão só num dia de liga, nunca repetido", async () => {
+  const r = await p.evaluate(() => {
+    const jogo = (divisao, n) => ({ divisao, mandante: "M" + n, visitante: "V" + n, sigla_m: "M" + n, sigla_v: "V" + n, gols: [] });
+    const titulos = (divisoes) => {
+      viva = { e: { outros: divisoes.map(jogo) }, linhas: [] };
+      montarOutrosJogos();
+      const lista = $$("#av-lista .av-div").map((d) => d.textContent);
+      const linhas = document.querySelectorAll("#av-lista .av-jogo").length;
+      viva = null;
+      $("#av-lista").replaceChildren();
+      return { lista, linhas };
+    };
+    return { liga: titulos([1, 1, 2, 2]), estaduais: titulos([1, 3, 1, 2, 3]) };
+  });
+  assert.deepEqual(r.liga, { lista: ["Série A", "Série B"], linhas: 4 });
+  assert.deepEqual(r.estaduais, { lista: [], linhas: 5 });
+});
