@@ -48,7 +48,13 @@ async function avancar() {
 
 // ---------------------------------------------------------------- the round's result
 
+// The days after the club's last league round are the access play-off's, not rounds of a
+// league that the top bar already counts as ended.
 function tituloDoDia(r) {
+  const rodadas = estado.painel ? estado.painel.rodadas_da_divisao : 0;
+  if (!r.meio_de_semana && rodadas && r.rodada > rodadas) {
+    return "Mata-mata do acesso · " + (r.rodada - rodadas) + "º dia";
+  }
   return r.meio_de_semana ? "Meio de semana · antes da " + r.rodada + "ª rodada" : "Rodada " + r.rodada;
 }
 
@@ -114,6 +120,8 @@ function mostrarResultado(r) {
   caixaCont.hidden = !cont.length;
   caixaCont.replaceChildren(...cont.flatMap((j) => [el("h3", null, j.torneio + " · " + j.fase), linhaDeJogoDeCopa(j)]));
 
+  // A day with no other game shows no heading over an empty list.
+  $("#modal-jogos-titulo").hidden = !(r.jogos || []).length;
   $("#modal-jogos").replaceChildren(...(r.jogos || []).map((j) => el("div",
     { classe: j.seu_jogo ? "jogo-linha seu" : "jogo-linha" },
     el("span", { classe: "m" }, j.mandante),
@@ -141,6 +149,7 @@ function mostrarResultadoDoMundial(r) {
   $("#modal-copa").hidden = true;
   $("#modal-continental").hidden = true;
   mostrarMensagensDoDia(r.mensagens);
+  $("#modal-jogos-titulo").hidden = !r.jogos.length;
   $("#modal-jogos").replaceChildren(...r.jogos.map((j) => el("div",
     { classe: j.sua ? "jogo-linha seu" : "jogo-linha" },
     el("span", { classe: "m" }, brasao(j.sigla_m), " ", j.mandante),

@@ -431,3 +431,23 @@ test("na partida assistida, os outros jogos levam o nome da divisão só num dia
   assert.deepEqual(r.liga, { lista: ["Série A", "Série B"], linhas: 4 });
   assert.deepEqual(r.estaduais, { lista: [], linhas: 5 });
 });
+
+test("os dias do mata-mata depois da última rodada não se chamam Rodada 39, e um dia sem outros jogos não mostra o título vazio", async () => {
+  const r = await p.evaluate(() => {
+    const rodadas = estado.painel.rodadas_da_divisao;
+    const dia = (rodada, jogos) => ({ rodada, meio_de_semana: false, seu_jogo: null, mensagens: [], copa: [],
+      continental: [], jogos, selecao: [], ao_vivo: [] });
+    const ler = (r) => {
+      mostrarResultado(r);
+      const saida = [$("#modal-titulo").textContent, !$("#modal-jogos-titulo").hidden];
+      $("#modal").hidden = true;
+      return saida;
+    };
+    const outro = [{ mandante: "A", visitante: "B", placar: [1, 0], seu_jogo: false }];
+    return { rodadas, ultima: ler(dia(rodadas, outro)), depois: ler(dia(rodadas + 2, [])), comJogos: ler(dia(rodadas + 1, outro)) };
+  });
+  assert.ok(r.rodadas > 0);
+  assert.deepEqual(r.ultima, ["Rodada " + r.rodadas, true]);
+  assert.deepEqual(r.depois, ["Mata-mata do acesso · 2º dia", false]);
+  assert.deepEqual(r.comJogos, ["Mata-mata do acesso · 1º dia", true]);
+});
