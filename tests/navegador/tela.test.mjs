@@ -451,3 +451,15 @@ test("os dias do mata-mata depois da última rodada não se chamam Rodada 39, e 
   assert.deepEqual(r.depois, ["Mata-mata do acesso · 2º dia", false]);
   assert.deepEqual(r.comJogos, ["Mata-mata do acesso · 1º dia", true]);
 });
+
+test("as vagas e os reservas da escalação são botões de tipo button", async () => {
+  await p.evaluate(() => mostrarAba("escalacao"));
+  await p.locator("#esc-campo [data-vaga]").first().waitFor();
+  try {
+    const tipos = await p.evaluate(() => $$("#esc-campo button[data-vaga], #esc-reservas button").map((b) => b.getAttribute("type")));
+    assert.ok(tipos.length >= 11);
+    assert.deepEqual([...new Set(tipos)], ["button"]);
+  } finally {
+    await p.evaluate(() => mostrarAba("clube"));
+  }
+});
