@@ -4,9 +4,8 @@
 // arithmetic lane by lane, so either gives the same bits. Where there is no AVX2 to pick
 // (another architecture, an object format without ifuncs) and in the build with
 // QV_SEM_CLONES, which tests the baseline copy alone, only the baseline exists.
-#if defined(__has_attribute)
-#if __has_attribute(target_clones) && (defined(__x86_64__) || defined(__i386__)) && defined(__ELF__) && \
-    !defined(QV_SEM_CLONES)
+#if defined(__has_attribute) && !defined(QV_SEM_CLONES)
+#if __has_attribute(target_clones) && (defined(__x86_64__) || defined(__i386__)) && defined(__ELF__)
 #define QV_COM_CLONES 1
 #endif
 #endif
