@@ -40,7 +40,7 @@ testar "$raiz/build-clang" "clang"
 
 etapa "configuração (GCC, sem as cópias AVX2)"
 CC=gcc CXX=g++ cmake -S "$raiz" -B "$raiz/build-padrao" -DQV_SEM_CLONES=ON "${opcoes[@]}" >/dev/null
-testar "$raiz/build-padrao" "GCC, caminho padrão"
+testar "$raiz/build-padrao" "GCC"
 
 # The tests passed in both trees: the engine gave each value pinned in the tests.
 echo "== assinaturas conferidas nas duas construções"
