@@ -13,9 +13,9 @@ typedef int32_t OitoInteiros __attribute__((vector_size(32)));
 // Across the lanes by three exchanges: halves, then quarters, then neighbours. The lane
 // orders are constants of the shuffle itself, the form both GCC and clang take; macros,
 // not functions, so that no vector is passed or returned by value.
-#define QV_METADES(v) __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3)
-#define QV_QUARTOS(v) __builtin_shufflevector(v, v, 2, 3, 0, 1, 6, 7, 4, 5)
-#define QV_VIZINHOS(v) __builtin_shufflevector(v, v, 1, 0, 3, 2, 5, 4, 7, 6)
+#define QV_METADES(v) __builtin_shufflevector((v), (v), 4, 5, 6, 7, 0, 1, 2, 3)
+#define QV_QUARTOS(v) __builtin_shufflevector((v), (v), 2, 3, 0, 1, 6, 7, 4, 5)
+#define QV_VIZINHOS(v) __builtin_shufflevector((v), (v), 1, 0, 3, 2, 5, 4, 7, 6)
 
 // The smallest lane, of floats (none NaN) or of integers.
 template <class Lanes>
