@@ -45,6 +45,49 @@ constexpr const char* SISTEMA = "linux";
 
 std::filesystem::path arquivo_da_fila() { return pasta_de_dados() / "eventos.jsonl"; }
 
+// The reading of the journal: its non-blank lines, those longer than the bound left out.
+struct FilaLida {
+    std::vector<std::string> linhas;
+    uint64_t longas = 0;  // lines over the bound, skipped unread
+};
+
+// Reads the journal a block at a time. A line over MAIOR_LINHA_DA_FILA is skipped up to
+// its line feed without being kept, so a damaged journal costs one pass over the disk,
+// not its size in memory nor in the upload. None when the file can't be read or what
+// is kept isn't UTF-8 (a line feed never falls inside a UTF-8 sequence, so checking
+// what is kept is checking the file without the long lines).
+std::optional<FilaLida> ler_fila(const std::filesystem::path& arquivo) {
+    FilaLida lida;
+    std::string texto;   // the kept lines, each with its line feed
+    std::string linha;   // the line being read
+    bool longa = false;  // the line being read passed the bound: its bytes are dropped
+    auto fechar_linha = [&] {
+        if (longa) ++lida.longas;
+        else texto.append(linha).push_back('\n');
+        linha.clear();
+        longa = false;
+    };
+    const int erro = ler_arquivo_comum_em_blocos(arquivo, [&](std::string_view resto) {
+        while (!resto.empty()) {
+            const size_t quebra = resto.find('\n');
+            const std::string_view pedaco = resto.substr(0, quebra);
+            if (!longa && linha.size() + pedaco.size() > MAIOR_LINHA_DA_FILA) {
+                longa = true;
+                linha.clear();
+            }
+            if (!longa) linha.append(pedaco);
+            if (quebra == std::string_view::npos) return;
+            fechar_linha();
+            resto.remove_prefix(quebra + 1);
+        }
+    });
+    if (erro != 0) return std::nullopt;
+    if (longa || !linha.empty()) fechar_linha();  // a last line without its line feed
+    if (!utf8_valido(texto)) return std::nullopt;
+    lida.linhas = linhas_nao_vazias(texto);
+    return lida;
+}
+
 std::string juntar_linhas(const std::vector<std::string>& linhas, size_t desde) {
     std::string texto;
     for (size_t i = desde; i < linhas.size(); ++i) {
@@ -178,10 +221,17 @@ struct Lote {
 std::optional<Lote> tomar_lote() {
     std::lock_guard trava(TRAVA_DA_FILA);
     const std::filesystem::path arquivo = arquivo_da_fila();
-    const std::optional<std::string> texto = ler_texto_utf8(arquivo);
-    if (!texto) return std::nullopt;
-    std::vector<std::string> linhas = linhas_nao_vazias(*texto);
-    if (linhas.empty()) return std::nullopt;
+    std::optional<FilaLida> lida = ler_fila(arquivo);
+    if (!lida) return std::nullopt;
+    std::vector<std::string> linhas = std::move(lida->linhas);
+    if (linhas.empty()) {
+        // Nothing but lines over the bound: the journal holds no event.
+        if (lida->longas > 0) {
+            std::error_code ignorado;
+            std::filesystem::remove(arquivo, ignorado);
+        }
+        return std::nullopt;
+    }
     linhas.resize(std::min(linhas.size(), MAXIMO_POR_ENVIO));
     Lote lote{std::move(linhas), nlohmann::json::array()};
     for (const std::string& linha : lote.linhas)
@@ -200,9 +250,9 @@ std::optional<Lote> tomar_lote() {
 void retirar_aceitos(const std::vector<std::string>& lote) {
     std::lock_guard trava(TRAVA_DA_FILA);
     const std::filesystem::path arquivo = arquivo_da_fila();
-    const std::optional<std::string> texto = ler_texto_utf8(arquivo);
-    if (!texto) return;
-    const std::vector<std::string> linhas = linhas_nao_vazias(*texto);
+    const std::optional<FilaLida> lida = ler_fila(arquivo);
+    if (!lida) return;
+    const std::vector<std::string>& linhas = lida->linhas;
     if (linhas.empty()) return;
     auto proxima = std::find(lote.begin(), lote.end(), linhas.front());
     size_t saem = 0;
@@ -284,7 +334,8 @@ bool anexar_a_fila(const std::string& linha) {
     const std::filesystem::path pasta = pasta_de_dados();
     if (!criar_pasta(pasta)) return false;
     const std::filesystem::path arquivo = pasta / "eventos.jsonl";
-    std::vector<std::string> linhas = linhas_nao_vazias(ler_texto_utf8(arquivo).value_or(""));
+    std::vector<std::string> linhas;
+    if (std::optional<FilaLida> lida = ler_fila(arquivo)) linhas = std::move(lida->linhas);
     linhas.push_back(linha);
     const size_t desde = linhas.size() > MAXIMO_NA_FILA ? linhas.size() - MAXIMO_NA_FILA : 0;
     return gravar_no_lugar(arquivo, juntar_linhas(linhas, desde)) == 0;
@@ -331,7 +382,8 @@ void evento_temporada_encerrada(App& app, Instalado& instalado, const PainelAnte
 
 uint64_t contar_eventos_pendentes() {
     std::lock_guard trava(TRAVA_DA_FILA);
-    return linhas_nao_vazias(ler_texto_utf8(arquivo_da_fila()).value_or("")).size();
+    const std::optional<FilaLida> lida = ler_fila(arquivo_da_fila());
+    return lida ? lida->linhas.size() : 0;
 }
 
 std::string aviso_de_eventos_pendentes(uint64_t n) {

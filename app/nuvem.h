@@ -90,6 +90,12 @@ void enviar_eventos(const std::string& id, const std::optional<std::string>& ape
 std::string endereco_servidor();
 extern const char* const ENDERECO_PADRAO;
 
+// The longest journal line read as an event. The game's events are a few hundred bytes
+// (the longest, a career's start with the longest names, under 1 KiB); a longer line is a
+// damaged journal: it counts as no event, is never read whole nor sent, and leaves the
+// journal when it is next rewritten.
+inline constexpr size_t MAIOR_LINHA_DA_FILA = 64 * 1024;
+
 // The journal's lines: split at line feeds, a carriage return before one dropped,
 // no empty line after a final line feed; blank ones left out.
 std::vector<std::string> linhas_nao_vazias(std::string_view texto);

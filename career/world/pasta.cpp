@@ -85,6 +85,23 @@ ArquivoLido ler_arquivo_comum(const std::filesystem::path& caminho) {
     return lido;
 }
 
+int ler_arquivo_comum_em_blocos(const std::filesystem::path& caminho,
+                                const std::function<void(std::string_view)>& bloco) {
+    int erro = 0;
+    const int fd = abrir_regular(caminho, O_RDONLY, erro);
+    if (fd < 0) return erro;
+    char dados[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, dados, sizeof dados);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) erro = errno;
+        if (n <= 0) break;
+        bloco(std::string_view(dados, static_cast<size_t>(n)));
+    }
+    ::close(fd);
+    return erro;
+}
+
 int gravar_no_lugar(const std::filesystem::path& caminho, std::string_view texto) {
     int erro = 0;
     const int fd = abrir_regular(caminho, O_WRONLY | O_CREAT | O_TRUNC, erro);

@@ -2,6 +2,7 @@
 // The per-user data folder that holds the save, the optional data package, the
 // installation identity and the ranking queue. Resolved afresh at every call.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ struct ArquivoLido {
     int erro = 0;  // 0, an errno value (EISDIR for a folder) or NAO_E_ARQUIVO_COMUM
 };
 ArquivoLido ler_arquivo_comum(const std::filesystem::path& caminho);
+// The same file handed over block by block, for a file that needn't be held whole;
+// 0 or the error as above.
+int ler_arquivo_comum_em_blocos(const std::filesystem::path& caminho,
+                                const std::function<void(std::string_view)>& bloco);
 
 // Creates the file or empties it and writes the text, in place; 0 or an errno value.
 int gravar_no_lugar(const std::filesystem::path& caminho, std::string_view texto);

@@ -2,6 +2,7 @@
 
 #include "app/comandos.h"
 #include "career/core/lib.h"
+#include "career/world/mundo.h"
 #include "tests/app/ranking_apoio.h"
 
 #include <gtest/gtest.h>
@@ -268,6 +269,86 @@ TEST(EnvioDoRanking, CasosContraServidorLocal) {
         EXPECT_EQ(p.cabecalhos.count("Expect"), 0u);
         EXPECT_EQ(p.cabecalhos.count("Authorization"), 0u);
     }
+}
+
+// A journal line holding one event {"n":<n>,"x":"xx…"} of exactly `bytes` bytes.
+std::string evento_de(int n, size_t bytes) {
+    std::string linha = "{\"n\":" + std::to_string(n) + ",\"x\":\"";
+    linha.append(bytes - linha.size() - 2, 'x');
+    return linha + "\"}";
+}
+
+// A line over the bound counts as no event, wherever it stands: it is neither counted
+// nor sent, and the journal keeps the good lines around it.
+TEST(FilaDoRanking, LinhaLongaDemaisNaoEEvento) {
+    const std::string longa = evento_de(98, MAIOR_LINHA_DA_FILA + 1) + "\n";
+    const std::string no_limite = evento_de(99, MAIOR_LINHA_DA_FILA) + "\n";
+    struct Caso {
+        const char* nome;
+        std::string fila;
+        uint64_t pendentes;
+        std::optional<std::vector<int>> enviados;  // none: no request
+        std::optional<std::string> depois;         // none: file deleted
+    };
+    const Caso casos[] = {
+        {"entre boas linhas", eventos(0, 2) + longa + eventos(2, 4), 4, de_ate(0, 4), std::nullopt},
+        {"no limite fica", eventos(0, 1) + no_limite, 2, std::vector<int>{0, 99}, std::nullopt},
+        {"CRLF", eventos(0, 1, "\r\n") + evento_de(98, MAIOR_LINHA_DA_FILA) + "\r\n" + eventos(1, 2, "\r\n"), 2,
+         de_ate(0, 2), std::nullopt},
+        {"sem quebra no fim", eventos(0, 2) + evento_de(98, 3 * MAIOR_LINHA_DA_FILA), 2, de_ate(0, 2), std::nullopt},
+        {"bytes fora do UTF-8 na linha longa", eventos(0, 1) + std::string(MAIOR_LINHA_DA_FILA + 1, '\xff') + "\n" +
+         eventos(1, 2), 2, de_ate(0, 2), std::nullopt},
+        {"só linhas longas", longa + longa, 0, std::nullopt, std::nullopt},
+        {"vinte e duas com uma longa", eventos(0, 10) + longa + eventos(10, 22), 22, de_ate(0, 20), eventos(20, 22)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        apoio::Ambiente amb;
+        apoio::Servidor servidor;
+        setenv("QUINTAVERA_API", servidor.base().c_str(), 1);
+        amb.escrever(amb.fila(), c.fila);
+        EXPECT_EQ(contar_eventos_pendentes(), c.pendentes);
+        enviar_eventos("inst-1", std::nullopt);
+        const std::vector<apoio::Pedido> pedidos = servidor.pedidos();
+        EXPECT_EQ(amb.ler(amb.fila()), c.depois);
+        if (!c.enviados) {
+            EXPECT_TRUE(pedidos.empty());
+            continue;
+        }
+        ASSERT_EQ(pedidos.size(), 1u);
+        EXPECT_EQ(numeros_enviados(pedidos[0]), *c.enviados);
+        EXPECT_LT(pedidos[0].corpo.size(), 2 * MAIOR_LINHA_DA_FILA + 2000);
+    }
+}
+
+// Appending rewrites the journal without the lines over the bound.
+TEST(FilaDoRanking, AnexarDeixaALinhaLonga) {
+    apoio::Ambiente amb;
+    amb.escrever(amb.fila(), eventos(0, 2) + evento_de(98, 10 * MAIOR_LINHA_DA_FILA) + "\n" + eventos(2, 3));
+    EXPECT_TRUE(anexar_a_fila("{\"novo\":1}"));
+    EXPECT_EQ(amb.ler(amb.fila()), eventos(0, 3) + "{\"novo\":1}\n");
+}
+
+// The bound stands far above the longest event the game writes: a career's start with
+// the longest club name of the built-in world, a coach's name of 28 four-byte letters
+// and the largest seed.
+TEST(FilaDoRanking, MaiorEventoDoJogoCabeComFolga) {
+    std::string clube;
+    for (const Clube& c : montar_clubes(SEMENTE_DO_MUNDO))
+        if (c.nome.size() > clube.size()) clube = c.nome;
+    std::string tecnico;
+    for (int i = 0; i < 28; ++i) tecnico += "\xF0\x9F\x8F\x86";
+    apoio::Ambiente amb;
+    apoio::Servidor servidor(500);  // keeps the queue
+    setenv("QUINTAVERA_API", servidor.base().c_str(), 1);
+    Instalado instalado;
+    instalado.instalacao = {"id", "Zé", true, 0};
+    evento_carreira_iniciada(instalado, {18446744073709551615ull, tecnico, clube, "BRA", 255, 4294967295u});
+    aguardar_pedidos(servidor, 1);
+    const std::vector<std::string> linhas = linhas_nao_vazias(*amb.ler(amb.fila()));
+    ASSERT_EQ(linhas.size(), 1u);
+    EXPECT_LT(linhas[0].size(), 1024u) << linhas[0];
+    EXPECT_LT(64 * linhas[0].size(), MAIOR_LINHA_DA_FILA);
 }
 
 TEST(EnvioDoRanking, VinteECincoEmDuasVezes) {

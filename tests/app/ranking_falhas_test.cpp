@@ -55,8 +55,11 @@ TEST(FilaDoRanking, LinhaFundaDemaisNaoTemValor) {
     apoio::Servidor servidor;
     setenv("QUINTAVERA_API", servidor.base().c_str(), 1);
     // 127 levels are what the codec reads; one more is refused, 100,000 crashed the writer.
+    // A line that deep is over the journal's bound and counts as no event; 30,000 levels
+    // fit under it and still reach the depth check.
     const std::string linhas = "{\"n\":0}\n" + aninhado(127) + "\n" + aninhado(128) + "\n" +
-                               "[\"" + std::string(200, '[') + "\"]\n" + aninhado(100000) + "\n{\"n\":1}\n";
+                               "[\"" + std::string(200, '[') + "\"]\n" + aninhado(30000) + "\n" +
+                               aninhado(100000) + "\n{\"n\":1}\n";
     amb.escrever(amb.fila(), linhas);
     std::ostringstream erros;
     amb.escrever(amb.instalacao(), R"({"id":"x","ranking":false,"criada_em":1})");
