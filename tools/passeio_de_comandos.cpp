@@ -2,10 +2,12 @@
 // own: every save written loads again and writes the same bytes. Prints the figures and
 // each failure with the seed and the step that reproduce it.
 //   passeio_de_comandos [--sementes A-B | --semente S ...] [--comandos N] [--atalho P]
-//                       [--sem-batedores-de-fora] [--seguir] [--mostrar]
+//                       [--batedores nenhum|elenco|todos] [--seguir] [--mostrar]
 // --atalho P: past P % of the walk the career jumps to its season's last day with a
-// national team's invitation (100: never). --seguir: go on after a failure. --mostrar:
-// every command and the start of its answer. Exits 1 when anything failed.
+// national team's invitation (100: never). --batedores: who the walk names as set-piece
+// takers (nobody, the squad's players, or outsiders too; todos by default). --seguir: go
+// on after a failure. --mostrar: every command and the start of its answer. Exits 1 when
+// anything failed.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -44,10 +46,19 @@ std::string segundos(std::chrono::milliseconds ms) {
     return std::to_string(n / 1000) + "." + std::to_string((n % 1000) / 100) + " s";
 }
 
+const char* nome_dos_batedores(passeio::Batedores b) {
+    switch (b) {
+        case passeio::Batedores::nenhum: return "nenhum";
+        case passeio::Batedores::elenco: return "elenco";
+        case passeio::Batedores::todos: return "todos";
+    }
+    return "todos";
+}
+
 int uso() {
     std::fprintf(stderr,
                  "uso: passeio_de_comandos [--sementes A-B | --semente S ...] [--comandos N] [--atalho P]\n"
-                 "                         [--sem-batedores-de-fora] [--seguir] [--mostrar]\n");
+                 "                         [--batedores nenhum|elenco|todos] [--seguir] [--mostrar]\n");
     return 2;
 }
 
@@ -57,7 +68,7 @@ int main(int argc, char** argv) {
     std::vector<uint64_t> sementes;
     uint64_t comandos = 2000;
     uint64_t atalho = 30;
-    bool batedores_de_fora = true;
+    passeio::Batedores batedores = passeio::Batedores::todos;
     bool seguir = false;
     bool mostrar = false;
     for (int i = 1; i < argc; ++i) {
@@ -75,8 +86,12 @@ int main(int argc, char** argv) {
             comandos = std::strtoull(argv[++i], nullptr, 10);
         } else if (a == "--atalho" && i + 1 < argc) {
             atalho = std::strtoull(argv[++i], nullptr, 10);
-        } else if (a == "--sem-batedores-de-fora") {
-            batedores_de_fora = false;
+        } else if (a == "--batedores" && i + 1 < argc) {
+            const std::string b = argv[++i];
+            if (b == "nenhum") batedores = passeio::Batedores::nenhum;
+            else if (b == "elenco") batedores = passeio::Batedores::elenco;
+            else if (b == "todos") batedores = passeio::Batedores::todos;
+            else return uso();
         } else if (a == "--seguir") {
             seguir = true;
         } else if (a == "--mostrar") {
@@ -96,6 +111,7 @@ int main(int argc, char** argv) {
         op.comandos = comandos;
         op.atalho_em = atalho;
         op.parar_na_falha = !seguir;
+        op.batedores = batedores;
         if (mostrar)
             op.registro = [](uint64_t passo, const std::string& c, const std::string& a, bool ok, const std::string& r) {
                 std::printf("  %6llu %s %s %s -> %s\n", static_cast<unsigned long long>(passo), ok ? "ok " : "não",
@@ -103,7 +119,6 @@ int main(int argc, char** argv) {
                 std::fflush(stdout);
             };
         passeio::Passeio p(op);
-        p.batedores_de_fora_ = batedores_de_fora;
         const auto t0 = std::chrono::steady_clock::now();
         const passeio::Figuras f = p.rodar();
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0);
@@ -123,11 +138,11 @@ int main(int argc, char** argv) {
                     static_cast<unsigned long long>(f.bytes_do_ultimo_save));
         for (const passeio::Falha& x : f.falhas)
             std::printf("  FALHA semente %llu passo %llu: %s %s\n    %s\n    reproduzir: passeio_de_comandos --semente "
-                        "%llu --comandos %llu --atalho %llu%s --mostrar\n",
+                        "%llu --comandos %llu --atalho %llu --batedores %s --mostrar\n",
                         static_cast<unsigned long long>(x.semente), static_cast<unsigned long long>(x.passo),
                         x.comando.c_str(), x.argumentos.c_str(), x.texto.c_str(),
                         static_cast<unsigned long long>(x.semente), static_cast<unsigned long long>(comandos),
-                        static_cast<unsigned long long>(atalho), batedores_de_fora ? "" : " --sem-batedores-de-fora");
+                        static_cast<unsigned long long>(atalho), nome_dos_batedores(batedores));
         std::fflush(stdout);
         total.somar(f);
     }

@@ -88,6 +88,10 @@ struct Figuras {
     }
 };
 
+// Who the walk names as set-piece takers: nobody (the automatic choice), players of the
+// coach's squad, or now and then a player from outside it too.
+enum class Batedores : uint8_t { nenhum, elenco, todos };
+
 struct Opcoes {
     uint64_t semente = 1;
     uint64_t comandos = 300;
@@ -95,6 +99,7 @@ struct Opcoes {
     // last day with an invitation to a national team, so the World Cup comes soon; 100:
     // never, the days go one by one.
     uint64_t atalho_em = 30;
+    Batedores batedores = Batedores::todos;
     // The first failure ends the walk: what follows it would only repeat it.
     bool parar_na_falha = true;
     // A quick day without the engine (the sanitizer build cannot afford many); answers
@@ -176,6 +181,12 @@ public:
             if (parar()) break;
             if (op_.atalho_em < 100 && !atalho_feito_ && fig_.comandos >= atalho) atalho_para_o_mundial();
             um_passo();
+        }
+        // The walk ends on a save and a load of it, a watched match closed first.
+        if (!parar()) {
+            if (ao_vivo()) encerrar_partida();
+            chamar("salvar", "");
+            chamar("carregar", "");
         }
         return fig_;
     }
@@ -324,8 +335,9 @@ private:
                 c->etapa = Etapa::FimDeSemana;
             }
         });
-        // The jump is saved as the game would save any day.
+        // The jump is saved as the game would save any day, and the invitation accepted.
         chamar("salvar", "");
+        chamar("responder_convite_selecao", R"({"aceitar":true})");
     }
 
     // ------------------------------------------------------------ one step
@@ -476,17 +488,10 @@ private:
     }
 
     std::optional<uint64_t> batedor(const Colheita& meus, const Colheita& outros) {
-        const uint64_t r = sorte_.ate(100);
-        if (r < 40 || meus.ids.empty()) return std::nullopt;
-        // A taker from outside the squad is the road of a known fault, mended on its own
-        // branch: taken only when asked.
-        if (r < 45 && batedores_de_fora_ && !outros.ids.empty()) return sorte_.um(outros.ids);
+        if (op_.batedores == Batedores::nenhum || meus.ids.empty() || sorte_.chance(40)) return std::nullopt;
+        if (op_.batedores == Batedores::todos && !outros.ids.empty() && sorte_.chance(8)) return sorte_.um(outros.ids);
         return sorte_.um(meus.ids);
     }
-
-public:
-    // Whether a taker outside the coach's squad may be named (set when that road loads).
-    bool batedores_de_fora_ = true;
 
 private:
     void qualquer_comando() {
@@ -501,7 +506,7 @@ private:
             chamar(nome, sorte_.chance(50) ? R"({"ligado":false})" : argumento_ruim("ligado", Tipo::booleano), true);
             return;
         }
-        if (!c.parametros.empty() && sorte_.chance(20)) {
+        if (!c.parametros.empty() && sorte_.chance(30)) {
             const Parametro& p = c.parametros[sorte_.ate(c.parametros.size())];
             chamar(nome, argumento_ruim(std::string(p.chave), p.tipo), true);
             return;
@@ -524,7 +529,7 @@ private:
         }
         const Colheita meus = colheita("elenco");
         Colheita outros;
-        if (batedores_de_fora_) outros = colheita("livres");
+        if (op_.batedores == Batedores::todos) outros = colheita("livres");
         const bool estranho = sorte_.chance(15);
         std::string t = R"({"linha":)" + real(estranho) + R"(,"largura":)" + real(false) + R"(,"pressao":)" +
                         real(estranho && sorte_.chance(50));
