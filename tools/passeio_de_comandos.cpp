@@ -2,11 +2,11 @@
 // own: every save written loads again and writes the same bytes. Prints the figures and
 // each failure with the seed and the step that reproduce it.
 //   passeio_de_comandos [--sementes A-B | --semente S ...] [--comandos N] [--atalho P]
-//                       [--batedores nenhum|elenco|todos] [--seguir] [--mostrar]
+//                       [--batedores nenhum|elenco|todos] [--minutos M] [--seguir] [--mostrar]
 // --atalho P: past P % of the walk the career jumps to its season's last day with a
 // national team's invitation (100: never). --batedores: who the walk names as set-piece
 // takers (nobody, the squad's players, or outsiders too; todos by default). --seguir: go
-// on after a failure. --mostrar: every command and the start of its answer. Exits 1 when
+// on after a failure. --minutos M: no new seed after M minutes. --mostrar: every command and the start of its answer. Exits 1 when
 // anything failed.
 #include <chrono>
 #include <cstdio>
@@ -58,7 +58,7 @@ const char* nome_dos_batedores(passeio::Batedores b) {
 int uso() {
     std::fprintf(stderr,
                  "uso: passeio_de_comandos [--sementes A-B | --semente S ...] [--comandos N] [--atalho P]\n"
-                 "                         [--batedores nenhum|elenco|todos] [--seguir] [--mostrar]\n");
+                 "                         [--batedores nenhum|elenco|todos] [--minutos M] [--seguir] [--mostrar]\n");
     return 2;
 }
 
@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     uint64_t atalho = 30;
     passeio::Batedores batedores = passeio::Batedores::todos;
     bool seguir = false;
+    uint64_t minutos = 0;
     bool mostrar = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
             const uint64_t de = std::strtoull(faixa.substr(0, traco).c_str(), nullptr, 10);
             const uint64_t ate = std::strtoull(faixa.substr(traco + 1).c_str(), nullptr, 10);
             for (uint64_t s = de; s <= ate; ++s) sementes.push_back(s);
+        } else if (a == "--minutos" && i + 1 < argc) {
+            minutos = std::strtoull(argv[++i], nullptr, 10);
         } else if (a == "--comandos" && i + 1 < argc) {
             comandos = std::strtoull(argv[++i], nullptr, 10);
         } else if (a == "--atalho" && i + 1 < argc) {
@@ -104,7 +107,10 @@ int main(int argc, char** argv) {
 
     passeio::Figuras total;
     const auto inicio = std::chrono::steady_clock::now();
+    uint64_t feitas = 0;
     for (uint64_t semente : sementes) {
+        if (minutos > 0 && std::chrono::steady_clock::now() - inicio >= std::chrono::minutes(minutos)) break;
+        ++feitas;
         PastaDoPasseio pasta;
         passeio::Opcoes op;
         op.semente = semente;
@@ -149,7 +155,7 @@ int main(int argc, char** argv) {
     const auto s = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio);
     std::printf("total: %zu sementes, %llu comandos, %llu saves conferidos, %llu carregamentos, %llu dias, %llu "
                 "partidas assistidas, %llu etapas da Copa, %llu temporadas viradas, %zu falhas, %s\n",
-                sementes.size(), static_cast<unsigned long long>(total.comandos),
+                static_cast<size_t>(feitas), static_cast<unsigned long long>(total.comandos),
                 static_cast<unsigned long long>(total.saves_conferidos),
                 static_cast<unsigned long long>(total.carregamentos), static_cast<unsigned long long>(total.dias),
                 static_cast<unsigned long long>(total.partidas_assistidas),
