@@ -6,6 +6,7 @@
 
 #include "app/comandos_grupos.h"
 #include "app/resumos.h"
+#include "career/club/escalacao.h"
 #include "career/core/utf8.h"
 #include "career/save/registros_carreira.h"
 #include "career/save/save.h"
@@ -273,6 +274,9 @@ std::optional<RespostaDoComando> despachar_comando(App& app, Instalado& instalad
                 ctx.app = &app;
                 ctx.instalado = &instalado;
                 r = c.fazer(ctx);
+                // Every road out of the user's squad passes here before the save: a taker
+                // who left goes back to the automatic choice.
+                if (std::holds_alternative<Valor>(r)) soltar_batedores_de_fora(*app.carreira);
                 // The automatic save: after a success, still under the lock, and never
                 // while a watched match is open. A failed write is silent; `salvar` is
                 // the command that reports one.

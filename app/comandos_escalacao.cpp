@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/comandos_grupos.h"
+#include "career/club/escalacao.h"
 #include "career/save/registros_carreira.h"
 #include "career/season/escalacao_view.h"
 #include "career/season/escalacao_view_json.h"
@@ -51,10 +52,11 @@ Resultado escalar(Contexto& ctx) {
 }
 
 // Sliders and takers as sent (the engine holds the sliders within 0 to 1); the drawing
-// stays whatever the argument carries.
+// stays whatever the argument carries. A taker from outside the squad refuses the whole.
 Resultado definir_tatica(Contexto& ctx) {
     const auto t = json::ler_documento<TaticaEscolhida>(ctx.args.bruto("t"));
     if (!t) std::abort();  // read once already, when the call arrived
+    if (auto recusa = recusa_de_batedores(*ctx.carreira, *t)) return Recusa{std::move(*recusa)};
     TaticaEscolhida& minha = ctx.carreira->tatica;
     minha.linha = t->linha;
     minha.largura = t->largura;

@@ -94,3 +94,30 @@ Batedores sugerir_batedores(const Clube& clube, uint32_t momento) {
     const uint64_t penalti = clube.elenco[onze[melhor_fin]].id;
     return {penalti, penalti, clube.elenco[onze[melhor_pas]].id};
 }
+
+namespace {
+
+bool no_elenco(const Clube& clube, uint64_t id) {
+    return std::any_of(clube.elenco.begin(), clube.elenco.end(), [id](const Jogador& j) { return j.id == id; });
+}
+
+}  // namespace
+
+std::optional<std::string> recusa_de_batedores(const Career& career, const TaticaEscolhida& tatica) {
+    const Clube& meu = career.clubes.at(career.clube);
+    for (const VagaDeBatedor& v : VAGAS_DE_BATEDOR) {
+        const std::optional<uint64_t>& id = tatica.*v.batedor;
+        if (id && !no_elenco(meu, *id))
+            return std::string(v.papel) + " (id " + std::to_string(*id) + ") não está no seu elenco";
+    }
+    return std::nullopt;
+}
+
+void soltar_batedores_de_fora(Career& career) {
+    if (career.clube >= career.clubes.size()) return;
+    const Clube& meu = career.clubes[career.clube];
+    for (const VagaDeBatedor& v : VAGAS_DE_BATEDOR) {
+        std::optional<uint64_t>& id = career.tatica.*v.batedor;
+        if (id && !no_elenco(meu, *id)) id.reset();
+    }
+}

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "career/core/lib.h"
@@ -37,3 +38,24 @@ struct Batedores {
     bool operator==(const Batedores&) const = default;
 };
 Batedores sugerir_batedores(const Clube& clube, uint32_t momento);
+
+// The user's three takers, penalty first, each with the name the refusals give it.
+struct VagaDeBatedor {
+    std::optional<uint64_t> TaticaEscolhida::*batedor;
+    const char* papel;
+};
+inline constexpr VagaDeBatedor VAGAS_DE_BATEDOR[3] = {
+    {&TaticaEscolhida::batedor_penalti, "o batedor de pênaltis"},
+    {&TaticaEscolhida::batedor_falta, "o batedor de faltas"},
+    {&TaticaEscolhida::batedor_escanteio, "o batedor de escanteios"},
+};
+
+// Why the tactic's takers may not stand for the user's club: the first one named who is
+// not in its squad. A player who left is nobody's to pick.
+std::optional<std::string> recusa_de_batedores(const Career& career, const TaticaEscolhida& tatica);
+
+// The one rule for players who leave the user's squad, whatever the road (sale, loan,
+// release, retirement, end of contract, a purchase by another club, the coach's move):
+// each taker slot naming someone outside it goes back to the automatic choice. Run after
+// every change of the career and on every load, so no save keeps such a slot.
+void soltar_batedores_de_fora(Career& career);

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "career/club/escalacao.h"
 #include "career/club/passagem.h"
 #include "career/competitions/calendario.h"
 #include "career/club/diretoria.h"
@@ -195,7 +196,6 @@ public:
         rodadas();
         faixas();
         ids_de_jogadores();
-        if (!erro) elenco_do_tecnico();
     }
 
 private:
@@ -263,24 +263,6 @@ private:
         ver(c_.livres);
         if (c_.proximo_id >= LIMITE_DE_IDS)
             falhar("o próximo id de jogador, " + std::to_string(c_.proximo_id) + ", passa do limite de ids de jogador");
-    }
-
-    // The set-piece takers are in the user's squad. A conversation may name a player who
-    // has left since (sold, retired, or the coach changed club): it stays on the list,
-    // unanswerable.
-    void elenco_do_tecnico() {
-        const std::vector<Jogador>& elenco = c_.clubes[c_.clube].elenco;
-        const auto no_elenco = [&](uint64_t id) {
-            return std::any_of(elenco.begin(), elenco.end(), [id](const Jogador& j) { return j.id == id; });
-        };
-        const std::pair<const std::optional<uint64_t>*, const char*> batedores[] = {
-            {&c_.tatica.batedor_penalti, "o batedor de pênaltis"},
-            {&c_.tatica.batedor_falta, "o batedor de faltas"},
-            {&c_.tatica.batedor_escanteio, "o batedor de escanteios"},
-        };
-        for (const auto& [id, papel] : batedores)
-            if (*id && !no_elenco(**id))
-                falhar(std::string(papel) + " (id " + std::to_string(**id) + ") não está no elenco do seu clube");
     }
 
     void mundial(const Mundial& m) {
@@ -425,6 +407,9 @@ void atualizar_carreira(Career& c) {
         limpar(cl.elenco);
         limpar(cl.base);
     }
+    // Takers who left the squad before the rule that frees their slots was kept on
+    // every change: the slot goes back to the automatic choice, as a stale eleven does.
+    soltar_batedores_de_fora(c);
 }
 
 // ---------------------------------------------------------------- files

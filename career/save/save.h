@@ -31,11 +31,12 @@ std::variant<Career, std::string> ler_save();
 std::variant<Career, std::string> ler_carreira(std::string_view texto);
 
 // The refusal of a career whose stored indices leave their lists, or whose rounds,
-// bands, works levels, player ids or set-piece takers leave their bounds, if any.
+// bands, works levels or player ids leave their bounds, if any.
 std::optional<std::string> validar_indices(const Career& career);
 
-// Fills in what saves of older versions lack; does nothing to a current save. The
-// career's club index must be valid.
+// Fills in what saves of older versions lack and frees taker slots naming a player
+// outside the user's squad; does nothing to a current save. The career's club index
+// must be valid.
 void atualizar_carreira(Career& career);
 
 // A player name from an older data package without its link markup; none when the

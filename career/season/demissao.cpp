@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/club/diretoria.h"
+#include "career/club/escalacao.h"
 #include "career/club/passagem.h"
 #include "career/competitions/reputacao.h"
 #include "career/core/gerador.h"
@@ -131,9 +132,7 @@ void assumir_clube(Career& career, uint64_t i, bool saindo) {
     novo.tecnico.clear();
     novo.ranking_tecnico.clear();
     career.conversas.clear();
-    career.tatica.batedor_penalti.reset();
-    career.tatica.batedor_falta.reset();
-    career.tatica.batedor_escanteio.reset();
+    soltar_batedores_de_fora(career);  // the old squad's takers are not the new club's
     career.ultimos_quadros.clear();
     career.paciencia = paciencia_inicial(career.reputacao_tecnico, novo.reputacao);
     career.clima_avisado = diretoria::clima(career.paciencia);

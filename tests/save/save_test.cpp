@@ -474,9 +474,6 @@ TEST(Save, IndicesForaDasListasSaoRecusados) {
          "o id 1099511627776 de " + base.clubes[7].elenco[3].nome + " passa do limite de ids de jogador"},
         {[](Career& c) { c.proximo_id = UINT64_MAX; },
          "o próximo id de jogador, 18446744073709551615, passa do limite de ids de jogador"},
-        {[](Career& c) { c.tatica.batedor_falta = 999; }, "o batedor de faltas (id 999) não está no elenco do seu clube"},
-        {[](Career& c) { c.tatica.batedor_escanteio = 3; },  // club 0's player
-         "o batedor de escanteios (id 3) não está no elenco do seu clube"},
     };
     for (const Caso& caso : casos) {
         Career c = base;
@@ -499,6 +496,43 @@ TEST(Save, IndicesForaDasListasSaoRecusados) {
     c.clubes[0].elenco[0].id = (uint64_t{1} << 40) - 1;
     c.proximo_id = (uint64_t{1} << 40) - 1;
     EXPECT_EQ(texto(ler_carreira(escrever_carreira(c))), "(carregou)");
+}
+
+// A save written before a departing taker freed his slot loads with that slot back on
+// the automatic choice; a taker still in the squad keeps his.
+TEST(Save, BatedorForaDoElencoVoltaAoAutomaticoNaCarga) {
+    const Career base = carreira_de_save();
+    const uint64_t meu = base.clubes[base.clube].elenco[3].id;
+    const uint64_t alheio = base.clubes[0].elenco[3].id;  // club 0's player; the coach runs club 1
+    struct Caso {
+        TaticaEscolhida tatica;
+        TaticaEscolhida esperada;
+    };
+    const auto com = [](std::optional<uint64_t> p, std::optional<uint64_t> f, std::optional<uint64_t> e) {
+        TaticaEscolhida t;
+        t.linha = 0.25f;
+        t.batedor_penalti = p;
+        t.batedor_falta = f;
+        t.batedor_escanteio = e;
+        return t;
+    };
+    const Caso casos[] = {
+        {com(999, meu, std::nullopt), com(std::nullopt, meu, std::nullopt)},
+        {com(meu, alheio, alheio), com(meu, std::nullopt, std::nullopt)},
+        {com(alheio, 999999, 12345), com(std::nullopt, std::nullopt, std::nullopt)},
+        {com(meu, meu, meu), com(meu, meu, meu)},
+    };
+    for (const Caso& caso : casos) {
+        Career c = base;
+        c.tatica = caso.tatica;
+        const auto r = ler_carreira(escrever_carreira(c));
+        ASSERT_TRUE(std::holds_alternative<Career>(r)) << texto(r);
+        const TaticaEscolhida& lida = std::get<Career>(r).tatica;
+        EXPECT_EQ(lida.batedor_penalti, caso.esperada.batedor_penalti);
+        EXPECT_EQ(lida.batedor_falta, caso.esperada.batedor_falta);
+        EXPECT_EQ(lida.batedor_escanteio, caso.esperada.batedor_escanteio);
+        EXPECT_EQ(lida, caso.esperada);  // the sliders and the drawing untouched
+    }
 }
 
 namespace {
