@@ -51,8 +51,8 @@ passeio::Figuras passear(uint64_t semente) {
     op.semente = semente;
     op.comandos = COMANDOS;
     op.atalho_em = semente == 1 && COM_MUNDIAL ? 10 : 100;
-    // A taker who leaves the squad spoils the save: that road waits for its own mend.
-    op.batedores = passeio::Batedores::nenhum;
+    // Takers from the squad and from outside it: a taker who leaves frees his slot.
+    op.batedores = passeio::Batedores::todos;
     op.dia_rapido = dia_sintetico;
     op.dias_rapidos_em_cem = DIAS_RAPIDOS;
     passeio::Passeio p(op);
