@@ -10,6 +10,7 @@
 #endif
 
 #include "career/core/numeros.h"
+#include "engine/clones.h"
 #include "engine/exponencial.h"
 #include "engine/oito.h"
 #include "engine/partida.h"
@@ -93,8 +94,8 @@ struct Oponentes {
 
 // The opponents nearest the carrier at (cx, cy): the smallest squared distance weighed by
 // marking, and the smallest distance with the lanes at it (none when nobody is on the pitch).
-__attribute__((target_clones("avx2", "default"))) uint32_t mais_perto(const Oponentes& o, float cx, float cy,
-                                                                     float p51, float& menor_e, float& menor_d) {
+QV_CLONADA_PARA_AVX2 uint32_t mais_perto(const Oponentes& o, float cx, float cy, float p51, float& menor_e,
+                                         float& menor_d) {
     alignas(32) std::array<float, 16> e, dist;
     for (size_t k = 0; k < 16; ++k) {
         const float f = 1.0f + (o.marcacao[k] - 78.0f) / 100.0f * p51;
@@ -110,12 +111,12 @@ __attribute__((target_clones("avx2", "default"))) uint32_t mais_perto(const Opon
     menor_e = menor_de_16(e);
     menor_d = menor_de_16(dist);
     uint32_t bits = 0;
-    for (size_t k = 0; k < 16; ++k) bits |= (o.ativo[k] != 0.0f) & (dist[k] == menor_d) ? 1u << k : 0u;
+    for (size_t k = 0; k < 16; ++k) bits |= ((o.ativo[k] != 0.0f) & (dist[k] == menor_d)) ? 1u << k : 0u;
     return bits;
 }
 
 // The soonest an opponent reaches (px, py).
-__attribute__((target_clones("avx2", "default"))) float menor_alcance(const Oponentes& o, float px, float py) {
+QV_CLONADA_PARA_AVX2 float menor_alcance(const Oponentes& o, float px, float py) {
     alignas(32) std::array<float, 16> t;
     for (size_t k = 0; k < 16; ++k) {
         const float tk = alcance(px, py, o.x[k], o.y[k], o.vx[k], o.vy[k], o.rapidez[k]);
@@ -167,10 +168,10 @@ inline void folgas(const Oponentes& o, float cx, float cy, float q_min, float q_
     }
 }
 
-__attribute__((target_clones("avx2", "default"))) void passes_a_pe(
-    const float* __restrict x, const float* __restrict y, const float* __restrict vx, const float* __restrict vy,
-    const uint8_t* __restrict em_campo, uint32_t candidatos, const DadosDoPasse& d, const Oponentes& o,
-    Passes& __restrict r) {
+QV_CLONADA_PARA_AVX2 void passes_a_pe(const float* __restrict x, const float* __restrict y, const float* __restrict vx,
+                                      const float* __restrict vy, const uint8_t* __restrict em_campo,
+                                      uint32_t candidatos, const DadosDoPasse& d, const Oponentes& o,
+                                      Passes& __restrict r) {
     const float cx = d.cx, cy = d.cy, alcance_max = d.alcance, p5 = d.p5, p50 = d.p50, p7 = d.p7, p8 = d.p8;
     const Valor valor = d.valor;
     const Custo custo = d.custo;
@@ -194,7 +195,7 @@ __attribute__((target_clones("avx2", "default"))) void passes_a_pe(
     }
     uint32_t bits = 0;
     for (size_t k = 0; k < 16; ++k) {
-        bits |= (em_campo[k] != 0) & !(dist[k] < 2.0f) & !(dist[k] > alcance_max) ? 1u << k : 0u;
+        bits |= ((em_campo[k] != 0) & !(dist[k] < 2.0f) & !(dist[k] > alcance_max)) ? 1u << k : 0u;
     }
     // The passes side by side; the lanes past them a harmless pass of length 1.
     alignas(32) std::array<float, 16> plx{}, ply{}, pl2{}, pL, pv, m;

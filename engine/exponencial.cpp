@@ -5,14 +5,21 @@
 // does everything on processors where the library picks another sequence.
 #include "engine/exponencial.h"
 
-#include <immintrin.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
+#include "engine/clones.h"
+
+// The AVX2 sequence exists only where the engine's functions have their AVX2 copies too:
+// the build without them runs the library's exp alone.
+#ifdef QV_COM_CLONES
+#include <immintrin.h>
+#endif
+
 namespace sim {
 
+#ifdef QV_COM_CLONES
 namespace {
 // The library's constants: 2^(i/32) less i << 47 in its bits, 32/ln 2, the rounding shift
 // 1.5 × 2^52 and the cubic's coefficients.
@@ -75,12 +82,15 @@ bool biblioteca_usa_fma() {
     return usa;
 }
 }  // namespace
+#endif
 
 void exp_de_oito(const float* x, float* y) {
+#ifdef QV_COM_CLONES
     if (biblioteca_usa_fma()) {
         exp_de_oito_fma(x, y);
         return;
     }
+#endif
     for (int l = 0; l < 8; ++l) y[l] = std::exp(x[l]);
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/clones.h"
 #include "engine/partida.h"
 
 namespace sim {
@@ -16,11 +17,9 @@ constexpr float DOIS_PI = 6.2831855f;
 // Who may try a challenge on the carrier at (cx, cy) now, a bit a lane of the 16 from the
 // pointers on: on the pitch, free to try again, and within reach. Every lane at once and
 // without branches: the pattern differs from step to step, and most steps nobody is in reach.
-__attribute__((target_clones("avx2", "default"))) uint32_t ao_alcance(const uint8_t* __restrict em_campo,
-                                                                     const float* __restrict x,
-                                                                     const float* __restrict y,
-                                                                     const float* __restrict proximo, float cx,
-                                                                     float cy, float agora) {
+QV_CLONADA_PARA_AVX2 uint32_t ao_alcance(const uint8_t* __restrict em_campo, const float* __restrict x,
+                                         const float* __restrict y, const float* __restrict proximo, float cx, float cy,
+                                         float agora) {
     alignas(8) std::array<uint8_t, 16> pode;
     for (size_t k = 0; k < 16; ++k) {
         const float dx = x[k] - cx, dy = y[k] - cy;

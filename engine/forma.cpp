@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "career/core/numeros.h"
+#include "engine/busca_de_apoio.h"
+#include "engine/clones.h"
 #include "engine/exponencial.h"
 #include "engine/oito.h"
 #include "engine/partida.h"
@@ -28,16 +30,15 @@ constexpr Centros CENTROS = [] {
     return c;
 }();
 
-// The largest float whose square root is at most 18: sqrt(q) > 18 exactly when q > this.
-constexpr float LIMITE_18M_AO_QUADRADO = 0x1.440002p+8f;
-// And at most 28: the square root of the next float up, 784 + 2^-14, already rounds above 28.
+// The largest float whose square root is at most 28 (LIMITE_18M_AO_QUADRADO is the same for
+// 18 m): the square root of the next float up, 784 + 2^-14, already rounds above 28.
 constexpr float LIMITE_28M_AO_QUADRADO = 784.0f;
 
 // Up to eight cells at once (the lanes): each side's smallest reach time to the cell
 // centre, player by player. Every lane does the scalar arithmetic of one cell and player;
 // the smallest time does not depend on the order in which players are taken.
 constexpr size_t LOTE = 8;
-__attribute__((target_clones("avx2", "default"))) void menores_tempos(
+QV_CLONADA_PARA_AVX2 void menores_tempos(
     const float* __restrict cx, const float* __restrict cy, const float* __restrict qx, const float* __restrict qy,
     const float* __restrict qvx, const float* __restrict qvy, const float* __restrict velocidade,
     const bool* __restrict em_campo, float* __restrict casa, float* __restrict fora) {
@@ -94,11 +95,9 @@ constexpr std::array<uint64_t, 256> COLUNAS_DO_BYTE = [] {
 // each keeps its best score over the rows and the first row that has it (strict "greater"),
 // then the best of the lanes, and of the lanes that have it the first in scan order.
 // Without branches: the cells kept differ for every window.
-__attribute__((target_clones("avx2", "default"))) int32_t primeira_melhor(size_t linhas,
-                                                                         const uint32_t* __restrict fica,
-                                                                         const float* __restrict ax2,
-                                                                         const float* __restrict ay2,
-                                                                         const float* __restrict peso) {
+QV_CLONADA_PARA_AVX2 int32_t primeira_melhor(size_t linhas, const uint32_t* __restrict fica,
+                                             const float* __restrict ax2, const float* __restrict ay2,
+                                             const float* __restrict peso) {
     const OitoInteiros coluna = {0, 1, 2, 3, 4, 5, 6, 7};
     const OitoInteiros bit_da_coluna = 1 << coluna;
     Oito ax, linha_de_pesos;
@@ -116,7 +115,7 @@ __attribute__((target_clones("avx2", "default"))) int32_t primeira_melhor(size_t
     // The largest over the lanes (scores are finite, -inf where none), and of the lanes
     // that have it the first in scan order.
     const float maior = maior_das_oito(m);
-    const int32_t o = menor_das_oito((m == maior) & (m > -INF) ? ordem : INT32_MAX);
+    const int32_t o = menor_das_oito(((m == maior) & (m > -INF)) ? ordem : INT32_MAX);
     return o == INT32_MAX ? -1 : o;
 }
 
@@ -131,7 +130,7 @@ __attribute__((target_clones("avx2", "default"))) int32_t primeira_melhor(size_t
 // best bottom of all (the score some cell surely reaches) less a margin far above rounding.
 // Gives the number of cells within 18 m. No branch on a cell: the pattern of cells in
 // and out is different for every attacker.
-__attribute__((target_clones("avx2", "default"))) uint32_t celulas_da_janela(
+QV_CLONADA_PARA_AVX2 uint32_t celulas_da_janela(
     size_t linhas, size_t colunas, const float* __restrict cx, const float* __restrict cy, float px, float py,
     float fx, float fy, const float* __restrict av, const float* __restrict pe, const float* __restrict ps,
     float avanco, float* __restrict ax2, float* __restrict ay2, uint32_t* __restrict fica) {
@@ -164,7 +163,7 @@ __attribute__((target_clones("avx2", "default"))) uint32_t celulas_da_janela(
         const OitoInteiros pesada = p_s == p_s;  // weighed already this update: the score itself
         const Oito lo = perto_de_F + (pesada ? p_s : (valor < menor ? valor : menor));
         const Oito hi = perto_de_F + (pesada ? p_s : (menor < valor ? valor : menor));
-        pisos = ok & (pisos < lo) ? lo : pisos;
+        pisos = (ok & (pisos < lo)) ? lo : pisos;
         teto[r] = hi;
         dentro[r] = ok;
     }
@@ -180,9 +179,8 @@ __attribute__((target_clones("avx2", "default"))) uint32_t celulas_da_janela(
 
 // Every slot's formation spot of one side at once, a lane a slot (the arithmetic of
 // ancora_no_campo, which has no side effect, so lanes nobody reads cost nothing else).
-__attribute__((target_clones("avx2", "default"))) void ancoras_do_lado(const Tactics& t, int lado, float o,
-                                                                      float k, float desvio_x, float desvio_y,
-                                                                      float* __restrict fx, float* __restrict fy) {
+QV_CLONADA_PARA_AVX2 void ancoras_do_lado(const Tactics& t, int lado, float o, float k, float desvio_x, float desvio_y,
+                                          float* __restrict fx, float* __restrict fy) {
     for (size_t slot = 0; slot < 11; ++slot) {
         const Ponto p = ancora_no_campo(t.anchors[slot], lado, t.width, o, k, desvio_x, desvio_y);
         fx[slot] = p.x;
@@ -191,8 +189,7 @@ __attribute__((target_clones("avx2", "default"))) void ancoras_do_lado(const Tac
 }
 
 // The same spots' depths alone, unshifted: the y of each spot is never worked out.
-__attribute__((target_clones("avx2", "default"))) void profundidades_do_lado(const Tactics& t, int lado, float o,
-                                                                            float* __restrict fx) {
+QV_CLONADA_PARA_AVX2 void profundidades_do_lado(const Tactics& t, int lado, float o, float* __restrict fx) {
     for (size_t slot = 0; slot < 11; ++slot) fx[slot] = ancora_no_campo(t.anchors[slot], lado, t.width, o, 1.0f).x;
 }
 
@@ -220,7 +217,7 @@ void Match::find_nearest() {
         for (size_t slot = 0; slot < 11; ++slot) {
             const size_t k = static_cast<size_t>(11 * s) + slot;
             // Goalkeepers and players sent off never count as nearest.
-            const float d = on_pitch[k] & (papeis[slot] != 0) ? d2[k] : INF;
+            const float d = (on_pitch[k] & (papeis[slot] != 0)) ? d2[k] : INF;
             if (d < d1) {
                 n2 = n1;
                 dd2 = d1;

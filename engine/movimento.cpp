@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/clones.h"
 #include "engine/oito.h"
 #include "engine/partida.h"
 
@@ -15,45 +16,43 @@ float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : 
 }  // namespace
 
 namespace {
-// The helpers below take and give 32-byte vectors but only ever inline into the clones, so
-// the ABI of such calls without AVX (the warning, given at the end of the file) never applies.
-#pragma GCC diagnostic ignored "-Wpsabi"
+// The helpers below take and give 32-byte vectors through references, never by value:
+// clang rejects such a vector returned by a function without AVX to the AVX2 copy (the two
+// ABIs mixed), even when always inlined.
 // Eight float lanes (Oito), and eight lane masks (OitoInteiros, all bits set where true):
 // plain IEEE operations lane by lane, in the order written, and selects without branches.
-[[gnu::always_inline]] inline Oito carrega(const float* p) {
-    Oito v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
+[[gnu::always_inline]] inline void carrega(Oito& v, const float* p) { std::memcpy(&v, p, sizeof v); }
 [[gnu::always_inline]] inline void guarda(float* p, const Oito& v) { std::memcpy(p, &v, sizeof v); }
-[[gnu::always_inline]] inline Oito todos(float f) { return Oito{f, f, f, f, f, f, f, f}; }
-[[gnu::always_inline]] inline Oito raiz(const Oito& v) {
-    Oito r;
+[[gnu::always_inline]] inline void todos(Oito& v, float f) { v = Oito{f, f, f, f, f, f, f, f}; }
+[[gnu::always_inline]] inline void raiz(Oito& r, const Oito& v) {
     for (int j = 0; j < 8; ++j) r[j] = std::sqrt(v[j]);
-    return r;
 }
 // v < lo ? lo : (v > hi ? hi : v) for lo < hi, NaN included, as two selects.
-[[gnu::always_inline]] inline Oito limita8(const Oito& v, float lo, float hi) {
-    const Oito t = todos(hi) < v ? todos(hi) : v;
-    return t < todos(lo) ? todos(lo) : t;
+[[gnu::always_inline]] inline void limita8(Oito& r, const Oito& v, float lo, float hi) {
+    Oito baixo, alto;
+    todos(baixo, lo);
+    todos(alto, hi);
+    const Oito t = alto < v ? alto : v;
+    r = t < baixo ? baixo : t;
 }
 // Lane j set where byte j is non-zero.
-[[gnu::always_inline]] inline OitoInteiros lanes_de(const uint8_t* bytes) {
-    OitoInteiros m;
+[[gnu::always_inline]] inline void lanes_de(OitoInteiros& m, const uint8_t* bytes) {
     for (int j = 0; j < 8; ++j) m[j] = bytes[j] != 0 ? -1 : 0;
-    return m;
 }
-// Lane j set where j is k.
-[[gnu::always_inline]] inline OitoInteiros lane_igual(int k) { return OitoInteiros{0, 1, 2, 3, 4, 5, 6, 7} == k; }
 
 // One step of running for all 24 lanes, eight at a time; every lane does the scalar
 // arithmetic and only lanes of players on the pitch take the result. Keeps the positions
 // before the step in prev_x and prev_y. The player in lane `lento` runs at 0.72 of his
 // speed instead of his intensity.
-__attribute__((target_clones("avx2", "default"))) void correr(Match& m, int lento) {
+QV_CLONADA_PARA_AVX2 void correr(Match& m, int lento) {
     const float dt = m.dt, p49 = m.params[49];
     const uint8_t* em_campo = m.em_campo();
-    const Oito um = todos(1.0f);
+    Oito um, zero, devagar, parado, exausto;
+    todos(um, 1.0f);
+    todos(zero, 0.0f);
+    todos(devagar, 0.72f);
+    todos(parado, 0.05f);
+    todos(exausto, 0.25f);
     // The three blocks a stage at a time: each stage's long divisions and roots of one block
     // overlap the other blocks' instead of waiting on their own. Each division is only kept
     // in the lanes where its divisor is the one the rule divides by (d, la or v, not 1): the
@@ -62,39 +61,47 @@ __attribute__((target_clones("avx2", "default"))) void correr(Match& m, int lent
 #pragma GCC unroll 3
     for (size_t j = 0; j < 3; ++j) {
         const size_t b = 8 * j;
-        X[j] = carrega(&m.x[b]);
-        Y[j] = carrega(&m.y[b]);
-        VX[j] = carrega(&m.vx[b]);
-        VY[j] = carrega(&m.vy[b]);
-        E[j] = carrega(&m.energy[b]);
-        T[j] = carrega(&m.top_speed[b]);
+        carrega(X[j], &m.x[b]);
+        carrega(Y[j], &m.y[b]);
+        carrega(VX[j], &m.vx[b]);
+        carrega(VY[j], &m.vy[b]);
+        carrega(E[j], &m.energy[b]);
+        carrega(T[j], &m.top_speed[b]);
         guarda(&m.prev_x[b], X[j]);
         guarda(&m.prev_y[b], Y[j]);
-        const Oito frac = lane_igual(lento - static_cast<int>(b)) ? todos(0.72f) : carrega(&m.intensity[b]);
-        vmax[j] = Match::rapidez_de(E[j], T[j]) * frac;
-        const Oito dx = carrega(&m.target_x[b]) - X[j];
-        const Oito dy = carrega(&m.target_y[b]) - Y[j];
-        const Oito d = raiz(dx * dx + dy * dy);
-        const OitoInteiros anda = d > todos(0.05f);
-        const Oito ux = anda ? dx / d : todos(0.0f);
-        const Oito uy = anda ? dy / d : todos(0.0f);
+        Oito intensidade, rapidez, alvo_x, alvo_y, d;
+        carrega(intensidade, &m.intensity[b]);
+        const OitoInteiros e_o_lento = OitoInteiros{0, 1, 2, 3, 4, 5, 6, 7} == lento - static_cast<int>(b);
+        const Oito frac = e_o_lento ? devagar : intensidade;
+        Match::rapidez_de(rapidez, E[j], T[j]);
+        vmax[j] = rapidez * frac;
+        carrega(alvo_x, &m.target_x[b]);
+        carrega(alvo_y, &m.target_y[b]);
+        const Oito dx = alvo_x - X[j];
+        const Oito dy = alvo_y - Y[j];
+        raiz(d, dx * dx + dy * dy);
+        const OitoInteiros anda = d > parado;
+        const Oito ux = anda ? dx / d : zero;
+        const Oito uy = anda ? dy / d : zero;
         const Oito q = d / 4.5f;
         const Oito rampa = q < um ? q : um;
         ax[j] = ux * vmax[j] * rampa - VX[j];
         ay[j] = uy * vmax[j] * rampa - VY[j];
     }
 #pragma GCC unroll 3
-    for (size_t j = 0; j < 3; ++j) la[j] = raiz(ax[j] * ax[j] + ay[j] * ay[j]);
+    for (size_t j = 0; j < 3; ++j) raiz(la[j], ax[j] * ax[j] + ay[j] * ay[j]);
     Oito nvx[3], nvy[3], v[3];
 #pragma GCC unroll 3
     for (size_t j = 0; j < 3; ++j) {
         const size_t b = 8 * j;
-        const Oito limite = (0.2f * E[j] + 0.8f) * carrega(&m.accel[b]) * dt;
+        Oito aceleracao;
+        carrega(aceleracao, &m.accel[b]);
+        const Oito limite = (0.2f * E[j] + 0.8f) * aceleracao * dt;
         const OitoInteiros corta = la[j] > limite;
         const Oito fa = limite / la[j];
         nvx[j] = VX[j] + (corta ? ax[j] * fa : ax[j]);
         nvy[j] = VY[j] + (corta ? ay[j] * fa : ay[j]);
-        v[j] = raiz(nvx[j] * nvx[j] + nvy[j] * nvy[j]);
+        raiz(v[j], nvx[j] * nvx[j] + nvy[j] * nvy[j]);
     }
 #pragma GCC unroll 3
     for (size_t j = 0; j < 3; ++j) {
@@ -104,15 +111,17 @@ __attribute__((target_clones("avx2", "default"))) void correr(Match& m, int lent
         const Oito vx_limitada = rapido ? nvx[j] * fv : nvx[j];
         const Oito vy_limitada = rapido ? nvy[j] * fv : nvy[j];
         const Oito v_limitada = rapido ? vmax[j] : v[j];
-        const Oito nx = limita8(X[j] + vx_limitada * dt, -53.5f, 53.5f);
-        const Oito ny = limita8(Y[j] + vy_limitada * dt, -35.0f, 35.0f);
+        Oito nx, ny, resistencia, D;
+        OitoInteiros mexe;
+        limita8(nx, X[j] + vx_limitada * dt, -53.5f, 53.5f);
+        limita8(ny, Y[j] + vy_limitada * dt, -35.0f, 35.0f);
         const Oito r = v_limitada / T[j];
-        const Oito e =
-            E[j] - (1.6f - 0.8f * carrega(&m.est[b]) / 100.0f) * (0.7f * r + 0.3f * (r * r)) * p49 * dt * 60.0f;
-        const Oito ne = e < todos(0.25f) ? todos(0.25f) : e;
-        const Oito D = carrega(&m.distance[b]);
+        carrega(resistencia, &m.est[b]);
+        const Oito e = E[j] - (1.6f - 0.8f * resistencia / 100.0f) * (0.7f * r + 0.3f * (r * r)) * p49 * dt * 60.0f;
+        const Oito ne = e < exausto ? exausto : e;
+        carrega(D, &m.distance[b]);
         const Oito nd = D + v_limitada * dt;
-        const OitoInteiros mexe = lanes_de(em_campo + b);
+        lanes_de(mexe, em_campo + b);
         guarda(&m.x[b], mexe ? nx : X[j]);
         guarda(&m.y[b], mexe ? ny : Y[j]);
         guarda(&m.vx[b], mexe ? vx_limitada : VX[j]);
@@ -123,20 +132,23 @@ __attribute__((target_clones("avx2", "default"))) void correr(Match& m, int lent
 }
 
 // The lanes of the side on the ball (the home slots 0-10 or the away ones) in block b.
-[[gnu::always_inline]] inline OitoInteiros do_lado_da_bola(const Match& m, size_t b) {
+[[gnu::always_inline]] inline void do_lado_da_bola(OitoInteiros& da_lado, const Match& m, size_t b) {
     const OitoInteiros lane = OitoInteiros{0, 1, 2, 3, 4, 5, 6, 7} + static_cast<int32_t>(b);
-    return (lane < 11) == (OitoInteiros{} + (m.poss_side == 0 ? -1 : 0));
+    da_lado = (lane < 11) == (OitoInteiros{} + (m.poss_side == 0 ? -1 : 0));
 }
 // Each lane's radius of control: 1.1 m for the side on the ball, by defending for the other.
-[[gnu::always_inline]] inline Oito raio_de_controle(const Match& m, const OitoInteiros& da_lado, size_t b) {
-    return da_lado ? todos(1.1f) : (0.72f + 0.003f * carrega(&m.def[b])) * 1.1f;
+[[gnu::always_inline]] inline void raio_de_controle(Oito& raio, const Match& m, const OitoInteiros& da_lado,
+                                                    size_t b) {
+    Oito na_bola, defesa;
+    todos(na_bola, 1.1f);
+    carrega(defesa, &m.def[b]);
+    raio = da_lado ? na_bola : (0.72f + 0.003f * defesa) * 1.1f;
 }
 
 // The closest approach of each lane's player to the ball during the step: the fraction t
 // of the step and the distance c. Gives, one bit a lane, those on the pitch who can control
 // it there: within their radius, the ball at most 2 m high, and in reach long enough.
-__attribute__((target_clones("avx2", "default"))) uint32_t aproximacoes(const Match& m, float* __restrict t_out,
-                                                                       float* __restrict c_out) {
+QV_CLONADA_PARA_AVX2 uint32_t aproximacoes(const Match& m, float* __restrict t_out, float* __restrict c_out) {
     const float pbx = m.prev_bx, pby = m.prev_by, pbz = m.prev_bz, dt = m.dt;
     const float mbx = m.bx - m.prev_bx, mby = m.by - m.prev_by, sobe = m.bz - m.prev_bz;
     const uint8_t* em_campo = m.em_campo();
@@ -148,36 +160,58 @@ __attribute__((target_clones("avx2", "default"))) uint32_t aproximacoes(const Ma
     OitoInteiros talvez{};
 #pragma GCC unroll 3
     for (size_t b = 0; b < 24; b += 8) {
-        const Oito folga = raio_de_controle(m, do_lado_da_bola(m, b), b) * 1.001f + 0.001f;
-        const Oito PX = carrega(&m.prev_x[b]), PY = carrega(&m.prev_y[b]);
+        OitoInteiros da_lado, joga;
+        Oito raio, PX, PY, QX, QY;
+        do_lado_da_bola(da_lado, m, b);
+        raio_de_controle(raio, m, da_lado, b);
+        const Oito folga = raio * 1.001f + 0.001f;
+        carrega(PX, &m.prev_x[b]);
+        carrega(PY, &m.prev_y[b]);
+        carrega(QX, &m.x[b]);
+        carrega(QY, &m.y[b]);
         const Oito ax = PX - pbx, ay = PY - pby;
-        const Oito fx = ax + ((carrega(&m.x[b]) - PX) - mbx), fy = ay + ((carrega(&m.y[b]) - PY) - mby);
+        const Oito fx = ax + ((QX - PX) - mbx), fy = ay + ((QY - PY) - mby);
         const OitoInteiros longe = ((ax > folga) & (fx > folga)) | ((ax < -folga) & (fx < -folga)) |
-                         ((ay > folga) & (fy > folga)) | ((ay < -folga) & (fy < -folga));
-        talvez |= lanes_de(em_campo + b) & ~longe;
+                                   ((ay > folga) & (fy > folga)) | ((ay < -folga) & (fy < -folga));
+        lanes_de(joga, em_campo + b);
+        talvez |= joga & ~longe;
     }
     if (ou_das_oito(talvez) == 0) return 0;
 
+    Oito zero, dez_cm, quase_tocando, quase_parada, dois_metros;
+    todos(zero, 0.0f);
+    todos(dez_cm, 0.1f);
+    todos(quase_tocando, 0.145f);
+    todos(quase_parada, 0.000001f);
+    todos(dois_metros, 2.0f);
     OitoInteiros bits{};
 #pragma GCC unroll 3
     for (size_t b = 0; b < 24; b += 8) {
-        const OitoInteiros da_lado = do_lado_da_bola(m, b);
-        const Oito raio = raio_de_controle(m, da_lado, b);
-        const Oito contato = da_lado ? todos(0.1f) : todos(0.145f);
-        const Oito PX = carrega(&m.prev_x[b]), PY = carrega(&m.prev_y[b]);
+        OitoInteiros da_lado, joga;
+        Oito raio, PX, PY, QX, QY, t, c, raiz_b2, raiz_dentro;
+        do_lado_da_bola(da_lado, m, b);
+        raio_de_controle(raio, m, da_lado, b);
+        const Oito contato = da_lado ? dez_cm : quase_tocando;
+        carrega(PX, &m.prev_x[b]);
+        carrega(PY, &m.prev_y[b]);
+        carrega(QX, &m.x[b]);
+        carrega(QY, &m.y[b]);
         const Oito ax = PX - pbx, ay = PY - pby;
-        const Oito bbx = (carrega(&m.x[b]) - PX) - mbx, bby = (carrega(&m.y[b]) - PY) - mby;
+        const Oito bbx = (QX - PX) - mbx, bby = (QY - PY) - mby;
         const Oito b2 = bbx * bbx + bby * bby;
-        const Oito b2_min = b2 < todos(0.000001f) ? todos(0.000001f) : b2;
-        const Oito t = limita8(-(ax * bbx + ay * bby) / b2_min, 0.0f, 1.0f);
+        const Oito b2_min = b2 < quase_parada ? quase_parada : b2;
+        limita8(t, -(ax * bbx + ay * bby) / b2_min, 0.0f, 1.0f);
         const Oito cx = ax + t * bbx, cy = ay + t * bby;
         const Oito c2 = cx * cx + cy * cy;
-        const Oito c = raiz(c2);
+        raiz(c, c2);
         const Oito r2 = raio * raio - c2;
-        const Oito dentro = todos(0.0f) < r2 ? r2 : todos(0.0f);
-        const Oito vel = raiz(b2) / dt;
-        const Oito tempo = 2.0f * raiz(dentro) / (vel < todos(0.1f) ? todos(0.1f) : vel);
-        const OitoInteiros alcanca = lanes_de(em_campo + b) & (c <= raio) & ~(pbz + t * sobe > todos(2.0f)) & (tempo >= contato);
+        const Oito dentro = zero < r2 ? r2 : zero;
+        raiz(raiz_b2, b2);
+        const Oito vel = raiz_b2 / dt;
+        raiz(raiz_dentro, dentro);
+        const Oito tempo = 2.0f * raiz_dentro / (vel < dez_cm ? dez_cm : vel);
+        lanes_de(joga, em_campo + b);
+        const OitoInteiros alcanca = joga & (c <= raio) & ~(pbz + t * sobe > dois_metros) & (tempo >= contato);
         guarda(t_out + b, t);
         guarda(c_out + b, c);
         bits |= alcanca & (OitoInteiros{1, 2, 4, 8, 16, 32, 64, 128} << static_cast<int32_t>(b));

@@ -10,20 +10,22 @@ namespace sim {
 typedef float Oito __attribute__((vector_size(32)));
 typedef int32_t OitoInteiros __attribute__((vector_size(32)));
 
-// Across the lanes by three exchanges: halves, then quarters, then neighbours.
-inline constexpr OitoInteiros METADES = {4, 5, 6, 7, 0, 1, 2, 3};
-inline constexpr OitoInteiros QUARTOS = {2, 3, 0, 1, 6, 7, 4, 5};
-inline constexpr OitoInteiros VIZINHOS = {1, 0, 3, 2, 5, 4, 7, 6};
+// Across the lanes by three exchanges: halves, then quarters, then neighbours. The lane
+// orders are constants of the shuffle itself, the form both GCC and clang take; macros,
+// not functions, so that no vector is passed or returned by value.
+#define QV_METADES(v) __builtin_shufflevector((v), (v), 4, 5, 6, 7, 0, 1, 2, 3)
+#define QV_QUARTOS(v) __builtin_shufflevector((v), (v), 2, 3, 0, 1, 6, 7, 4, 5)
+#define QV_VIZINHOS(v) __builtin_shufflevector((v), (v), 1, 0, 3, 2, 5, 4, 7, 6)
 
 // The smallest lane, of floats (none NaN) or of integers.
 template <class Lanes>
 inline auto menor_das_oito(const Lanes& v) {
     Lanes t = v, u;
-    u = __builtin_shuffle(t, METADES);
+    u = QV_METADES(t);
     t = u < t ? u : t;
-    u = __builtin_shuffle(t, QUARTOS);
+    u = QV_QUARTOS(t);
     t = u < t ? u : t;
-    u = __builtin_shuffle(t, VIZINHOS);
+    u = QV_VIZINHOS(t);
     t = u < t ? u : t;
     return t[0];
 }
@@ -37,9 +39,9 @@ inline float maior_das_oito(const Oito& v) {
 // The OR of the lanes.
 inline uint32_t ou_das_oito(const OitoInteiros& v) {
     OitoInteiros b = v;
-    b |= __builtin_shuffle(b, METADES);
-    b |= __builtin_shuffle(b, QUARTOS);
-    b |= __builtin_shuffle(b, VIZINHOS);
+    b |= QV_METADES(b);
+    b |= QV_QUARTOS(b);
+    b |= QV_VIZINHOS(b);
     return static_cast<uint32_t>(b[0]);
 }
 
@@ -51,3 +53,7 @@ inline uint32_t bits_das_oito(const OitoInteiros& mascara) {
 }
 
 }  // namespace sim
+
+#undef QV_METADES
+#undef QV_QUARTOS
+#undef QV_VIZINHOS

@@ -194,16 +194,17 @@ struct Match {
     // 1 for side 0, -1 for side 1; worked out, not branched on (the side changes often).
     static float dir_of(int s) { return static_cast<float>(1 - 2 * s); }
     // A running speed: the top speed, down to three quarters when spent. Of one player, or
-    // of eight lanes at once in running's clones, into which it is always inlined (so the
-    // ABI of a vector returned without AVX, the warning, never applies).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
+    // of eight lanes at once in running's clones. Given through a reference: clang rejects
+    // a 32-byte vector returned by a function without AVX to the AVX2 copy, even inlined.
     template <class Valor>
-    [[gnu::always_inline]] static Valor rapidez_de(const Valor& energia, const Valor& topo) {
-        return (0.25f * energia + 0.75f) * topo;
+    [[gnu::always_inline]] static void rapidez_de(Valor& rapidez, const Valor& energia, const Valor& topo) {
+        rapidez = (0.25f * energia + 0.75f) * topo;
     }
-#pragma GCC diagnostic pop
-    float rapidez(size_t k) const { return rapidez_de(energy[k], top_speed[k]); }
+    float rapidez(size_t k) const {
+        float r;
+        rapidez_de(r, energy[k], top_speed[k]);
+        return r;
+    }
     // on_pitch as a byte a lane, for loops over every lane that vectorise; the spare lanes 0.
     const uint8_t* em_campo() const {
         static_assert(sizeof(bool) == 1);

@@ -23,8 +23,9 @@ ctest --test-dir "$raiz/build" --output-on-failure -j"$jobs"
 
 etapa "construção com AddressSanitizer + UBSan"
 cmake -S "$raiz" -B "$raiz/build-san" -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_APP=OFF \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" "${lancador[@]}"
-cmake --build "$raiz/build-san" -j"$jobs"
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" "${lancador[@]}"
+# Only what the tests run: the test binary and the browser tests' server.
+cmake --build "$raiz/build-san" -j"$jobs" --target testes servidor_de_teste
 etapa "testes (AddressSanitizer + UBSan)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$raiz/build-san" --output-on-failure -j"$jobs"

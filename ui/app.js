@@ -230,13 +230,108 @@ function status(msg) {
   }
 }
 
+// The refusal on the status line and the command it answered: it stays until that same
+// command, sent again after it, succeeds (a search corrected, say). The screens' own
+// loads, running beside it, never wipe it before the player has read it.
+let recusaNoStatus = null;
+let chamadasEnviadas = 0;
+
 async function chamar(cmd, args) {
+  const numero = ++chamadasEnviadas;
+  let resposta;
   try {
-    return args === undefined ? await window.ponte.invoke(cmd) : await window.ponte.invoke(cmd, args);
+    resposta = args === undefined ? await window.ponte.invoke(cmd) : await window.ponte.invoke(cmd, args);
   } catch (erro) {
     status("Erro: " + erro);
+    recusaNoStatus = { cmd, texto: $("#status").textContent, depoisDe: chamadasEnviadas };
     throw erro;
   }
+  const r = recusaNoStatus;
+  if (r && r.cmd === cmd && numero > r.depoisDe) {
+    recusaNoStatus = null;
+    if ($("#status").textContent === r.texto) {
+      $("#status").textContent = "Pronto.";
+      $("#erro-inicio").hidden = true;
+    }
+  }
+  return resposta;
+}
+
+// ---------------------------------------------------------------- number fields
+
+// The cap of a field whose command takes a 64-bit figure and whose markup names no max:
+// the largest whole number that JSON carries exactly.
+const MAIOR_INTEIRO = Number.MAX_SAFE_INTEGER;
+
+function numeroLegivel(n) {
+  return Number(n).toLocaleString("pt-BR");
+}
+
+// The one check of every number field before its command: a whole number between the
+// field's own min and max, which the markup sets inside the range of the command's
+// argument (an 8-bit age or skill, a 64-bit sum of money). Answers { valor } (null for an
+// empty field when `vazioVale`), or null when the field is out of range: the field then
+// carries a Portuguese hint and the caller sends nothing.
+function lerCampoNumerico(seletor, vazioVale = true) {
+  const campo = $(seletor);
+  const texto = campo.value.trim();
+  const min = campo.min === "" ? -MAIOR_INTEIRO : Math.max(Number(campo.min), -MAIOR_INTEIRO);
+  const max = campo.max === "" ? MAIOR_INTEIRO : Math.min(Number(campo.max), MAIOR_INTEIRO);
+  const faixaDoCampo = max === MAIOR_INTEIRO
+    ? "a partir de " + numeroLegivel(min) : "de " + numeroLegivel(min) + " a " + numeroLegivel(max);
+  let valor = null;
+  let problema = null;
+  // A number field answers "" for text it can't read, such as "1,5,": that is no number.
+  if (campo.validity && campo.validity.badInput) problema = "Isto não é um número: use um número inteiro " + faixaDoCampo + ".";
+  else if (texto === "") {
+    if (!vazioVale) problema = "Preencha com um número inteiro " + faixaDoCampo + ".";
+  } else {
+    valor = Number(texto);
+    if (!Number.isInteger(valor) || valor < min || valor > max) problema = "Use um número inteiro " + faixaDoCampo + ".";
+  }
+  marcarCampo(campo, problema);
+  return problema ? null : { valor };
+}
+
+// A money field holds bare digits (a number field takes nothing else): the sum is read
+// beside it as the page writes money everywhere, kept up to date as it is typed.
+const CAMPOS_DE_DINHEIRO = ["#f-valor", "#neg-valor", "#neg-salario", "#ficha-preco"];
+
+function lerDinheiroDoCampo(seletor) {
+  const campo = $(seletor);
+  if (!campo) return;
+  let leitura = campo.parentElement.querySelector(":scope > .dinheiro-lido[data-campo='" + campo.id + "']");
+  if (!leitura) {
+    leitura = el("span", { classe: "dinheiro-lido fraco", "data-campo": campo.id, "aria-live": "polite" });
+    campo.after(leitura);
+  }
+  const texto = campo.value.trim();
+  const n = Number(texto);
+  leitura.textContent = texto !== "" && Number.isFinite(n) ? dinheiro(n) : "";
+}
+
+function ligarCamposDeDinheiro() {
+  for (const s of CAMPOS_DE_DINHEIRO) {
+    const campo = $(s);
+    if (!campo) continue;
+    campo.addEventListener("input", () => lerDinheiroDoCampo(s));
+    lerDinheiroDoCampo(s);
+  }
+}
+
+// The hint sits right after its field, made the first time it is needed.
+function marcarCampo(campo, problema) {
+  let dica = campo.nextElementSibling;
+  if (!dica || !dica.classList.contains("dica-campo")) {
+    if (!problema) return;
+    dica = el("span", { classe: "dica-campo", role: "alert" });
+    campo.after(dica);
+  }
+  campo.classList.toggle("invalido", Boolean(problema));
+  if (problema) campo.setAttribute("aria-invalid", "true");
+  else campo.removeAttribute("aria-invalid");
+  dica.textContent = problema || "";
+  dica.hidden = !problema;
 }
 
 // ---------------------------------------------------------------- start
@@ -355,6 +450,13 @@ function desenharClubes() {
   const clubes = estado.clubes
     .filter((c) => c.pais === estado.paisEscolhido && c.divisao === estado.divisaoEscolhida)
     .sort((a, b) => b.forca - a.forca);
+  if (clubes.length) {
+    lista.append(el("div", { classe: "clubes-cabecalho" },
+      el("span", null, ""), el("span", null, "Clube"),
+      el("span", { classe: "num", title: "Força do elenco: a média dos 11 melhores" }, "Força"),
+      el("span", { classe: "num", title: "Lugares no estádio" }, "Estádio"),
+      el("span", { classe: "num" }, "Caixa")));
+  }
   for (const c of clubes) {
     const linha = el("div", { classe: "clube-linha", "data-id": c.id },
       el("span", { classe: "sigla" }, brasao(c.sigla)),
@@ -503,6 +605,10 @@ function aplicarPainel(p) {
 
   $("#clube-posicao").textContent = p.posicao ? p.posicao + "º lugar" : "-";
   $("#clube-pontos").textContent = p.pontos + " pontos em " + Math.min(p.rodada, rodadas) + " rodadas";
+  const forca = $("#clube-forca");
+  const temForca = typeof p.forca === "number";
+  forca.textContent = temForca ? String(p.forca) : "-";
+  forca.className = temForca ? "grande " + faixa(p.forca) : "grande";
 
   for (const nome of ["linha", "largura", "pressao"]) {
     const barra = $("#s-" + nome);
@@ -618,13 +724,29 @@ function aplicarDiretoria(p) {
   }
   // Without a club no day is played: advancing would let the career choose for the coach.
   const botao = $("#btn-avancar");
-  botao.disabled = Boolean(dem);
   botao.title = dem ? "Escolha um clube antes de avançar" : "";
+  liberarBotaoDaRodada();
 }
 
-// The advance button's state at the end of a day: never re-enables past a new dismissal.
+// A day is on the road from the advance until its result is closed: the core still holds
+// the watched match (or has not saved the day) until then, and a second advance in that
+// gap would start the next day's match behind the result.
+let diaEmCurso = false;
+
+function comecarDia() {
+  diaEmCurso = true;
+  $("#btn-avancar").disabled = true;
+}
+
+function terminarDia() {
+  diaEmCurso = false;
+  liberarBotaoDaRodada();
+}
+
+// The advance button's state: never re-enables while a day is on the road, nor past a
+// new dismissal.
 function liberarBotaoDaRodada() {
-  $("#btn-avancar").disabled = Boolean(estado.painel && estado.painel.demissao);
+  $("#btn-avancar").disabled = diaEmCurso || Boolean(estado.painel && estado.painel.demissao);
 }
 
 async function carregarCurriculo() {
@@ -808,6 +930,7 @@ function assumirClube(clube) {
 
 function ligarControles() {
   ligarAtalhos();
+  ligarCamposDeDinheiro();
   $("#btn-avancar").addEventListener("click", acionarAvanco);
   $("#btn-salvar").addEventListener("click", () => {
     chamar("salvar").then(() => status("Jogo salvo."), seguirAposRecusa);
@@ -821,8 +944,11 @@ function ligarControles() {
   document.addEventListener("keydown", aoTeclar);
 }
 
-// Elements that act on Space and Enter themselves: the key does their action only.
-const AGE_SOZINHO = "button, a[href], summary, [data-col], [tabindex]";
+// The only elements that act on Space and Enter themselves, so the key does their action
+// only: the sortable column headers and the calendar's day cells (a cell that took a
+// button's role). Anywhere else, a focused button included, the two keys advance the day,
+// and a tab clicked a moment ago is never clicked again by them.
+const AGE_SOZINHO = "th[data-col], [role=\"button\"][tabindex]";
 
 function aoTeclar(ev) {
   if ($("#tela-jogo").hidden) return;  // the start screen has no shortcuts
@@ -835,6 +961,8 @@ function aoTeclar(ev) {
   if (ev.key === "Escape") {
     // Hiding the offer is its "later", not an answer; the dismissal ignores Escape.
     const algumaAberta = sobreposicoes.some(ativa);
+    // Hiding the result this way still ends its day.
+    if (ativa("#modal")) terminarDia();
     $("#modal").hidden = true;
     $("#proposta").hidden = true;
     fecharFicha();

@@ -184,7 +184,8 @@ function desenharCampinho(alvo, vagas, opcoes) {
     if (v.entrou_do_banco) classes.push("entrou");
     let dica = v.nome + " · " + v.posicao + (v.fora_de_posicao ? " improvisado" : "");
     if (v.motivo) dica += " · " + v.motivo;
-    const botao = el("button", { classe: classes.join(" "), title: dica, "data-vaga": v.vaga },
+    // Never a form's submit button, wherever the pitch is drawn.
+    const botao = el("button", { type: "button", classe: classes.join(" "), title: dica, "data-vaga": v.vaga },
       classes.includes("eleito") ? el("span", { classe: "cp-estrela", "aria-hidden": "true" }, "★") : null,
       el("span", { classe: "cp-num " + num.classe }, num.texto),
       el("span", { classe: "cp-nome" }, primeiroNome(v.nome)),

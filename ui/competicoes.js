@@ -355,7 +355,7 @@ async function carregarContinental() {
   $("#cont-grupos-dica").textContent = "os dois primeiros de cada grupo passam" +
     (t.desce_para ? " · o terceiro cai para a " + t.desce_para : "") +
     " · " + dinheiro(t.premio_por_jogo_de_grupo) + " por jogo, a cada clube";
-  $("#cont-grupos").replaceChildren(...t.grupos.map(tabelaDeGrupo));
+  $("#cont-grupos").replaceChildren(...t.grupos.map((g) => tabelaDeGrupo(g)));
   const primeira = "Os " + t.grupos.length * 2 + " classificados dos grupos" +
     (t.de_fora > 0 ? " e " + t.de_fora + " que descem da " + t.vem_de : "") +
     " entram aqui, quando a fase de grupos terminar.";
@@ -364,11 +364,13 @@ async function carregarContinental() {
     i === 0 ? primeira : "Definida quando a fase anterior acabar.")));
 }
 
-function tabelaDeGrupo(g) {
+// A group's table; `quem` names its sides' column: clubs in a continental cup, nations in
+// the World Cup.
+function tabelaDeGrupo(g, quem = "Clube") {
   return el("div", { classe: g.seu ? "cont-grupo seu" : "cont-grupo" },
     el("div", { classe: "cont-grupo-topo" }, "Grupo " + g.nome),
     el("table", { classe: "densa enxuta" },
-      el("thead", null, el("tr", null, ["#", "Clube", "P", "J", "SG"].map((t) => el("th", null, t)))),
+      el("thead", null, el("tr", null, ["#", quem, "P", "J", "SG"].map((t) => el("th", null, t)))),
       el("tbody", null, g.tabela.map((l, i) => el("tr", {
         classe: [i < 2 ? "acesso" : null, l.voce ? "voce" : null].filter(Boolean).join(" ") || null,
       },
@@ -600,12 +602,14 @@ function seusJogosContinentais() {
       g.rodadas.forEach((partidas, i) => {
         const j = partidas.find((x) => x.seu_jogo);
         const data = t.datas_dos_grupos[i];
-        if (j && data) jogos.push({ rotulo: t.nome + " · " + (i + 1) + "ª rodada", data, jogo: j, aba: "continental" });
+        if (j && data) {
+          jogos.push({ rotulo: t.nome + " · " + (i + 1) + "ª rodada", data, jogo: j, aba: "continental", marca: "🌍 grupos" });
+        }
       });
     }
     for (const f of t.fases) {
       const j = f.jogos.find((x) => x.seu_jogo);
-      if (j) jogos.push({ rotulo: t.nome + " · " + f.nome, data: f.quando, jogo: j, aba: "continental" });
+      if (j) jogos.push({ rotulo: t.nome + " · " + f.nome, data: f.quando, jogo: j, aba: "continental", marca: "🌍 mata-mata" });
     }
   }
   return jogos;
@@ -689,7 +693,8 @@ function celulaDoDia(dia, entrada) {
     },
   },
   el("span", { classe: "cal-num" }, dia),
-  el("span", { classe: "cal-rod" }, entrada.aba ? "🏆 copa" : entrada.rodada.numero + "ª"),
+  // A continental night is marked as its own, never as the national cup's.
+  el("span", { classe: "cal-rod" }, entrada.aba ? entrada.marca || "🏆 copa" : entrada.rodada.numero + "ª"),
   brasao(casa ? j.sigla_v : j.sigla_m),
   el("span", { classe: "cal-mando" }, casa ? "casa" : "fora"),
   el("span", { classe: "cal-placar" }, j.placar ? j.placar[0] + " x " + j.placar[1] : ""));

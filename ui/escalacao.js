@@ -40,6 +40,7 @@ function desenharEscalacao() {
   $("#esc-reservas").replaceChildren(...noBanco.concat(outros).map((r) => {
     const banco = d.banco.includes(r.id);
     return el("button", {
+      type: "button",
       classe: "av-jog" + (r.id === esc.sel ? " saindo" : "") + (banco ? "" : " usado"), "data-id": r.id,
       onclick: () => escolherNaEscalacao(r.id),
     },

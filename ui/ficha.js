@@ -82,6 +82,8 @@ async function abrirFicha(id) {
   $("#ficha-anunciar").hidden = !anunciavel;
   $("#ficha-preco").hidden = !anunciavel;
   $("#ficha-preco").value = f.valor;
+  marcarCampo($("#ficha-preco"), null);
+  lerDinheiroDoCampo("#ficha-preco");
   $("#ficha-tirar").hidden = !(f.seu && presente(f.pedido));
   const aposentar = $("#ficha-aposentar");
   aposentar.hidden = !f.pode_aposentar;
@@ -102,12 +104,13 @@ function fecharFicha() {
 async function anunciarDaFicha() {
   const f = fichaAberta;
   // An empty field would list him at the floor price, which nobody asked for.
-  const campo = $("#ficha-preco").value.trim();
-  if (campo === "") {
+  const campo = lerCampoNumerico("#ficha-preco");
+  if (!campo) return;
+  if (campo.valor === null) {
     status("Digite o preço pedido antes de anunciar " + f.nome + ".");
     return;
   }
-  const preco = Number(campo) || 0;
+  const preco = campo.valor;
   await chamar("mercado_listar", { id: f.id, preco });
   status(f.nome + " anunciado por " + dinheiro(preco) + ".");
   fecharFicha();

@@ -13,7 +13,13 @@ const LINHAS_LIVRO = [
   ["Resultado", "resultado", "total"],
 ];
 
-const capitalizar = (texto) => texto.replace(/(^|\s)(\p{L})/gu, (_, antes, letra) => antes + letra.toUpperCase());
+// A title in Portuguese: each word capitalised but the short linking words (de, da, do,
+// e...), which stay lower case unless they open the title: "Centro de Treinamento".
+const MINUSCULAS_DE_TITULO = new Set(["a", "à", "ao", "aos", "as", "às", "com", "da", "das", "de", "do", "dos",
+  "e", "em", "na", "nas", "no", "nos", "o", "os", "ou", "para", "por", "pela", "pelo"]);
+const capitalizar = (texto) => texto.replace(/(^|\s)(\p{L}[\p{L}']*)/gu, (palavra, antes, corpo, onde) =>
+  onde > 0 && MINUSCULAS_DE_TITULO.has(corpo.toLowerCase())
+    ? antes + corpo.toLowerCase() : antes + corpo.charAt(0).toUpperCase() + corpo.slice(1));
 
 async function carregarFinancas() {
   const f = await chamar("financas");

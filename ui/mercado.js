@@ -106,18 +106,22 @@ async function carregarLivres() {
 
 // ---------------------------------------------------------------- the market tab
 
-// The search's filter from the controls: empty fields and "all" choices are null.
+// The search's filter from the controls: empty fields and "all" choices are null; null
+// altogether while a number field is out of its range (each field then says so).
 function filtroAtual() {
   const valor = (seletor) => $(seletor).value.trim();
   const numero = (seletor) => (valor(seletor) === "" ? null : Number(valor(seletor)));
+  const campos = ["#f-idade", "#f-habilidade", "#f-valor"].map((s) => lerCampoNumerico(s));
+  if (campos.includes(null)) return null;
+  const [idade, habilidade, preco] = campos;
   return {
     texto: valor("#f-texto") || null,
     posicao: valor("#f-posicao") || null,
     pais: valor("#f-pais") || null,
     divisao: numero("#f-divisao"),
-    idade_max: numero("#f-idade"),
-    habilidade_min: numero("#f-habilidade"),
-    valor_max: numero("#f-valor"),
+    idade_max: idade.valor,
+    habilidade_min: habilidade.valor,
+    valor_max: preco.valor,
     clube: null,
     so_negociaveis: $("#f-negociaveis").checked,
     so_a_venda: $("#f-venda").checked,
@@ -167,9 +171,29 @@ async function carregarMercado() {
   carregarLivres().catch(seguirAposRecusa);
   desenharBarraDoMercado(await chamar("mercado_estado"));
   await listarVitrine();
-  const linhas = await chamar("mercado_buscar", { filtro: filtroAtual() });
-  $("#tabela-mercado tbody").replaceChildren(...linhas.map(linhaDoMercado));
-  $("#merc-vazio").hidden = linhas.length > 0;
+  // A search not sent, or refused, never leaves the previous rows standing as its answer.
+  const corpo = $("#tabela-mercado tbody");
+  const vazio = $("#merc-vazio");
+  const semResposta = (texto) => {
+    corpo.replaceChildren();
+    vazio.textContent = texto;
+    vazio.hidden = false;
+  };
+  const filtro = filtroAtual();
+  if (!filtro) {
+    semResposta("Corrija o filtro marcado: nada foi buscado.");
+    return;
+  }
+  let linhas;
+  try {
+    linhas = await chamar("mercado_buscar", { filtro });
+  } catch (erro) {
+    semResposta("A busca foi recusada: veja o motivo na linha de status.");
+    throw erro;
+  }
+  corpo.replaceChildren(...linhas.map(linhaDoMercado));
+  vazio.textContent = "Ninguém corresponde a esses filtros.";
+  vazio.hidden = linhas.length > 0;
 }
 
 // The coach's own players on the transfer list.
@@ -216,7 +240,11 @@ async function abrirNegociacao(id) {
     " · " + av.papel + " · contrato até " + av.contrato_ate;
   $("#neg-resposta").hidden = true;
   $("#neg-valor").value = av.preco;
+  marcarCampo($("#neg-valor"), null);
+  marcarCampo($("#neg-salario"), null);
   $("#neg-salario").value = av.salario_pedido;
+  lerDinheiroDoCampo("#neg-valor");
+  lerDinheiroDoCampo("#neg-salario");
   $("#neg-preco-dica").textContent = "o " + av.clube + " pede " + dinheiro(av.preco) + " — vale " + dinheiro(av.valor);
   $("#neg-salario-dica").textContent = "ele ganha " + dinheiro(av.salario_atual) + "/ano e quer " +
     dinheiro(av.salario_pedido) + "/ano aqui";
@@ -260,19 +288,26 @@ function mostrarResposta(aceita, texto) {
 async function enviarProposta() {
   if (!neg) return;
   const botao = $("#neg-enviar");
+  let valor = null, salario = null;
+  if (neg.modo === "compra") {
+    valor = lerCampoNumerico("#neg-valor", false);
+    salario = lerCampoNumerico("#neg-salario", false);
+    if (!valor || !salario) return;
+  }
   botao.disabled = true;
   try {
     const r = neg.modo === "compra"
       ? await chamar("mercado_propor", {
         id: neg.id,
-        valor: Number($("#neg-valor").value),
-        salario: Number($("#neg-salario").value),
+        valor: valor.valor,
+        salario: salario.valor,
         anos: Number($("#neg-anos").value),
       })
       : await chamar("mercado_emprestar", { id: neg.id, participacao: Number($("#neg-participacao").value) });
     let texto = r.texto;
     if (r.contraproposta !== null) {
       $("#neg-valor").value = r.contraproposta;
+      lerDinheiroDoCampo("#neg-valor");
       texto += " O campo já está no valor que eles aceitam.";
     }
     mostrarResposta(r.aceita, texto);

@@ -18,8 +18,10 @@ let golTimer = null;  // one timer for the goal banner: a second goal restarts i
 
 // ---------------------------------------------------------------- advancing a day
 
+// The day stays on the road (the button and its keys locked) until its result is closed;
+// a failure before any result releases it at once.
 async function avancar() {
-  $("#btn-avancar").disabled = true;
+  comecarDia();
   status("Simulando a rodada...");
   try {
     let e = null;
@@ -38,14 +40,21 @@ async function avancar() {
     await chamar("salvar");
     status("Rodada concluída e salva automaticamente.");
     iniciarAoVivo(r);
-  } finally {
-    liberarBotaoDaRodada();
+  } catch (erro) {
+    terminarDia();
+    throw erro;
   }
 }
 
 // ---------------------------------------------------------------- the round's result
 
+// The days after the club's last league round are the access play-off's, not rounds of a
+// league that the top bar already counts as ended.
 function tituloDoDia(r) {
+  const rodadas = estado.painel ? estado.painel.rodadas_da_divisao : 0;
+  if (!r.meio_de_semana && rodadas && r.rodada > rodadas) {
+    return "Mata-mata do acesso · " + (r.rodada - rodadas) + "º dia";
+  }
   return r.meio_de_semana ? "Meio de semana · antes da " + r.rodada + "ª rodada" : "Rodada " + r.rodada;
 }
 
@@ -111,6 +120,8 @@ function mostrarResultado(r) {
   caixaCont.hidden = !cont.length;
   caixaCont.replaceChildren(...cont.flatMap((j) => [el("h3", null, j.torneio + " · " + j.fase), linhaDeJogoDeCopa(j)]));
 
+  // A day with no other game shows no heading over an empty list.
+  $("#modal-jogos-titulo").hidden = !(r.jogos || []).length;
   $("#modal-jogos").replaceChildren(...(r.jogos || []).map((j) => el("div",
     { classe: j.seu_jogo ? "jogo-linha seu" : "jogo-linha" },
     el("span", { classe: "m" }, j.mandante),
@@ -138,6 +149,7 @@ function mostrarResultadoDoMundial(r) {
   $("#modal-copa").hidden = true;
   $("#modal-continental").hidden = true;
   mostrarMensagensDoDia(r.mensagens);
+  $("#modal-jogos-titulo").hidden = !r.jogos.length;
   $("#modal-jogos").replaceChildren(...r.jogos.map((j) => el("div",
     { classe: j.sua ? "jogo-linha seu" : "jogo-linha" },
     el("span", { classe: "m" }, brasao(j.sigla_m), " ", j.mandante),
@@ -241,6 +253,7 @@ function alternarSelecao() {
 // A dismissal comes before an offer: it removes the offer that was on the table.
 function fecharResultado() {
   $("#modal").hidden = true;
+  terminarDia();
   mostrarAba(abaAtiva() || "clube");
   if (estado.demissaoNova) abrirDemissao();
   else if (estado.propostaNova) abrirProposta();
@@ -634,12 +647,27 @@ function iniciarPartidaViva(e) {
   viva.raf = requestAnimationFrame(passoViva);
 }
 
+// A league day lists the other games division by division, each under its name. On a
+// day of the state championships the clubs' divisions interleave: their names would
+// repeat over games that are no division's, so the list goes without headings.
+function emBlocosDeDivisao(jogos) {
+  const vistas = new Set();
+  return jogos.every((j, i) => {
+    if (i > 0 && j.divisao === jogos[i - 1].divisao) return true;
+    if (vistas.has(j.divisao)) return false;
+    vistas.add(j.divisao);
+    return true;
+  });
+}
+
 function montarOutrosJogos() {
   const lista = [];
   let divisao = null;
   viva.linhas = [];
-  for (const j of viva.e.outros || []) {
-    if (j.divisao !== divisao) {
+  const outros = viva.e.outros || [];
+  const comTitulos = emBlocosDeDivisao(outros);
+  for (const j of outros) {
+    if (comTitulos && j.divisao !== divisao) {
       lista.push(el("div", { classe: "av-div" }, nomeDivisao(j.divisao)));
       divisao = j.divisao;
     }
@@ -855,6 +883,7 @@ async function encerrarViva() {
     status("Rodada concluída e salva automaticamente.");
     mostrarResultado(r);
   } catch (erro) {
+    terminarDia();
     status("Erro ao encerrar a partida: " + erro);
   }
 }

@@ -95,7 +95,7 @@ function desenharMundial() {
   $("#sel-jogar").hidden = !(m.em_andamento && m.sua);
 
   // The groups are drawn by the continental tab's group table.
-  $("#sel-mundial-grupos").replaceChildren(...m.grupos.map(tabelaDeGrupo));
+  $("#sel-mundial-grupos").replaceChildren(...m.grupos.map((g) => tabelaDeGrupo(g, "Seleção")));
   $("#sel-mundial-fases").replaceChildren(...m.fases.map((f) => el("div", { classe: "copa-fase" },
     el("div", { classe: "copa-fase-topo" }, el("b", null, f.nome)),
     f.definida ? f.jogos.map(linhaDeJogoDeCopa)

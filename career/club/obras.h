@@ -16,13 +16,17 @@ struct DescricaoDaObra {
     Obra obra;
     std::string_view codigo;
     std::string_view nome;
+    // The sentences name the work with its own article and verb: "o estádio já está",
+    // "as categorias de base já estão".
+    std::string_view artigo;
+    std::string_view esta;
 };
 
 // Always shown and tried in this order.
 inline constexpr std::array<DescricaoDaObra, 3> OBRAS{{
-    {Obra::estadio, "estadio", "estádio"},
-    {Obra::base, "base", "categorias de base"},
-    {Obra::ct, "ct", "centro de treinamento"},
+    {Obra::estadio, "estadio", "estádio", "o", "está"},
+    {Obra::base, "base", "categorias de base", "as", "estão"},
+    {Obra::ct, "ct", "centro de treinamento", "o", "está"},
 }};
 
 inline constexpr uint8_t NIVEL_MAXIMO_DA_OBRA = 5;

@@ -490,7 +490,7 @@ template <class R, size_t... I>
 bool ler_campo(Leitor& l, R& r, size_t i, std::index_sequence<I...>) {
     const auto& campos = Registro<R>::campos;
     bool ok = false;
-    ((i == I ? (ok = ler(l, r.*(std::get<I>(campos).membro)), true) : false) || ...);
+    static_cast<void>(((i == I ? (ok = ler(l, r.*(std::get<I>(campos).membro)), true) : false) || ...));
     return ok;
 }
 

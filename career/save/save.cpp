@@ -6,7 +6,9 @@
 #include <tuple>
 #include <type_traits>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
+#include <map>
 #include <unordered_map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +19,7 @@
 #include "career/club/diretoria.h"
 #include "career/world/geracao.h"
 #include "career/core/modelo.h"
+#include "career/world/continentais.h"
 #include "career/world/mundo.h"
 #include "career/world/pasta.h"
 #include "career/club/patrocinio.h"
@@ -33,9 +36,46 @@ constexpr uint64_t LIMITE_DE_IDS = uint64_t{1} << 40;
 // A moment is season × 100 + round: a round must stay below 100.
 constexpr uint64_t RODADAS_DE_UM_MOMENTO = 100;
 
+// A player's attributes, his morale and his fitness are on a 0 to 100 scale.
+constexpr float ATRIBUTO_MAXIMO = 100.0f;
+constexpr uint8_t ESCALA_MAXIMA = 100;
+
+// A tournament's groups are drawn from four pots: four sides a group.
+constexpr uint64_t CLUBES_POR_GRUPO = 4;
+
+// The World Cup draws its 32 national teams (national/copa_do_mundo.h, which the save
+// does not reach) into groups of four.
+constexpr uint64_t GRUPOS_DA_COPA_DO_MUNDO = 32 / CLUBES_POR_GRUPO;
+
+// The most groups any tournament of the world draws: the largest continental
+// competition, or the World Cup.
+constexpr uint64_t MAXIMO_DE_GRUPOS = [] {
+    uint64_t n = GRUPOS_DA_COPA_DO_MUNDO;
+    for (const CompeticaoContinental& c : COMPETICOES_CONTINENTAIS) n = std::max<uint64_t>(n, c.grupos);
+    return n;
+}();
+
+// A conversation's wording is drawn as the whole part of 8 × u.
+constexpr uint64_t VARIANTES_DE_CONVERSA = 8;
+
+// An eleven: the automatic choice fills the formation's eleven slots, the coach's
+// line-up must have exactly eleven.
+constexpr uint64_t TITULARES_DE_UMA_ESCALACAO = 11;
+
 // "1 clube", "2 clubes", "0 clubes".
 std::string contagem(uint64_t n, std::string_view um, std::string_view varios) {
     return std::to_string(n) + " " + std::string(n == 1 ? um : varios);
+}
+
+// A float as a person writes it: "110", "-0.5".
+std::string numero(float x) {
+    char s[32];
+    std::snprintf(s, sizeof s, "%g", static_cast<double>(x));
+    return s;
+}
+
+std::string divisao_de(const std::string& pais, uint8_t divisao) {
+    return "a liga " + pais + ", divisão " + std::to_string(divisao);
 }
 
 
@@ -196,6 +236,8 @@ public:
         rodadas();
         faixas();
         ids_de_jogadores();
+        if (!erro) divisoes();
+        if (!erro) valores();
     }
 
 private:
@@ -263,6 +305,141 @@ private:
         ver(c_.livres);
         if (c_.proximo_id >= LIMITE_DE_IDS)
             falhar("o próximo id de jogador, " + std::to_string(c_.proximo_id) + ", passa do limite de ids de jogador");
+    }
+
+    // The close promotes and relegates by the leagues' tables and counts each division by
+    // its clubs' own divisions: both must say the same, or a division changes size.
+    void divisoes() {
+        std::map<std::pair<std::string, uint8_t>, const Liga*> liga_da_divisao;
+        for (const Liga& l : c_.ligas) {
+            const auto [onde, nova] = liga_da_divisao.emplace(std::pair{l.pais, l.divisao}, &l);
+            if (!nova) return falhar(divisao_de(l.pais, l.divisao) + " aparece duas vezes");
+        }
+        for (const Liga& l : c_.ligas) {
+            const std::string liga = divisao_de(l.pais, l.divisao);
+            std::vector<bool> listado(clubes_, false);
+            for (uint64_t i : l.clubes) {
+                const Clube& cl = c_.clubes[i];
+                if (listado[i]) return falhar(liga + " lista o clube " + cl.nome + " duas vezes");
+                listado[i] = true;
+                if (cl.pais != l.pais || cl.divisao != l.divisao)
+                    return falhar(liga + " lista o clube " + cl.nome + ", mas ele está na divisão " +
+                                  std::to_string(cl.divisao) + " de " + cl.pais);
+            }
+            // The play-off's clubs come from the league and go up from it.
+            const auto da_liga = [&](uint64_t i, const std::string& onde) {
+                if (!erro && !listado[i])
+                    falhar(onde + " tem o clube " + c_.clubes[i].nome + ", que não joga essa liga");
+            };
+            for (uint64_t i : l.classificados) da_liga(i, liga + ", nos classificados do acesso,");
+            for (const FaseAcesso& f : l.mata_mata) jogos(f.jogos, liga + ", fase " + f.nome + ",", da_liga);
+            if (erro) return;
+            // Its two finalists go up: one club on both sides would go up once for two.
+            std::vector<bool> classificado(clubes_, false);
+            for (uint64_t i : l.classificados) {
+                if (classificado[i])
+                    return falhar(liga + " tem o clube " + c_.clubes[i].nome + " duas vezes nos classificados do acesso");
+                classificado[i] = true;
+            }
+            for (const FaseAcesso& f : l.mata_mata)
+                for (const JogoCopa& j : f.jogos)
+                    if (j.mandante == j.visitante)
+                        return falhar(liga + ", fase " + f.nome + ", põe o clube " + c_.clubes[j.mandante].nome +
+                                      " contra ele mesmo");
+        }
+        for (const Clube& cl : c_.clubes) {
+            const auto it = liga_da_divisao.find({cl.pais, cl.divisao});
+            if (it == liga_da_divisao.end()) continue;
+            const std::vector<uint64_t>& lista = it->second->clubes;
+            if (std::find(lista.begin(), lista.end(), cl.id) == lista.end())
+                return falhar("o clube " + cl.nome + " está na divisão " + std::to_string(cl.divisao) + " de " +
+                              cl.pais + ", mas " + divisao_de(cl.pais, cl.divisao) + " não o lista");
+        }
+        // A round robin pairs every club each round.
+        for (const Liga& l : c_.ligas)
+            if (l.clubes.size() % 2 != 0)
+                return falhar(divisao_de(l.pais, l.divisao) + " tem " + contagem(l.clubes.size(), "clube", "clubes") +
+                              ", mas uma liga tem um número par de clubes");
+    }
+
+    // Values within what the game's rules can reach, and lists no longer than the
+    // world's sizes allow.
+    void valores() {
+        for (const Clube& cl : c_.clubes) {
+            jogadores_na_faixa(cl.elenco);
+            jogadores_na_faixa(cl.base);
+            if (cl.patrocinio < 0)
+                falhar("o patrocínio do clube " + cl.nome + " é " + std::to_string(cl.patrocinio) +
+                       ", mas um patrocínio não é negativo");
+            if (cl.titulares.size() > TITULARES_DE_UMA_ESCALACAO)
+                falhar("o clube " + cl.nome + " tem " + std::to_string(cl.titulares.size()) +
+                       " titulares, mas uma escalação tem " + std::to_string(TITULARES_DE_UMA_ESCALACAO));
+            for (uint64_t i : cl.titulares)
+                if (i >= cl.elenco.size())
+                    falhar("o titular " + std::to_string(i) + " do clube " + cl.nome + " está fora do elenco de " +
+                           contagem(cl.elenco.size(), "jogador", "jogadores"));
+            if (erro) return;
+        }
+        jogadores_na_faixa(c_.livres);
+        if (c_.mundial)
+            for (const Selecao& s : c_.mundial->selecoes) {
+                jogadores_na_faixa(s.time.elenco);
+                jogadores_na_faixa(s.time.base);
+            }
+        for (const Copa& cp : c_.copas)
+            for (const copa::Fase& f : cp.fases)
+                if (f.premio < 0)
+                    falhar("a copa " + cp.pais + " " + std::to_string(cp.temporada) + ", fase " + f.nome +
+                           ", paga o prêmio " + std::to_string(f.premio) + ", mas um prêmio não é negativo");
+        for (const Torneio& t : c_.continentais) torneio_no_tamanho(t, "o torneio " + t.codigo);
+        if (c_.mundial) torneio_no_tamanho(c_.mundial->torneio, "a Copa do Mundo");
+        for (const Conversa& cv : c_.conversas)
+            if (cv.variante >= VARIANTES_DE_CONVERSA)
+                falhar("a conversa " + std::to_string(cv.id) + " com " + cv.nome + " tem a variante " +
+                       std::to_string(cv.variante) + ", mas as variantes vão de 0 a " +
+                       std::to_string(VARIANTES_DE_CONVERSA - 1));
+        if (c_.reputacao_tecnico > ESCALA_MAXIMA && c_.reputacao_tecnico != REPUTACAO_AUSENTE)
+            falhar("a reputação do técnico é " + std::to_string(c_.reputacao_tecnico) +
+                   ", mas a reputação vai de 0 a " + std::to_string(ESCALA_MAXIMA));
+    }
+
+    void torneio_no_tamanho(const Torneio& t, const std::string& onde) {
+        if (t.grupos.size() > MAXIMO_DE_GRUPOS)
+            falhar(onde + " tem " + std::to_string(t.grupos.size()) + " grupos, mas um torneio tem no máximo " +
+                   std::to_string(MAXIMO_DE_GRUPOS));
+        for (const Grupo& g : t.grupos)
+            if (g.tabela.clubes.size() > CLUBES_POR_GRUPO)
+                falhar(onde + ", grupo " + g.nome + ", tem " + std::to_string(g.tabela.clubes.size()) +
+                       " clubes, mas um grupo tem no máximo " + std::to_string(CLUBES_POR_GRUPO));
+        // One date a stage, each a round of the season.
+        if (t.datas.size() > RODADAS_DE_UM_MOMENTO)
+            falhar(onde + " tem " + std::to_string(t.datas.size()) + " datas, mas uma temporada tem no máximo " +
+                   std::to_string(RODADAS_DE_UM_MOMENTO) + " rodadas");
+    }
+
+    void jogadores_na_faixa(const std::vector<Jogador>& js) {
+        for (const Jogador& j : js) {
+            if (erro) return;
+            const std::string quem = j.nome + " (id " + std::to_string(j.id) + ")";
+            std::apply(
+                [&](const auto&... campo) {
+                    (((!erro && !(j.atributos.*(campo.membro) >= 0.0f && j.atributos.*(campo.membro) <= ATRIBUTO_MAXIMO))
+                          ? falhar("o atributo " + std::string(campo.chave) + " de " + quem + " vale " +
+                                   numero(j.atributos.*(campo.membro)) + ", mas os atributos vão de 0 a " +
+                                   numero(ATRIBUTO_MAXIMO))
+                          : void()),
+                     ...);
+                },
+                json::Registro<A>::campos);
+            if (j.moral > ESCALA_MAXIMA)
+                falhar("a moral de " + quem + " é " + std::to_string(j.moral) + ", mas a moral vai de 0 a " +
+                       std::to_string(ESCALA_MAXIMA));
+            if (j.condicao > ESCALA_MAXIMA)
+                falhar("a condição de " + quem + " é " + std::to_string(j.condicao) + ", mas a condição vai de 0 a " +
+                       std::to_string(ESCALA_MAXIMA));
+            if (j.salario < 0)
+                falhar("o salário de " + quem + " é " + std::to_string(j.salario) + ", mas um salário não é negativo");
+        }
     }
 
     void mundial(const Mundial& m) {

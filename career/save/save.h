@@ -23,15 +23,18 @@ std::optional<std::string> salvar_carreira(const Career& career);
 
 // Reads save.json: a missing or unreadable file gives the system's text, anything but
 // a regular file a sentence (a FIFO never blocks the load); a document that does not
-// read, or whose indices, rounds, levels or ids leave their bounds, gives a sentence
-// beginning "save inválido: ". The career comes back brought up to date.
+// read, or whose indices, rounds, levels, ids, divisions or values leave their bounds,
+// gives a sentence beginning "save inválido: ". The career comes back brought up to date.
 std::variant<Career, std::string> ler_save();
 
 // The same from a document already in memory (no file).
 std::variant<Career, std::string> ler_carreira(std::string_view texto);
 
 // The refusal of a career whose stored indices leave their lists, or whose rounds,
-// bands, works levels or player ids leave their bounds, if any.
+// bands, works levels or player ids leave their bounds, whose clubs
+// and leagues disagree on a division, or whose values pass what the game's rules reach
+// (attributes, morale, fitness, wages, sponsorship, prizes, a tournament's groups and
+// dates, a conversation's wording, the saved eleven, the coach's reputation), if any.
 std::optional<std::string> validar_indices(const Career& career);
 
 // Fills in what saves of older versions lack and frees taker slots naming a player

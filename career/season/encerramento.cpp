@@ -141,6 +141,10 @@ std::vector<std::string> encerrar_temporada(Career& career) {
         virada::elenco_do_clube(career, c, g, m);
     }
 
+    // The user's club, short after its contracts ended, signs from the pool before it
+    // turns over (the draws, if any, come after every club's).
+    virada::completar_o_elenco_do_usuario(career, g, m);
+
     // 13. The free-agent pool's turnover (the next free id is already in the career).
     virada::renovar_livres(career, m);
 

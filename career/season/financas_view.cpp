@@ -25,7 +25,7 @@ ObraDoEstadio obra_do_estadio(const Clube& clube, const DescricaoDaObra& d, Saud
     o.custo = custo_da_obra(clube, d.obra);
     o.efeito = efeito_da_obra(clube, d.obra);
     if (!o.custo)
-        o.impedimento = "já está no nível máximo";
+        o.impedimento = "já " + std::string(d.esta) + " no nível máximo";
     else if (saude == Saude::grave)
         o.impedimento = "o clube está endividado demais para obras";
     else if (clube.caixa < *o.custo)
@@ -64,7 +64,8 @@ std::variant<Investimento, std::string> investir(Career& career, std::string_vie
         return std::string("o clube está endividado demais para obras — equilibre o caixa primeiro");
     const DescricaoDaObra& d = descricao_da_obra(*obra);
     const std::optional<int64_t> custo = custo_da_obra(clube, *obra);
-    if (!custo) return "as " + std::string(d.nome) + " já estão no nível máximo";
+    if (!custo)
+        return std::string(d.artigo) + " " + std::string(d.nome) + " já " + std::string(d.esta) + " no nível máximo";
     if (clube.caixa < *custo) return "a obra custa " + reais(*custo) + " e o seu caixa é de " + reais(clube.caixa);
     if (auto estouro = estouro_da_obra(clube, *obra)) return *estouro;
     construir_obra(clube, *obra);

@@ -168,5 +168,6 @@ PainelView painel(const Career& career) {
     v.continental_nome = std::move(cont.continental_nome);
     v.vagas_continental_2 = cont.vagas_continental_2;
     v.continental_2_nome = std::move(cont.continental_2_nome);
+    v.forca = forca_de(clube);
     return v;
 }

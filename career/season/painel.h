@@ -72,6 +72,7 @@ struct PainelView {
     std::string continental_nome;
     uint64_t vagas_continental_2 = 0;
     std::string continental_2_nome;
+    uint8_t forca = 0;  // the squad's strength, as the club lists show it: the mean of its best eleven
     bool operator==(const PainelView&) const = default;
 };
 

@@ -77,6 +77,7 @@ struct Registro<PainelView> {
         obrigatorio("continental_nome", &R::continental_nome),
         obrigatorio("vagas_continental_2", &R::vagas_continental_2),
         obrigatorio("continental_2_nome", &R::continental_2_nome),
+        obrigatorio("forca", &R::forca),
     };
 };
 

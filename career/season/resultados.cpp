@@ -281,9 +281,9 @@ void aplicar_lado(Career& career, const Lado& lado, const sim::MatchResult& r, G
     const int32_t delta = lado.proprio->goals > lado.oponente->goals   ? 4
                           : lado.proprio->goals < lado.oponente->goals ? -4
                                                                        : 0;
-    if (delta != 0) {
-        for (Jogador& j : elenco) j.moral = static_cast<uint8_t>(std::clamp<int32_t>(j.moral + delta, 15, 100));
-    }
+    // A draw moves nobody, but the result is still held in 15..100: a saved morale may lie
+    // outside it.
+    for (Jogador& j : elenco) j.moral = static_cast<uint8_t>(std::clamp<int32_t>(j.moral + delta, 15, 100));
 }
 
 }  // namespace

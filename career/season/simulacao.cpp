@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 #include "career/market/ia.h"
@@ -77,8 +78,13 @@ std::variant<std::vector<PartidaPreparada>, std::string> abrir_o_dia(Career& car
     if (primeiro_dia && !tem_jogo_no_meio_de_semana(career, career.rodada)) career.etapa = Etapa::FimDeSemana;
     // The first day played in a round: a midweek day with games, or a weekend entered
     // straight from the round's start. The computer clubs' trading news wait for the
-    // day's news.
-    if (primeiro_dia) career.noticias_pendentes = transferencias_da_ia(career);
+    // day's news. A day opened and then refused (`assistir` on a day without the user's
+    // club) is opened again: the window has traded already, and its news must stay.
+    if (primeiro_dia) {
+        std::vector<std::string> noticias = transferencias_da_ia(career);
+        career.noticias_pendentes.insert(career.noticias_pendentes.end(), std::make_move_iterator(noticias.begin()),
+                                         std::make_move_iterator(noticias.end()));
+    }
     return jogos_do_dia(career);
 }
 

@@ -4,8 +4,11 @@
 #include <array>
 #include <limits>
 
+#include "career/core/dinheiro.h"
 #include "career/core/modelo.h"
 #include "career/market/avaliacao.h"
+#include "career/market/contratos.h"
+#include "career/market/livres.h"
 #include "career/world/geracao.h"
 
 namespace virada {
@@ -243,40 +246,79 @@ void liberar_veteranos(Career& career, uint64_t clube) {
     }
 }
 
-void completar_elenco(Career& career, uint64_t clube, Gerador& g, std::vector<std::string>& mensagens) {
-    Clube& c = career.clubes.at(clube);
+namespace {
+
+// The free agent a short club takes: one who has spent a season in the pool (who entered
+// it at this close is not yet on offer), better than the academy's best, and whose wage
+// three times over is below the cash; the best ability, the later one on a tie.
+std::optional<std::size_t> livre_para_o_clube(const Career& career, const Clube& c) {
     const int64_t caixa = std::max<int64_t>(c.caixa, 0);
-    while (c.elenco.size() < ELENCO_COMPLETO) {
-        uint8_t melhor_da_base = 0;
-        for (const Jogador& j : c.base) melhor_da_base = std::max(melhor_da_base, habilidade_de(j));
-        // Who entered the pool at this close is not yet on offer.
-        const auto livre = melhor_de(career.livres, [&](const Jogador& j, uint8_t h) {
-            return j.temporadas_livre != 0 && h > melhor_da_base && 3 * salario_por_habilidade(h) < caixa;
-        });
-        if (livre) {
-            Jogador j = std::move(career.livres[*livre]);
-            career.livres.erase(career.livres.begin() + static_cast<std::ptrdiff_t>(*livre));
+    uint8_t melhor_da_base = 0;
+    for (const Jogador& j : c.base) melhor_da_base = std::max(melhor_da_base, habilidade_de(j));
+    return melhor_de(career.livres, [&](const Jogador& j, uint8_t h) {
+        return j.temporadas_livre != 0 && h > melhor_da_base && 3 * salario_por_habilidade(h) < caixa;
+    });
+}
+
+// One more player for a short club: the pool's pick, signed by `assinar` (which sets his
+// terms and gives any news), else the academy's best youngster, else a generated one.
+template <typename Assinar>
+void mais_um(Career& career, uint64_t clube, Gerador& g, std::vector<std::string>& mensagens, Assinar assinar) {
+    Clube& c = career.clubes.at(clube);
+    if (const auto livre = livre_para_o_clube(career, c)) {
+        Jogador j = std::move(career.livres[*livre]);
+        career.livres.erase(career.livres.begin() + static_cast<std::ptrdiff_t>(*livre));
+        assinar(j);
+        j.temporadas_livre = 0;
+        j.moral = 70;
+        j.condicao = 100;
+        c.elenco.push_back(std::move(j));
+        return;
+    }
+    Jogador j;
+    if (const auto garoto = melhor_de(c.base, [](const Jogador&, uint8_t) { return true; })) {
+        j = std::move(c.base[*garoto]);
+        c.base.erase(c.base.begin() + static_cast<std::ptrdiff_t>(*garoto));
+    } else {
+        j = gerar_garoto(g, c.reputacao, career.proximo_id++, c.pais, career.seed);
+    }
+    j.salario = salario_por_habilidade(habilidade_de(j));
+    j.contrato_ate = contrato_de_quem_sobe(career.temporada, j);
+    if (clube == career.clube)
+        mensagens.push_back(std::string("Elenco curto: ").append(j.nome).append(" subiu da base para completar o grupo."));
+    c.elenco.push_back(std::move(j));
+}
+
+}  // namespace
+
+void completar_elenco(Career& career, uint64_t clube, Gerador& g, std::vector<std::string>& mensagens) {
+    while (career.clubes.at(clube).elenco.size() < ELENCO_COMPLETO)
+        mais_um(career, clube, g, mensagens, [&](Jogador& j) {
             j.salario = salario_por_habilidade(habilidade_de(j));
             j.contrato_ate = contrato_de_quem_sobe(career.temporada, j);
-            j.temporadas_livre = 0;
-            j.moral = 70;
-            j.condicao = 100;
-            c.elenco.push_back(std::move(j));
-            continue;
-        }
-        Jogador j;
-        if (const auto garoto = melhor_de(c.base, [](const Jogador&, uint8_t) { return true; })) {
-            j = std::move(c.base[*garoto]);
-            c.base.erase(c.base.begin() + static_cast<std::ptrdiff_t>(*garoto));
-        } else {
-            j = gerar_garoto(g, c.reputacao, career.proximo_id++, c.pais, career.seed);
-        }
-        j.salario = salario_por_habilidade(habilidade_de(j));
-        j.contrato_ate = contrato_de_quem_sobe(career.temporada, j);
-        if (clube == career.clube)
-            mensagens.push_back(std::string("Elenco curto: ").append(j.nome).append(" subiu da base para completar o grupo."));
-        c.elenco.push_back(std::move(j));
-    }
+        });
+}
+
+void completar_o_elenco_do_usuario(Career& career, Gerador& g, std::vector<std::string>& mensagens) {
+    Clube& meu = career.clubes.at(career.clube);
+    if (meu.elenco.size() >= ELENCO_MINIMO_DO_USUARIO) return;
+    while (meu.elenco.size() < ELENCO_MINIMO_DO_USUARIO)
+        mais_um(career, career.clube, g, mensagens, [&](Jogador& j) {
+            // What he asks on the free agents' counter, for the term he asks, from the
+            // season that opens.
+            const PedidoDeContrato p = pedido_do_livre(j);
+            j.salario = contrato::minimo_para(p.salario, p.anos, p.anos);
+            j.contrato_ate = somar_temporadas(career.temporada, 1u + p.anos);
+            j.sem_renovacao = false;
+            mensagens.push_back(std::string("Elenco curto: ")
+                                    .append(j.nome)
+                                    .append(" estava sem clube e assinou até ")
+                                    .append(std::to_string(j.contrato_ate))
+                                    .append(" por ")
+                                    .append(reais(j.salario))
+                                    .append(" ao ano."));
+        });
+    meu.titulares = escolher_titulares(meu.elenco, 0, meu.formacao);
 }
 
 void encerrar_contratos(Career& career, uint64_t clube, std::vector<std::string>& mensagens) {

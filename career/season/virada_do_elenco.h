@@ -7,7 +7,8 @@
 // The close calls, for the pass over the clubs:
 //   before the pass   preparar_virada(career), and one gerador_da_virada(career)
 //   each club i       (its retirements), juventude_do_clube, elenco_do_clube
-//   after the pass    renovar_livres(career, mensagens)
+//   after the pass    completar_o_elenco_do_usuario(career, g, mensagens), then
+//                     renovar_livres(career, mensagens)
 // The pool stays in career.livres and the next free id in career.proximo_id while the
 // pass runs. News goes to `mensagens`, only for the user's club (but the pool's).
 #include <cstdint>
@@ -22,6 +23,9 @@ namespace virada {
 inline constexpr uint64_t SAL_DA_VIRADA = 0xe0e0;
 inline constexpr std::size_t TAMANHO_DA_BASE = 12;
 inline constexpr std::size_t ELENCO_COMPLETO = 22;
+// The user's club is filled before the contracts end and may lose many to them; below
+// this it signs again, so that it starts the season with a side and a bench.
+inline constexpr std::size_t ELENCO_MINIMO_DO_USUARIO = 18;
 inline constexpr uint8_t IDADE_DE_SAIR_DA_BASE = 21;
 inline constexpr std::size_t LINHAS_DE_HISTORICO = 25;
 
@@ -46,6 +50,12 @@ void encerrar_contratos(Career& career, uint64_t clube, std::vector<std::string>
 void arrumar_elenco(Career& career, uint64_t clube);
 // The four above.
 void elenco_do_clube(Career& career, uint64_t clube, Gerador& g, std::vector<std::string>& mensagens);
+
+// After the pass, before the pool turns over: the user's club, left below 18 by its
+// ending contracts, is filled to 18 by the squad fill's own pick, each free agent on the
+// counter's terms (his minimum for the term he asks) and with a line of news; when the
+// pool has no one for it, from the academy or with a generated youngster.
+void completar_o_elenco_do_usuario(Career& career, Gerador& g, std::vector<std::string>& mensagens);
 
 // After the pass: who spent a season in the pool leaves the game, the newcomers age and
 // ask a wage, the pool is sorted (ability, then youth, then id) and its size is told.

@@ -95,6 +95,17 @@ TEST_F(BatedoresPeloDespachante, VendidoAOutroClubeDeixaAVagaDeBatedor) {
     salvar_e_carregar(NENHUM);
 }
 
+// The coach takes another club's offer: his old squad's takers are nobody's there.
+TEST_F(BatedoresPeloDespachante, TrocaDeClubeDeixaAsVagasDeBatedor) {
+    const uint64_t id = meu().elenco[20].id;
+    EXPECT_EQ(m.ok("definir_tatica", tatica("batedor_falta", id)), "null");
+    c().proposta = Proposta{1, c().temporada, c().rodada, 999999, "x"};
+    json("responder_proposta", R"({"aceitar":true})");
+    ASSERT_EQ(c().clube, 1u);
+    EXPECT_FALSE(c().tatica.batedor_falta);
+    salvar_e_carregar(NENHUM);
+}
+
 // A save written before the slots were freed, with a taker who left and one from another
 // club: `carregar` reads it with those slots on the automatic choice and keeps the rest.
 TEST_F(BatedoresPeloDespachante, SaveComBatedorQueSaiuCarrega) {

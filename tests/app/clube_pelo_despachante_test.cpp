@@ -109,7 +109,7 @@ TEST_F(Clube31, PrecoDoEstadioEObras) {
     EXPECT_EQ(m.recusa("investir", R"({"obra":"ct"})"),
               "o clube está endividado demais para obras — equilibre o caixa primeiro");
     meu().caixa = 0;
-    EXPECT_EQ(m.recusa("investir", R"({"obra":"ct"})"), "as centro de treinamento já estão no nível máximo");
+    EXPECT_EQ(m.recusa("investir", R"({"obra":"ct"})"), "o centro de treinamento já está no nível máximo");
 }
 
 TEST_F(Clube31, UmaRespostaPorConversaEMoralLimitada) {

@@ -2,10 +2,14 @@
 // days, saving and loading, the watched match, and refusals that change nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "app/nuvem.h"
 #include "career/competitions/calendario.h"
+#include "career/market/ia.h"
+#include "career/season/dia.h"
 #include "tests/app/dia_sintetico.h"
 #include "tests/app/motorista.h"
 #include "tests/app/ranking_apoio.h"
@@ -172,4 +176,48 @@ TEST(JogoPeloDespachante, QuadrosDoUltimoDia) {
     const size_t ultimo = Json::parse(m.ok("quadros", R"({"minuto":89})")).size();
     EXPECT_GT(ultimo, 0u);
     EXPECT_LE(ultimo, 13800u);
+}
+
+// The window's first day is a midweek day without the user's club: `assistir` opens it
+// (the computer clubs trade then) and is refused, then `avancar` opens it again. The
+// trades' news of the first opening reach the day's messages all the same.
+TEST(JogoPeloDespachante, NoticiasDaJanelaDepoisDoAssistirRecusado) {
+    apoio::Ambiente amb;
+    apoio::Motorista m;
+    m.instalado.instalacao = {"id", std::nullopt, false, 0};
+    m.ok("novo_jogo", R"({"opts":{"tecnico":"Ana","clube":0,"seed":7}})");
+
+    // A playable club with no match on the season's first midweek day, which has matches.
+    uint64_t fora = 0;
+    {
+        std::lock_guard trava(m.app.trava);
+        const Career& c = *m.app.carreira;
+        ASSERT_EQ(c.etapa, Etapa::MeioDeSemana);
+        ASSERT_TRUE(tem_jogo_no_meio_de_semana(c, 0));
+        const auto jogos = std::get<std::vector<PartidaPreparada>>(jogos_do_dia(c));
+        std::set<uint64_t> jogam;
+        for (const PartidaPreparada& p : jogos) jogam.insert({p.clube_mandante, p.clube_visitante});
+        const auto livre = std::find_if(c.clubes.begin(), c.clubes.end(), [&](const Clube& x) {
+            return !jogam.contains(x.id) && x.pais == "BRA";
+        });
+        ASSERT_NE(livre, c.clubes.end());
+        fora = livre->id;
+    }
+    m.ok("novo_jogo", R"({"opts":{"tecnico":"Ana","clube":)" + std::to_string(fora) + R"(,"seed":7}})");
+
+    // The news the day's trading gives, on a copy.
+    std::vector<std::string> noticias;
+    {
+        std::lock_guard trava(m.app.trava);
+        Career copia = *m.app.carreira;
+        noticias = transferencias_da_ia(copia);
+    }
+    ASSERT_FALSE(noticias.empty()) << "a window whose trading says nothing shows nothing";
+
+    EXPECT_EQ(m.recusa("assistir"), "o seu clube não joga nesta rodada");
+    const Json dia = Json::parse(m.ok("avancar"));
+    EXPECT_TRUE(dia.at("meio_de_semana"));
+    const std::vector<std::string> mensagens = dia.at("mensagens");
+    for (const std::string& n : noticias)
+        EXPECT_TRUE(std::find(mensagens.begin(), mensagens.end(), n) != mensagens.end()) << n;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/busca_de_apoio.h"
 #include "tests/engine/motor_comum.h"
 
 using namespace sim;
@@ -172,6 +173,161 @@ TEST(MotorForma, MarcacaoDeixaOAtacanteMaisLongeSemMarcador) {
     EXPECT_EQ(na_linha, 1);
 }
 
+// The same attacker searched twice in one update: the second time every cell that could
+// win has its weight already, and the cut must still keep the best of them.
+TEST(MotorForma, BuscaDeApoioRepetidaNaMesmaAtualizacao) {
+    Confronto c(21);
+    auto m = c.partida();
+    Gerador g = Gerador::novo(5);
+    for (int caso = 0; caso < 20; ++caso) {
+        for (size_t j = 0; j < 22; ++j) {
+            m->x[j] = 105.0f * g.uniforme() - 52.5f;
+            m->y[j] = 68.0f * g.uniforme() - 34.0f;
+            m->vx[j] = 14.0f * g.uniforme() - 7.0f;
+            m->vy[j] = 14.0f * g.uniforme() - 7.0f;
+        }
+        for (int i : {7, 18}) {
+            const float fx = 30.0f * g.uniforme() - 15.0f, fy = 30.0f * g.uniforme() - 15.0f;
+            Match::ApoioDaForma apoio = m->apoio_para(i / 11);
+            float rx = 0, ry = 0;
+            celula_de_referencia(*m, i, fx, fy, rx, ry);
+            for (int vez = 0; vez < 2; ++vez) {
+                float tx = 0, ty = 0;
+                m->support_search(i, fx, fy, tx, ty, apoio);
+                EXPECT_EQ(tx, rx) << caso << ' ' << i << ' ' << vez;
+                EXPECT_EQ(ty, ry) << caso << ' ' << i << ' ' << vez;
+            }
+        }
+    }
+}
+
+// Fast opponents crowd the goal that slow attackers attack, and the value is large and
+// falls off sharply away from that goal: the cells of the highest value are worth hardly
+// more than 0.35 of it (control near 0), and the best cell is often one of much lower
+// value that the attacker's side controls. The search's cut must take the weight's true
+// floor, 0.35 of the value, or it drops that cell.
+TEST(MotorForma, BuscaDeApoioComOAdversarioNaFrenteDoGol) {
+    Confronto c(21);
+    auto m = c.partida();
+    Gerador g = Gerador::novo(17);
+    for (int caso = 0; caso < 2000; ++caso) {
+        const int lado = caso % 2;
+        const float d = lado == 0 ? 1.0f : -1.0f;
+        m->params[13] = 2.0f + 18.0f * g.uniforme();
+        m->params[14] = 4.0f + 12.0f * g.uniforme();
+        m->params[15] = 0.1f * g.uniforme();
+        for (size_t j = 0; j < 22; ++j) {
+            const bool atacante = static_cast<int>(j / 11) == lado;
+            // The attackers between 15 and 35 m from that goal, the defenders within 8 m of it.
+            const float ate_o_gol = atacante ? 15.0f + 20.0f * g.uniforme() : 8.0f * g.uniforme();
+            m->x[j] = d * (52.5f - ate_o_gol);
+            m->y[j] = (atacante ? 40.0f : 24.0f) * (g.uniforme() - 0.5f);
+            m->vx[j] = m->vy[j] = 0.0f;
+            m->top_speed[j] = atacante ? 3.0f : 9.0f;
+        }
+        Match::ApoioDaForma apoio = m->apoio_para(lado);
+        for (int i : {11 * lado + 7, 11 * lado + 9}) {
+            const float fx = m->x[static_cast<size_t>(i)], fy = m->y[static_cast<size_t>(i)];
+            float tx = 0, ty = 0, rx = 0, ry = 0;
+            m->support_search(i, fx, fy, tx, ty, apoio);
+            celula_de_referencia(*m, i, fx, fy, rx, ry);
+            EXPECT_EQ(tx, rx) << caso << ' ' << i;
+            EXPECT_EQ(ty, ry) << caso << ' ' << i;
+        }
+    }
+}
+
+TEST(MotorForma, LinhaDeDefesaComAUrgencia) {
+    // At the final whistle, a carrier on the centre spot; nobody near the defended goal, so
+    // the defending side's back four keep the line: D = 52.5 - 12 + 3 × U from their goal,
+    // U the urgency of the side on the ball (1 when two goals up). A side behind holds a
+    // higher line, one ahead drops deeper.
+    struct Caso {
+        const char* nome;
+        int portador;
+        uint32_t gols_casa, gols_fora;
+        float x_da_linha;  // target x of the defending side's slot 1
+    };
+    const Caso casos[] = {
+        {"empate", 6, 0, 0, 12.0f},
+        {"o mandante na frente por 2", 6, 2, 0, 9.0f},
+        {"o mandante atrás por 2", 6, 0, 2, 15.0f},
+        {"o visitante na frente por 2", 17, 0, 2, -9.0f},
+        {"o visitante atrás por 2", 17, 2, 0, -15.0f},
+    };
+    for (const Caso& k : casos) {
+        Confronto c(1);
+        auto m = c.partida();
+        afastar_todos(*m);
+        const size_t p = static_cast<size_t>(k.portador);
+        m->ball_state = 0;
+        m->carrier = k.portador;
+        m->x[p] = m->y[p] = 0.0f;
+        m->bx = m->by = 0.0f;
+        m->line_error.fill(0.0f);
+        m->stats[0].goals = k.gols_casa;
+        m->stats[1].goals = k.gols_fora;
+        m->clock = 5400.0f;
+        m->find_nearest();
+        m->team_shape();
+        const size_t zagueiro = k.portador < 11 ? 12 : 1;
+        EXPECT_EQ(m->intensity[zagueiro], 0.47f) << k.nome;
+        EXPECT_FLOAT_EQ(m->target_x[zagueiro], k.x_da_linha) << k.nome;
+    }
+}
+
+TEST(MotorForma, MarcadorPesadoPeloPapel) {
+    // One home attacker 12.5 m from the away goal; the away side keeps its two nearest by the
+    // ball (who never mark) and three candidates around the attacker. The squared distance
+    // counts 0.45 times for a defender and 3 times for a forward: the lowest marks him.
+    struct Caso {
+        const char* nome;
+        float zagueiro, meia, atacante;  // their distances from the attacker (m); 0: off the pitch
+        int marcador;
+    };
+    const Caso casos[] = {
+        {"zagueiro a 10 m antes do meia a 7 m", 10.0f, 7.0f, 0.0f, 12},  // 45 < 49
+        {"meia a 7 m antes do zagueiro a 10,5 m", 10.5f, 7.0f, 0.0f, 18},  // 49 < 49.6
+        {"atacante a 4 m antes do meia a 7 m", 0.0f, 7.0f, 4.0f, 20},  // 48 < 49
+        {"meia a 7 m antes do atacante a 5 m", 0.0f, 7.0f, 5.0f, 18},  // 49 < 75
+        {"zagueiro a 10 m antes do atacante a 4 m", 10.0f, 0.0f, 4.0f, 12},  // 45 < 48
+    };
+    for (const Caso& k : casos) {
+        Confronto c(1);
+        auto m = c.partida();
+        afastar_todos(*m);
+        m->ball_state = 0;
+        m->carrier = 8;
+        m->x[8] = m->y[8] = 0.0f;
+        m->bx = 0.4f;
+        m->by = 0.0f;
+        m->x[9] = 40.0f;
+        m->y[9] = 0.0f;
+        for (size_t j = 12; j < 22; ++j) m->on_pitch[j] = false;
+        m->on_pitch[16] = m->on_pitch[17] = true;
+        m->x[16] = 1.5f;
+        m->x[17] = 2.0f;
+        m->y[16] = m->y[17] = 0.0f;
+        const struct {
+            size_t jogador;
+            float distancia, angulo;
+        } candidatos[] = {{12, k.zagueiro, 0.0f}, {18, k.meia, 1.5f}, {20, k.atacante, 3.0f}};
+        for (const auto& q : candidatos) {
+            if (q.distancia == 0.0f) continue;
+            m->on_pitch[q.jogador] = true;
+            m->x[q.jogador] = 40.0f + q.distancia * std::cos(q.angulo);
+            m->y[q.jogador] = q.distancia * std::sin(q.angulo);
+        }
+        m->find_nearest();
+        m->team_shape();
+        for (const auto& q : candidatos) {
+            if (q.distancia == 0.0f) continue;
+            EXPECT_EQ(m->intensity[q.jogador] == 0.95f, static_cast<int>(q.jogador) == k.marcador)
+                << k.nome << ' ' << q.jogador;
+        }
+    }
+}
+
 TEST(MotorForma, AlvoLimitadoPelaLinhaDeImpedimento) {
     Confronto c(1);
     auto m = c.partida();
@@ -323,8 +479,8 @@ TEST(MotorForma, BolaLivreSemNaN) {
 
 TEST(MotorForma, LimiteDe18MetrosAoQuadrado) {
     // The support search compares squared distances with the largest float whose square
-    // root is still at most 18.
-    const float limite = 0x1.440002p+8f;
+    // root is still at most 18: the engine's own constant, not a copy.
+    const float limite = LIMITE_18M_AO_QUADRADO;
     EXPECT_LE(std::sqrt(limite), 18.0f);
     EXPECT_GT(std::sqrt(std::nextafter(limite, 1000.0f)), 18.0f);
     EXPECT_LE(std::sqrt(324.0f), 18.0f);

@@ -131,6 +131,39 @@ TEST(MotorPartida, SubstituicaoAutomaticaNoLimiarDeEnergia) {
     }
 }
 
+TEST(MotorPartida, GoleiroNuncaSaiNaTrocaAutomatica) {
+    // Only an outfield player comes off automatically: the goalkeeper, however tired, is
+    // passed over for the most tired outfield player, and alone below the threshold he
+    // brings no substitution at all. Both sides are computer-run.
+    struct Caso {
+        const char* nome;
+        float goleiro, vaga6;
+        int vaga;  // the slot that comes off, -1 none
+    };
+    const Caso casos[] = {
+        {"goleiro mais cansado que a vaga 6", 0.3f, 0.6f, 6},
+        {"só o goleiro abaixo do limiar", 0.3f, 0.9f, -1},
+    };
+    for (const Caso& k : casos) {
+        for (const int lado : {0, 1}) {
+            Confronto c(9);
+            auto m = c.partida();
+            m->params[48] = 100.0f;  // any bench player will do
+            m->energy.fill(0.9f);
+            m->energy[static_cast<size_t>(11 * lado)] = k.goleiro;
+            m->energy[static_cast<size_t>(11 * lado + 6)] = k.vaga6;
+            m->automatic_substitutions();
+            if (k.vaga < 0) {
+                EXPECT_TRUE(m->subs.empty()) << k.nome << ' ' << lado;
+            } else {
+                ASSERT_EQ(m->subs.size(), 1u) << k.nome << ' ' << lado;
+                EXPECT_EQ(m->subs[0].team, lado) << k.nome;
+                EXPECT_EQ(m->subs[0].slot, k.vaga) << k.nome;
+            }
+        }
+    }
+}
+
 TEST(MotorPartida, ReservaEscolhidoPelaNotaDoPapel) {
     Confronto c(4);
     // Slot 9 is a forward: the bench entry with the best forward score comes on, the later

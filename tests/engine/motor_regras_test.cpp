@@ -393,6 +393,7 @@ TEST(MotorRegras, OpcoesDoPortador) {
     // pitch from (-45, 0): only a goalkeeper may pass that far.
     const Caso casos[] = {
         {"goleiro", 0, -45.0f, 0.0f, 0, true, false, false, false},
+        {"goleiro a 12,5 m do gol adversário", 0, 40.0f, 0.0f, 0, true, false, false, false},
         {"zagueiro no mesmo ponto", 2, -45.0f, 0.0f, 0, false, false, true, true},
         {"chute a 29,9 m", 9, 22.6f, 0.0f, 0, true, true, true, false},
         {"nada de chute a 30 m", 9, 22.5f, 0.0f, 0, true, false, true, false},

@@ -299,7 +299,7 @@ test("calendário: abre no mês da próxima rodada; início no sábado e no domi
   await p.click("#cal-anterior");
   let copa = p.locator("#cal-grade .cal-dia.copa");
   while (!(await copa.count())) await p.click("#cal-anterior");
-  assert.equal(await copa.first().locator(".cal-rod").textContent(), "🏆 copa");
+  assert.equal(await copa.first().locator(".cal-rod").textContent(), "🌍 grupos");
   assert.match(await copa.first().getAttribute("aria-label"), /^\d+ — Libertadores · \dª rodada, (em casa|fora) contra /);
   await copa.first().click();
   await p.waitForFunction(() => abaAtiva() === "continental");

@@ -511,7 +511,7 @@ test("painel: posição 0, insígnias, 14 notícias, diretoria, proposta e demis
       cartaz: texto("#clube-reputacao"),
       proximo: [texto("#proximo-jogo"), texto("#proximo-detalhe")],
     };
-    // Space advances from the page, but not from a focused tab button, which it presses.
+    // Space advances from the page and from a focused tab button, which it never presses.
     tecla(" ");
     document.querySelector('[data-aba="elenco"].atalho').focus();
     tecla(" ", document.activeElement);
@@ -600,7 +600,7 @@ test("painel: posição 0, insígnias, 14 notícias, diretoria, proposta e demis
   assert.equal(r.hoje.cartaz, "reputação 40 · ninguém está de olho ainda");
   assert.deepEqual(r.hoje.proximo, ["Sem jogo nesta rodada",
     "Série A encerrada — falta o mata-mata do acesso da Série D."]);
-  assert.equal(r.avancosHoje, 1);
+  assert.equal(r.avancosHoje, 2);
 
   assert.deepEqual(r.depois.topo, ["14º", "38/38", "-R$ 2,5 mi", "ruim"]);
   assert.deepEqual(r.depois.cartao, ["14º lugar", "20 pontos em 38 rodadas"]);

@@ -79,7 +79,7 @@ inline Career carreira_de_save(uint64_t n_clubes = 8) {
     Copa copa;
     copa.temporada = 2026;
     copa.fases.push_back(copa::Fase{"Primeira fase", 3, 500000, {JogoCopa{0, 1, Placar{1, 1}, Placar{4, 5}}}});
-    copa.fases.push_back(copa::Fase{"Final", 8, -1, {}});
+    copa.fases.push_back(copa::Fase{"Final", 8, 0, {}});
     copa.entram_na_segunda = {2, 3};
     c.copas.push_back(copa);
 

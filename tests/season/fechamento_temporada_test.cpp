@@ -8,6 +8,7 @@
 #include "career/competitions/calendario.h"
 #include "career/competitions/copa.h"
 #include "career/competitions/pontos_da_temporada.h"
+#include "career/core/dinheiro.h"
 #include "career/season/encerramento.h"
 #include "career/season/meta_da_diretoria.h"
 #include "career/season/temporada.h"
@@ -230,6 +231,35 @@ TEST(FechamentoDaTemporada, TemporadaSemJogos) {
         fora_das_ligas.push_back(c.clubes[i].ranking[0]);
     }
     EXPECT_EQ(fora_das_ligas, pontos_da_temporada(sem_ligas, pacote_do_processo()));
+}
+
+// A coach who renewed nobody: his whole squad leaves at the close, and his club starts the
+// next season with 18, signed from the free agents with a line of news for each.
+TEST(FechamentoDaTemporada, SemRenovarNinguemComecaComDezoito) {
+    Career c = carreira_nova();
+    c.temporada = 2027;
+    montar_temporada(c);
+    for (Jogador& j : c.clubes[c.clube].elenco) j.contrato_ate = 2028;
+    ASSERT_GE(c.clubes[c.clube].elenco.size(), 22u);
+    // Players of a season in the pool, more than any club could want.
+    for (uint64_t k = 0; k < 60; ++k) {
+        Jogador l = c.clubes[1].elenco.at(k % c.clubes[1].elenco.size());
+        l.id = 900'000 + k;
+        l.nome = "Livre " + std::to_string(k);
+        l.temporadas_livre = 1;
+        c.livres.push_back(l);
+    }
+    const std::vector<std::string> m = encerrar_temporada(c);
+    const Clube& meu = c.clubes[c.clube];
+    ASSERT_EQ(meu.elenco.size(), 18u);
+    EXPECT_EQ(meu.titulares.size(), 11u);
+    for (const Jogador& j : meu.elenco) {
+        EXPECT_EQ(j.nome.rfind("Livre ", 0), 0u) << j.nome;
+        EXPECT_GT(j.contrato_ate, 2028u) << j.nome;
+        EXPECT_TRUE(tem(m, "Elenco curto: " + j.nome + " estava sem clube e assinou até " +
+                               std::to_string(j.contrato_ate) + " por " + reais(j.salario) + " ao ano."))
+            << j.nome;
+    }
 }
 
 // A damaged save whose third level lost its league: the moves no longer balance, and the

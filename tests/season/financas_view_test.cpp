@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "career/club/obras.h"
 #include "career/season/financas_view_json.h"
 #include "tests/market/mercado_de_teste.h"
 
@@ -61,6 +62,31 @@ TEST(Investir, RecusasSemMudarNada) {
         const Career antes = career;
         EXPECT_EQ(recusa(investir(career, c.codigo)), c.texto) << c.nome;
         EXPECT_EQ(career, antes) << c.nome;
+    }
+}
+
+// Each work at the top level is refused in a sentence that agrees with its own name, and
+// the finance screen's note agrees with it too.
+TEST(Investir, NivelMaximoConcordaComCadaObra) {
+    struct Caso {
+        const char* codigo;
+        std::size_t indice;
+        uint8_t Estrutura::*nivel;
+        const char* recusa;
+        const char* impedimento;
+    };
+    const Caso casos[] = {
+        {"estadio", 0, &Estrutura::estadio, "o estádio já está no nível máximo", "já está no nível máximo"},
+        {"base", 1, &Estrutura::base, "as categorias de base já estão no nível máximo", "já estão no nível máximo"},
+        {"ct", 2, &Estrutura::ct, "o centro de treinamento já está no nível máximo", "já está no nível máximo"},
+    };
+    for (const Caso& k : casos) {
+        Career career = carreira_com(100'000'000);
+        career.clubes[0].estrutura.*k.nivel = NIVEL_MAXIMO_DA_OBRA;
+        EXPECT_EQ(financas(career).obras.at(k.indice).impedimento, k.impedimento) << k.codigo;
+        const Career antes = career;
+        EXPECT_EQ(recusa(investir(career, k.codigo)), k.recusa) << k.codigo;
+        EXPECT_EQ(career, antes) << k.codigo;
     }
 }
 
@@ -153,7 +179,7 @@ TEST(Financas, AcademiaNoNivelMaximoDepoisDaObra) {
     const ObraDoEstadio base = financas(career).obras[1];
     EXPECT_EQ(base.nivel, 5);
     EXPECT_EQ(base.custo, std::nullopt);
-    EXPECT_EQ(base.impedimento, "já está no nível máximo");
+    EXPECT_EQ(base.impedimento, "já estão no nível máximo");
     EXPECT_EQ(financas(career).caixa, 8'000'000);
 }
 

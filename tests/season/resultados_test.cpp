@@ -158,6 +158,37 @@ TEST(AplicarResultados, CondicaoPelaCargaEMoral) {
     }
 }
 
+// Win, draw or defeat, the whole squad's morale ends within 15..100, also when it came
+// from a save outside it.
+TEST(AplicarResultados, MoralDepoisDeCadaResultadoEntre15E100) {
+    struct Caso {
+        const char* nome;
+        uint32_t gols_casa, gols_fora;
+        uint8_t moral;  // every player of both clubs before
+        uint8_t mandante, visitante;
+    };
+    const Caso casos[] = {
+        {"vitória, moral baixa", 2, 0, 5, 15, 15},
+        {"vitória, moral alta", 2, 0, 99, 100, 95},
+        {"vitória, acima de 100", 1, 0, 140, 100, 100},
+        {"empate, moral baixa", 1, 1, 11, 15, 15},
+        {"empate, zero", 0, 0, 0, 15, 15},
+        {"empate, no meio", 0, 0, 50, 50, 50},
+        {"empate, acima de 100", 0, 0, 120, 100, 100},
+        {"derrota, moral baixa", 0, 3, 16, 15, 20},
+        {"derrota, acima de 100", 0, 1, 150, 100, 100},
+    };
+    for (const Caso& k : casos) {
+        Career c = dois_clubes();
+        for (Clube& cl : c.clubes)
+            for (Jogador& j : cl.elenco) j.moral = k.moral;
+        const PartidaPreparada p = partida_da_liga(c);
+        aplicar_resultados(c, {p}, {resultado(k.gols_casa, k.gols_fora)});
+        for (const Jogador& j : c.clubes[0].elenco) EXPECT_EQ(j.moral, k.mandante) << k.nome;
+        for (const Jogador& j : c.clubes[1].elenco) EXPECT_EQ(j.moral, k.visitante) << k.nome;
+    }
+}
+
 TEST(AplicarResultados, PenaltisSoNoMataMataEmpatado) {
     struct Caso {
         const char* nome;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "career/core/dinheiro.h"
 #include "career/core/modelo.h"
 #include "career/season/virada_do_elenco.h"
 #include "career/world/geracao.h"
@@ -679,4 +680,99 @@ TEST(Preenchimento, EmpateFicaComOUltimo) {
     virada::completar_elenco(d, 0, g, msgs);
     EXPECT_EQ(d.clubes[0].elenco.back().id, 601u);
     EXPECT_EQ(d.clubes[0].base.size(), 2u);
+}
+
+// The user's club that renewed nobody: every contract ends at this close, and the club is
+// brought back to 18 from the pool, the best first, each on the counter's terms and with
+// its line of news. The players who left it in this close are not on offer yet.
+TEST(ElencoCurtoDoUsuario, SemRenovarNinguemVoltaA18PeloBalcao) {
+    Career c = dois_clubes();
+    Clube& meu = c.clubes[0];
+    for (uint64_t k = 0; k < 22; ++k) meu.elenco.push_back(jogador_de_teste(100 + k, 75.0f, Posicao::Meia, 25, S + 1));
+    // Twenty players of a season in the pool, abilities 41 to 60, ages 22 to 31.
+    for (uint64_t k = 0; k < 20; ++k) {
+        Jogador l = jogador_de_teste(500 + k, 41.0f + static_cast<float>(k), Posicao::Meia, static_cast<uint8_t>(22 + k / 2));
+        l.temporadas_livre = 1;
+        l.moral = 20;
+        l.sem_renovacao = true;
+        c.livres.push_back(l);
+    }
+    Gerador g = virada::gerador_da_virada(c);
+    std::vector<std::string> msgs;
+    virada::elenco_do_clube(c, 0, g, msgs);
+    ASSERT_TRUE(meu.elenco.empty());
+    ASSERT_EQ(msgs.size(), 22u);
+    msgs.clear();
+
+    virada::completar_o_elenco_do_usuario(c, g, msgs);
+    ASSERT_EQ(meu.elenco.size(), 18u);
+    ASSERT_EQ(msgs.size(), 18u);
+    for (uint64_t k = 0; k < 18; ++k) {
+        const Jogador& j = meu.elenco[k];
+        EXPECT_EQ(j.id, 519 - k) << "the best ability first";
+        EXPECT_EQ(j.moral, 70);
+        EXPECT_EQ(j.temporadas_livre, 0u);
+        EXPECT_FALSE(j.sem_renovacao);
+        EXPECT_EQ(msgs[k], "Elenco curto: " + j.nome + " estava sem clube e assinou até " +
+                               std::to_string(j.contrato_ate) + " por " + reais(j.salario) + " ao ano.");
+    }
+    // Ability 60 at 31: he asks 2 seasons from 2027 at 0.92 of his ability's wage.
+    EXPECT_EQ(meu.elenco[0].contrato_ate, S + 3);
+    EXPECT_EQ(meu.elenco[0].salario, 159'018);
+    // Ability 43 at 22 asks 4 seasons; his 0.92 is below the floor, so the floor.
+    EXPECT_EQ(meu.elenco[17].contrato_ate, S + 5);
+    EXPECT_EQ(meu.elenco[17].salario, 60'000);
+    EXPECT_EQ(meu.titulares, escolher_titulares(meu.elenco, 0, meu.formacao));
+    EXPECT_EQ(meu.titulares.size(), 11u);
+    // Left in the pool: the two weakest and the 22 who have just left.
+    EXPECT_EQ(c.livres.size(), 24u);
+    EXPECT_EQ(c.proximo_id, 10'000u) << "no youngster was made";
+}
+
+// How the short club is brought to 18: only when it is short, from the pool while it has
+// someone for it, then from the academy and with generated youngsters, as the squad fill.
+TEST(ElencoCurtoDoUsuario, SoQuandoCurtoEDepoisDoBalcaoABase) {
+    struct Caso {
+        const char* nome;
+        std::size_t elenco;
+        std::size_t livres;    // of a season in the pool, ability 55
+        uint32_t temporadas;   // theirs
+        std::size_t garotos;   // in the academy, ability 50
+        int64_t caixa;
+        std::size_t do_balcao, da_base, gerados;
+    };
+    const Caso casos[] = {
+        {"já tem 18", 18, 5, 1, 0, 50'000'000, 0, 0, 0},
+        {"17: um do balcão", 17, 5, 1, 0, 50'000'000, 1, 0, 0},
+        {"balcão curto, depois a base", 10, 3, 1, 2, 50'000'000, 3, 2, 3},
+        {"quem chegou nesta virada não conta", 15, 5, 0, 1, 50'000'000, 0, 1, 2},
+        {"endividado não contrata do balcão", 16, 5, 1, 0, -1, 0, 0, 2},
+        {"elenco vazio", 0, 0, 1, 0, 50'000'000, 0, 0, 18},
+    };
+    for (const Caso& k : casos) {
+        Career c = dois_clubes();
+        Clube& meu = c.clubes[0];
+        meu.caixa = k.caixa;
+        encher(meu, k.elenco, 60.0f, 25, 100);
+        for (std::size_t i = 0; i < k.livres; ++i) {
+            Jogador l = jogador_de_teste(500 + i, 55.0f);
+            l.temporadas_livre = k.temporadas;
+            c.livres.push_back(l);
+        }
+        for (std::size_t i = 0; i < k.garotos; ++i) meu.base.push_back(jogador_de_teste(600 + i, 50.0f, Posicao::Meia, 18));
+        Gerador g = virada::gerador_da_virada(c);
+        std::vector<std::string> msgs;
+        virada::completar_o_elenco_do_usuario(c, g, msgs);
+        ASSERT_EQ(meu.elenco.size(), std::max<std::size_t>(k.elenco, 18)) << k.nome;
+        std::size_t do_balcao = 0, da_base = 0, gerados = 0;
+        for (std::size_t i = k.elenco; i < meu.elenco.size(); ++i) {
+            const uint64_t id = meu.elenco[i].id;
+            (id >= 10'000 ? gerados : id >= 600 ? da_base : do_balcao) += 1;
+        }
+        EXPECT_EQ(do_balcao, k.do_balcao) << k.nome;
+        EXPECT_EQ(da_base, k.da_base) << k.nome;
+        EXPECT_EQ(gerados, k.gerados) << k.nome;
+        EXPECT_EQ(msgs.size(), meu.elenco.size() - k.elenco) << k.nome << ": a line for each";
+        EXPECT_EQ(c.proximo_id, 10'000u + k.gerados) << k.nome;
+    }
 }
