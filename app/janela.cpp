@@ -9,6 +9,10 @@
 #include "app/paginas.h"
 #include "app/ponte.h"
 
+// icons/icon.png, carried in the executable.
+extern const unsigned char ICONE_PNG[];
+extern const std::size_t ICONE_PNG_TAMANHO;
+
 namespace {
 
 constexpr const char* ESQUEMA = "quintavera";
@@ -139,24 +143,21 @@ void ajustar(WebKitWebView* visao) {
     webkit_settings_set_enable_back_forward_navigation_gestures(c, FALSE);
 }
 
-// The window's icon, drawn here so nothing is read from disk: a yellow ring with a
-// yellow ball on a green field, 64 x 64, opaque.
+// The window's icon: the packaging icon carried in the executable (see
+// app/CMakeLists.txt), brought to 64 x 64; none if it does not decode.
 GdkPixbuf* icone() {
     constexpr int lado = 64;
-    GdkPixbuf* p = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, lado, lado);
-    const int passo = gdk_pixbuf_get_rowstride(p);
-    guchar* px = gdk_pixbuf_get_pixels(p);
-    for (int y = 0; y < lado; ++y) {
-        for (int x = 0; x < lado; ++x) {
-            const int dx = 2 * x + 1 - lado, dy = 2 * y + 1 - lado;  // doubled distances from the centre
-            const int d2 = dx * dx + dy * dy;
-            const bool amarelo = (d2 >= 48 * 48 && d2 <= 58 * 58) || d2 <= 24 * 24;
-            guchar* c = px + y * passo + x * 3;
-            c[0] = amarelo ? 0xff : 0x14;
-            c[1] = amarelo ? 0xd2 : 0x53;
-            c[2] = amarelo ? 0x4a : 0x2d;
-        }
+    GdkPixbufLoader* leitor = gdk_pixbuf_loader_new_with_type("png", nullptr);
+    if (!leitor) return nullptr;
+    GdkPixbuf* p = nullptr;
+    if (gdk_pixbuf_loader_write(leitor, ICONE_PNG, ICONE_PNG_TAMANHO, nullptr) &&
+        gdk_pixbuf_loader_close(leitor, nullptr)) {
+        if (GdkPixbuf* original = gdk_pixbuf_loader_get_pixbuf(leitor))
+            p = gdk_pixbuf_scale_simple(original, lado, lado, GDK_INTERP_HYPER);
+    } else {
+        gdk_pixbuf_loader_close(leitor, nullptr);
     }
+    g_object_unref(leitor);
     return p;
 }
 
@@ -213,9 +214,10 @@ std::optional<std::string> executar_janela(App& app, Instalado& instalado) {
     GtkWidget* janela = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_application(GTK_WINDOW(janela), aplicativo);
     gtk_window_set_title(GTK_WINDOW(janela), TITULO);
-    GdkPixbuf* figura = icone();
-    gtk_window_set_icon(GTK_WINDOW(janela), figura);
-    g_object_unref(figura);
+    if (GdkPixbuf* figura = icone()) {
+        gtk_window_set_icon(GTK_WINDOW(janela), figura);
+        g_object_unref(figura);
+    }
     gtk_window_set_default_size(GTK_WINDOW(janela), LARGURA, ALTURA);
     GdkGeometry minimo{};
     minimo.min_width = LARGURA_MINIMA;

@@ -29,4 +29,6 @@ cmake --build "$raiz/build-san" -j"$jobs" --target testes servidor_de_teste
 etapa "testes (AddressSanitizer + UBSan)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$raiz/build-san" --output-on-failure -j"$jobs"
+etapa "assinaturas do motor com clang e no caminho padrão (tools/testar_clang.sh)"
+bash "$raiz/tools/testar_clang.sh"
 etapa "fim"

@@ -20,10 +20,6 @@
 
 namespace {
 
-// Steps that belong to rules still to come, called at their places so that the day keeps
-// its order when they arrive.
-
-
 uint32_t publico_de(const Clube& mandante, const Clube& visitante) {
     return trunca<uint32_t>(static_cast<float>(mandante.estadio) *
                             (0.45f * static_cast<float>(visitante.reputacao) / 100.0f + 0.35f));
@@ -71,6 +67,27 @@ ItemAoVivo item_ao_vivo(const Career& career, const PartidaPreparada& p, const s
     j.penaltis = a.penaltis;
     j.craque = a.craque;
     return {std::move(j), {p.clube_mandante, p.clube_visitante}};
+}
+
+// The competition a match of the day belongs to, as the history names it.
+std::string competicao_do_jogo(const Career& career, const OrigemDoJogo& origem) {
+    return std::visit(
+        [&](const auto& o) -> std::string {
+            using T = std::decay_t<decltype(o)>;
+            if constexpr (std::is_same_v<T, origem::Liga> || std::is_same_v<T, origem::Acesso>) {
+                if (o.liga >= career.ligas.size()) return {};
+                const Liga& l = career.ligas[o.liga];
+                const std::string divisao = nome_da_divisao(l.pais, l.divisao);
+                return std::is_same_v<T, origem::Acesso> ? divisao + " (mata-mata do acesso)" : divisao;
+            } else if constexpr (std::is_same_v<T, origem::Copa>) {
+                return o.copa < career.copas.size() ? nome_da_copa(career.copas[o.copa].pais) : std::string();
+            } else if constexpr (std::is_same_v<T, origem::Estadual>) {
+                return o.estadual < career.estaduais.size() ? career.estaduais[o.estadual].nome : std::string();
+            } else {
+                return o.torneio < career.continentais.size() ? career.continentais[o.torneio].nome : std::string();
+            }
+        },
+        origem);
 }
 
 ResumoDoSeuJogo resumo_do_seu_jogo(const Career& career, const PartidaPreparada& p, const sim::MatchResult& r,
@@ -182,7 +199,8 @@ RodadaView processar_rodada(Career& career, const std::vector<PartidaPreparada>&
     // 5. The user's match line, then his players' card and injury news.
     if (seu) {
         const PartidaPreparada& p = jogos[*seu];
-        career.historico.push_back(linha_do_seu_jogo(career, r, fim_de_semana, p.clube_mandante, p.clube_visitante,
+        career.historico.push_back(linha_do_seu_jogo(career, r, competicao_do_jogo(career, p.origem), fim_de_semana,
+                                                     p.clube_mandante, p.clube_visitante,
                                                      placar_do_resultado(resultados[*seu])));
     }
     for (const std::string& n : aplicado.noticias) career.historico.push_back(n);

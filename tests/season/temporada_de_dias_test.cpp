@@ -83,6 +83,10 @@ TEST(TemporadaDeDias, UmaTemporadaInteira) {
         EXPECT_TRUE(tem_titulo(c, t)) << t;
     EXPECT_TRUE(tem_linha(c.historico, "Libertadores de 2026: "));
     EXPECT_TRUE(tem_linha(c.historico, "Paulista de 2026: ") || tem_linha(c.historico, "Carioca de 2026: "));
+    // The user's match lines name their competition.
+    EXPECT_TRUE(tem_linha(c.historico, " · Série A · "));
+    EXPECT_TRUE(tem_linha(c.historico, " · Campeonato "));
+    EXPECT_TRUE(tem_linha(c.historico, " · Copa do Brasil · "));
     EXPECT_EQ(c.temporada, 2027u);
     EXPECT_EQ(c.rodada, 0u);
     EXPECT_EQ(c.etapa, Etapa::MeioDeSemana);
