@@ -6,6 +6,7 @@
 #include "career/season/painel.h"
 #include "career/season/painel_json.h"
 #include "career/save/save.h"
+#include "career/season/campeoes.h"
 #include "career/season/novo_jogo.h"
 #include "career/world/consultas.h"
 #include "career/world/pacote.h"
@@ -48,6 +49,9 @@ Resultado carregar(Contexto& ctx) {
     auto lida = ler_save();
     if (auto* recusa = std::get_if<std::string>(&lida)) return Recusa{std::move(*recusa)};
     Career& carreira = std::get<Career>(lida);
+    // The division rules live with the season, beyond the save's own checks.
+    if (auto recusa = ligas_prontas_para_o_fechamento(carreira, pacote_do_processo()))
+        return Recusa{PREFIXO_DE_SAVE_INVALIDO + std::move(*recusa)};
     PainelView vista = painel(carreira);
     trocar_carreira(*ctx.app, std::move(carreira));
     return json_de(std::move(vista));

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr const char* PREFIXO = "save inválido: ";
+constexpr const char* PREFIXO = PREFIXO_DE_SAVE_INVALIDO;
 
 // Player ids stay far below the 64-bit limit, so that the next free id and every id
 // handed out after it never wrap to 0.

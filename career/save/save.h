@@ -30,6 +30,9 @@ std::variant<Career, std::string> ler_save();
 // The same from a document already in memory (no file).
 std::variant<Career, std::string> ler_carreira(std::string_view texto);
 
+// How every refusal of a save's content begins.
+inline constexpr const char* PREFIXO_DE_SAVE_INVALIDO = "save inválido: ";
+
 // The refusal of a career whose stored indices leave their lists, or whose rounds,
 // bands, works levels or player ids leave their bounds, whose clubs
 // and leagues disagree on a division, or whose values pass what the game's rules reach

@@ -3,6 +3,7 @@
 // divisions' quotas, who goes up and down, and then every move at once with each club's
 // final place remembered.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,11 @@ struct RegrasDaDivisao {
     bool operator==(const RegrasDaDivisao&) const = default;
 };
 RegrasDaDivisao regras_da_divisao(const Pacote* pacote, const std::string& pais, uint8_t nivel);
+
+// What the close's moves ask of a loaded career's leagues, so that every division keeps
+// its size: a play-off only where the division sends two up (its two finalists go up),
+// and at least as many clubs as the division sends up and down. The refusal, if any.
+std::optional<std::string> ligas_prontas_para_o_fechamento(const Career& career, const Pacote* pacote);
 
 // What settling the leagues decided, for the moves and for the close's later steps.
 struct DesfechoDasLigas {

@@ -253,3 +253,38 @@ TEST(SaveValores, UmaTemporadaInteiraJogadaAindaCarrega) {
         EXPECT_EQ(escrever_carreira(std::get<Career>(lida)), escrever_carreira(*m.app.carreira));
     }
 }
+
+// The close moves clubs by their division's rules and stops the program when a division
+// changes size: a play-off where two do not go up, or a league smaller than its moves.
+// Both are refused at load, the running career untouched.
+TEST(SaveValores, LigaQueOFechamentoNaoMoveEhRecusada) {
+    const auto liga_de = [](Json& save, const std::string& pais, int divisao) -> Json& {
+        for (Json& l : save["ligas"])
+            if (l["pais"] == pais && l["divisao"] == divisao) return l;
+        ADD_FAILURE() << "sem a liga " << pais << " " << divisao;
+        return save["ligas"][0];
+    };
+    {
+        CarreiraSalva s;
+        Json& serie_a = liga_de(s.save, "BRA", 1);
+        serie_a["mata_mata"] = Json::array(
+            {{{"nome", "Final"}, {"rodada", 39}, {"jogos", {{{"mandante", serie_a["clubes"][0]},
+                                                              {"visitante", serie_a["clubes"][1]}}}}}});
+        EXPECT_EQ(s.carregar(s.save),
+                  "save inválido: a Série A de BRA tem mata-mata do acesso, mas dela sobem 0 clubes, não os 2 "
+                  "finalistas");
+    }
+    {
+        CarreiraSalva s;
+        Json& serie_c = liga_de(s.save, "BRA", 3);
+        Json ficam = Json::array();
+        for (uint64_t k = 0; k < serie_c["clubes"].size(); ++k) {
+            const uint64_t i = serie_c["clubes"][k];
+            if (k < 4) ficam.push_back(i);
+            else s.save["clubes"][i]["divisao"] = 9;  // a level with no league of its own
+        }
+        serie_c["clubes"] = ficam;
+        serie_c["rodadas"] = Json::array();
+        EXPECT_EQ(s.carregar(s.save), "save inválido: a Série C de BRA tem 4 clubes, mas dela sobem 4 e caem 2");
+    }
+}
