@@ -28,14 +28,13 @@ bool dia_sintetico(App& app) {
     return true;
 }
 
-// Under the sanitizers the engine is slow: fewer calls, the days made up, and no World
-// Cup (its stages are the engine's); the optimised build walks into it.
+// Under the sanitizers the engine is slow: the days made up, and no World Cup (its
+// stages are the engine's); the optimised build walks into it.
+constexpr uint64_t COMANDOS = 120;
 #if defined(__SANITIZE_ADDRESS__)
-constexpr uint64_t COMANDOS = 60;
 constexpr uint64_t DIAS_RAPIDOS = 100;
 constexpr bool COM_MUNDIAL = false;
 #else
-constexpr uint64_t COMANDOS = 120;
 constexpr uint64_t DIAS_RAPIDOS = 60;
 constexpr bool COM_MUNDIAL = true;
 #endif
