@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr const char* PREFIXO = PREFIXO_DE_SAVE_INVALIDO;
-
 // Player ids stay far below the 64-bit limit, so that the next free id and every id
 // handed out after it never wrap to 0.
 constexpr uint64_t LIMITE_DE_IDS = uint64_t{1} << 40;
@@ -242,7 +240,7 @@ public:
 
 private:
     void falhar(std::string texto) {
-        if (!erro) erro = PREFIXO + std::move(texto);
+        if (!erro) erro = PREFIXO_DE_SAVE_INVALIDO + std::move(texto);
     }
 
     void rodada_de_um_momento(uint64_t r, const std::string& onde) {
@@ -623,10 +621,10 @@ std::optional<std::string> salvar_carreira(const Career& career) {
 
 std::variant<Career, std::string> ler_carreira(std::string_view texto) {
     auto lido = json::ler_documento<Career>(texto);
-    if (!lido) return PREFIXO + lido.erro();
+    if (!lido) return PREFIXO_DE_SAVE_INVALIDO + lido.erro();
     Career c = std::move(*lido);
     // The reader refuses numbers beyond a float's range; this keeps it so.
-    if (auto onde = primeiro_nao_finito(c)) return PREFIXO + *onde + " não é um número finito";
+    if (auto onde = primeiro_nao_finito(c)) return PREFIXO_DE_SAVE_INVALIDO + *onde + " não é um número finito";
     if (auto erro = validar_indices(c)) return *erro;
     atualizar_carreira(c);
     return c;
