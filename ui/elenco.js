@@ -174,13 +174,7 @@ async function carregarElenco() {
     : "";
   const titulares = preencherTabelaDeJogadores("#tabela-elenco", estado.elenco, estado.ordem,
     { aoClicar: (j) => selecionarParaTroca(j).catch(seguirAposRecusa) });
-  const fora = titulares.filter((j) => !j.disponivel);
-  const aviso = $("#aviso-escalacao");
-  aviso.hidden = !fora.length;
-  aviso.textContent = fora.length
-    ? "Escalação inválida: " + fora.map((j) => j.nome + " (" + j.motivo + ")").join(", ") + ". " +
-      "Se não corrigir, o clube entra em campo com a melhor escalação disponível."
-    : "";
+  avisarEscalacaoInvalida($("#aviso-escalacao"), titulares.filter((j) => !j.disponivel));
   if (estado.trocaSelecionada) {
     status("Selecionado: " + estado.trocaSelecionada.nome + ". Clique em outro jogador para trocar.");
   }

@@ -6,6 +6,16 @@
 
 const esc = { dados: null, sel: null };
 
+// The warning over a line-up with players who cannot play (the squad tab's and this
+// one's): their names and why, or nothing.
+function avisarEscalacaoInvalida(aviso, fora) {
+  aviso.hidden = !fora.length;
+  aviso.textContent = fora.length
+    ? "Escalação inválida: " + fora.map((j) => j.nome + " (" + j.motivo + ")").join(", ") + ". " +
+      "Se não corrigir, o clube entra em campo com a melhor escalação disponível."
+    : "";
+}
+
 async function carregarEscalacao() {
   esc.dados = await chamar("escalacao");
   desenharEscalacao();
@@ -18,13 +28,7 @@ function desenharEscalacao() {
   $("#esc-adversario").textContent = a
     ? "Próximo jogo: " + (a.em_casa ? "contra" : "fora, contra") + " " + a.adversario + " (força " + a.forca_adversario + ")"
     : "Sem jogo marcado.";
-  const fora = d.vagas.filter((v) => !v.disponivel);
-  const aviso = $("#esc-aviso");
-  aviso.hidden = !fora.length;
-  aviso.textContent = fora.length
-    ? "Escalação inválida: " + fora.map((v) => v.nome + " (" + v.motivo + ")").join(", ") + ". " +
-      "Se não corrigir, o clube entra em campo com a melhor escalação disponível."
-    : "";
+  avisarEscalacaoInvalida($("#esc-aviso"), d.vagas.filter((v) => !v.disponivel));
   const sel = $("#esc-formacao");
   sel.replaceChildren(...d.formacoes.map((f) => el("option", { value: f }, f)));
   sel.value = d.formacao;
