@@ -7,8 +7,8 @@
 #include "app/comandos_grupos.h"
 #include "career/club/escalacao.h"
 #include "career/save/registros_carreira.h"
-#include "career/season/escalacao_view.h"
-#include "career/season/escalacao_view_json.h"
+#include "career/telas/escalacao_view.h"
+#include "career/telas/escalacao_view_json.h"
 
 namespace {
 
