@@ -8,6 +8,7 @@
 #include "career/club/vestiario_json.h"
 #include "career/market/contratos.h"
 #include "career/market/emprestimos.h"
+#include "career/market/investimento.h"
 #include "career/market/negociacao_json.h"
 #include "career/national/vista_selecao.h"
 #include "career/save/registros_carreira.h"

@@ -6,6 +6,7 @@
 
 #include "app/comandos_grupos.h"
 #include "career/club/escalacao.h"
+#include "career/club/mudancas_na_escalacao.h"
 #include "career/save/registros_carreira.h"
 #include "career/telas/escalacao_view.h"
 #include "career/telas/escalacao_view_json.h"

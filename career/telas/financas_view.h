@@ -59,12 +59,3 @@ struct FinancasView {
 
 // The finance screen of the club at the career's `clube`. Read-only, served at any time.
 FinancasView financas(const Career& career);
-
-// A work that was built.
-struct Investimento {
-    std::string mensagem;  // "<nome> agora no nível N — R$ ... saíram do caixa."
-};
-
-// Builds one level of the work of that code for the coach's club, paid at once from its
-// cash; or the refusal, with nothing changed.
-std::variant<Investimento, std::string> investir(Career& career, std::string_view codigo);

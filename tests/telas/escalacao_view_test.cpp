@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "career/club/escalacao.h"
+#include "career/club/mudancas_na_escalacao.h"
 #include "career/dia/ao_vivo.h"
 #include "career/telas/escalacao_view.h"
 #include "tests/virada/carreira_de_jogo.h"

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "career/club/obras.h"
+#include "career/market/investimento.h"
 #include "career/telas/financas_view_json.h"
 #include "tests/market/mercado_de_teste.h"
 
