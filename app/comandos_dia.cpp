@@ -5,7 +5,7 @@
 #include "career/telas/painel.h"
 #include "career/telas/painel_json.h"
 #include "career/virada/rodada_completa.h"
-#include "career/dia/rodada_view_json.h"
+#include "career/telas/rodada_view_json.h"
 
 namespace {
 

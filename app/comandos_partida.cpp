@@ -1,7 +1,7 @@
 // The watched match's commands and the replay frames of the last day played whole.
 #include "app/comandos_grupos.h"
 #include "career/dia/ao_vivo.h"
-#include "career/dia/ao_vivo_json.h"
+#include "career/telas/ao_vivo_json.h"
 #include "career/dia/quadros.h"
 
 namespace {

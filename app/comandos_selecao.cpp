@@ -5,7 +5,7 @@
 #include "career/national/vistas_json.h"
 #include "career/virada/encerramento.h"
 #include "career/dia/mundial_dias.h"
-#include "career/dia/mundial_dias_json.h"
+#include "career/telas/mundial_dias_json.h"
 #include "career/telas/painel.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "career/national/copa_do_mundo.h"
 #include "career/dia/paralelo.h"
 #include "career/virada/rodada_completa.h"
-#include "career/dia/rodada_view_json.h"
+#include "career/telas/rodada_view_json.h"
 #include "career/dia/simulacao.h"
 #include "tests/virada/carreira_de_jogo.h"
 #include "tests/dia/resultado_sintetico.h"
