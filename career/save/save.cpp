@@ -19,6 +19,7 @@
 #include "career/club/diretoria.h"
 #include "career/world/geracao.h"
 #include "career/core/modelo.h"
+#include "career/core/sais.h"
 #include "career/world/continentais.h"
 #include "career/world/mundo.h"
 #include "career/world/pasta.h"
@@ -569,7 +570,7 @@ void dar_reputacao_e_primeira_passagem(Career& c) {
 void formar_as_bases(Career& c) {
     auto& clubes = c.clubes;
     if (std::all_of(clubes.begin(), clubes.end(), [](const Clube& cl) { return cl.base.empty(); })) {
-        Gerador g = Gerador::novo(semente_de(c.seed, c.temporada, 0xba5e));
+        Gerador g = Gerador::novo(semente_de(c.seed, c.temporada, SAL_DAS_BASES_ANTIGAS));
         uint64_t n = c.proximo_id;
         for (Clube& cl : clubes) {
             const uint64_t k = 4 + g.escolha(4);
@@ -592,7 +593,7 @@ void dar_nacionalidades(Career& c) {
 }
 
 void limpar_nomes_marcados(Career& c) {
-    Gerador nomes = Gerador::novo(semente_de(c.seed, c.temporada, 0x4e0e));
+    Gerador nomes = Gerador::novo(semente_de(c.seed, c.temporada, SAL_DOS_NOMES_ANTIGOS));
     const auto limpar = [&](std::vector<Jogador>& js) {
         for (Jogador& j : js) {
             if (!tem_marcacao(j.nome)) continue;
