@@ -6,6 +6,7 @@
 #include "bench/lados.h"
 #include "career/dia/paralelo.h"
 #include "engine/partida.h"
+#include "career/core/sais.h"
 
 struct PartidaJogada {
     sim::MatchResult resultado;
@@ -14,7 +15,7 @@ struct PartidaJogada {
 };
 
 inline PartidaJogada jogar_partida_semeada(uint64_t k, const sim::Params& params) {
-    const uint64_t semente = semente_de(0x5eed, k, fnv1a("estatisticas_motor"));
+    const uint64_t semente = semente_de(0x5eed, k, SAL_DAS_ESTATISTICAS_DO_MOTOR);
     const sim::Tactics t = sim::Tactics::t442();
     const sim::TeamSheet lado = lado_gerado(semente ^ 0xa5a5a5a5ull, 70.0f, t);
     const sim::MatchInput entrada{lado, lado, t, t, semente, 5.0f, {true, true}};

@@ -7,14 +7,11 @@
 #include "career/core/modelo.h"
 #include "career/core/numeros.h"
 #include "career/core/utf8.h"
+#include "career/core/sais.h"
 
 namespace academia {
 
 namespace {
-
-// Purpose constants of the scout's draw: the coach's own academy and another club's.
-constexpr uint64_t SAL_PROPRIA = 0xB45E;
-constexpr uint64_t SAL_ALHEIA = 0x4444;
 
 std::optional<size_t> na_base(const Clube& c, uint64_t id) {
     for (size_t i = 0; i < c.base.size(); ++i)

@@ -5,6 +5,7 @@
 
 #include "career/core/gerador.h"
 #include "career/core/numeros.h"
+#include "career/core/sais.h"
 
 namespace {
 
@@ -13,7 +14,6 @@ constexpr uint32_t RODADAS_DA_PROMESSA = 4;
 constexpr uint64_t RODADAS_ENTRE_CONVERSAS = 3;
 constexpr uint64_t CONVERSAS_GUARDADAS = 40;
 constexpr uint64_t PRIMEIRA_RODADA_DE_CONVERSA = 5;
-constexpr uint64_t SAL_DA_VARIANTE = 0x5a17;
 constexpr uint8_t MORAL_MINIMA = 15;
 constexpr uint8_t MORAL_MAXIMA = 100;
 constexpr uint8_t CUSTO_DA_PROMESSA_QUEBRADA = 22;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/core/numeros.h"
+#include "career/core/sais.h"
 
 std::optional<uint64_t> vencedor_do_jogo(const JogoCopa& jogo) {
     if (!jogo.placar) return std::nullopt;
@@ -88,7 +89,7 @@ void Copa::avancar_fase(uint64_t i, const std::vector<uint8_t>& reputacoes, uint
 }
 
 uint64_t semente_da_copa(uint64_t seed, uint64_t chave, std::string_view pais) {
-    const uint64_t s = semente_de(seed, chave, 0xC07A);
+    const uint64_t s = semente_de(seed, chave, SAL_DO_SORTEIO_DA_COPA);
     if (pais == "BRA") return s;
     return semente_de(s, fnv1a(pais), 0);
 }

@@ -4,6 +4,7 @@
 
 #include "career/core/gerador.h"
 #include "career/core/lib.h"
+#include "career/core/sais.h"
 
 namespace {
 struct NomeDoEstadual {
@@ -59,7 +60,7 @@ std::vector<Estadual> montar_estaduais(const std::vector<GrupoEstadual>& grupos,
     std::vector<Estadual> estaduais;
     for (const GrupoEstadual& g : grupos) {
         const uint64_t chave = fnv1a(g.uf) + static_cast<uint64_t>(career.temporada) * 1000u;
-        const uint64_t semente = semente_de(career.seed, chave, 0xE57A);
+        const uint64_t semente = semente_de(career.seed, chave, SAL_DOS_ESTADUAIS);
         if (auto e = montar_estadual(g.pais, g.uf, career.temporada, g.clubes, semente)) {
             estaduais.push_back(std::move(*e));
         }

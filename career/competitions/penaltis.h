@@ -7,11 +7,7 @@
 
 #include "career/core/gerador.h"
 #include "career/core/lib.h"
-
-// What tells the competitions' shoot-outs apart in their generators' seeds.
-inline constexpr uint64_t SAL_PENALTIS_COPA = 0xBEE5;
-inline constexpr uint64_t SAL_PENALTIS_ACESSO = 0xACE5;
-inline constexpr uint64_t SAL_PENALTIS_TORNEIO = 0xC0E5;
+#include "career/core/sais.h"
 
 // The generator of one shoot-out: the match's own seed in place of the career's, keyed by
 // the moment (the World Cup passes its day's key).

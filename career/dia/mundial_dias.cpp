@@ -8,14 +8,13 @@
 #include "career/competitions/penaltis.h"
 #include "career/core/gerador.h"
 #include "career/core/numeros.h"
+#include "career/core/sais.h"
 #include "career/national/copa_do_mundo.h"
 #include "career/dia/resultados.h"
 #include "career/dia/simulacao.h"
 
 namespace {
 
-constexpr uint64_t SAL_DOS_JOGADORES_DO_MUNDIAL = 0xa711;
-constexpr uint64_t SAL_PENALTIS_DO_MUNDIAL = 0xbee5;  // the national cups' salt, keyed by the stage's date
 constexpr uint32_t CONDICAO_MINIMA = 35;
 
 sim::Tactics tatica_da_selecao() {

@@ -7,6 +7,7 @@
 
 #include "career/core/lib.h"
 #include "career/core/origem.h"
+#include "career/core/sais.h"
 #include "engine/sim.h"
 
 struct PartidaPreparada {
@@ -29,9 +30,6 @@ struct PartidaPreparada {
     bool computador_mandante = true;
     bool computador_visitante = true;
 };
-
-// Salt of a match seed: cup and continental ties apart from league-like fixtures.
-inline constexpr uint64_t SAL_DE_COPA = 0xC07A;
 
 // The match seed: a pure function of the career's seed, season and round, the two clubs
 // (home and away are not interchangeable) and the kind of competition.

@@ -180,110 +180,172 @@ struct DoDia {
     uint32_t inicio_da_pena = 0;  // the moment bans and injuries count from
 };
 
-void aplicar_lado(Career& career, const Lado& lado, const sim::MatchResult& r, Gerador& g, const DoDia& dia,
-                  PartidaAplicada& partida, DiaAplicado& saida) {
-    Clube& clube = career.clubes[lado.clube];
-    std::vector<Jogador>& elenco = clube.elenco;
-    const std::vector<uint64_t>& onze = *lado.onze;
+// The side as the steps below see it: its club, squad and eleven, whether it plays at home,
+// whether it is the player's club (whose news and form are kept) and its training load.
+struct Equipe {
+    Clube& clube;
+    std::vector<Jogador>& elenco;
+    const std::vector<uint64_t>& onze;
+    bool casa = false;
+    bool seu = false;
+    EfeitoDaCarga carga;
+};
+
+// What each slot of the eleven did in the match, for its rating.
+struct FeitosDoOnze {
+    explicit FeitosDoOnze(uint64_t n) : gols(n, 0), assistencias(n, 0), amarelos(n, 0), expulso(n, false) {}
+    std::vector<uint32_t> gols, assistencias;
+    std::vector<uint8_t> amarelos;
+    std::vector<bool> expulso;
+};
+
+void conferir_o_onze(const std::vector<uint64_t>& onze, const std::vector<Jogador>& elenco) {
     for (uint64_t i : onze)
         if (i >= elenco.size()) invariante_quebrada("titular fora do elenco");
-    if (onze.empty()) return;
-    const bool casa = lado.time == 0;
-    const bool seu = lado.clube == career.clube;
-    const EfeitoDaCarga carga = efeito_da_carga_do_clube(career, lado.clube);
-    const uint64_t n = onze.size();
-    std::vector<uint32_t> gols(n, 0), assistencias(n, 0);
-    std::vector<uint8_t> amarelos(n, 0);
-    std::vector<bool> expulso(n, false);
+}
 
+// Each of the side's goals to a scorer and perhaps an assistant, drawn by position and skill.
+void creditar_gols(const Equipe& eq, uint8_t time, const sim::MatchResult& r, Gerador& g, FeitosDoOnze& feitos,
+                   PartidaAplicada& partida) {
+    std::vector<Jogador>& elenco = eq.elenco;
+    const std::vector<uint64_t>& onze = eq.onze;
     for (const sim::Goal& gol : r.goals) {
-        if (gol.team != lado.time) continue;
+        if (gol.team != time) continue;
         const uint64_t s = slot_do_artilheiro(g, onze, elenco);
         Jogador& autor = elenco[onze[s]];
         ++autor.gols;
-        ++gols[s];
+        ++feitos.gols[s];
         if (const auto a = slot_da_assistencia(g, onze, elenco, onze[s])) {
             ++elenco[onze[*a]].assistencias;
-            ++assistencias[*a];
+            ++feitos.assistencias[*a];
         }
-        partida.artilheiros.push_back(autor.nome + " (" + clube.sigla + ")");
-        partida.lances.push_back({gol.minute, casa, "gol", autor.nome});
+        partida.artilheiros.push_back(autor.nome + " (" + eq.clube.sigla + ")");
+        partida.lances.push_back({gol.minute, eq.casa, "gol", autor.nome});
     }
+}
 
+// Each of the side's cards to a player drawn from the eleven, with the bans they bring.
+void aplicar_cartoes(const Equipe& eq, uint8_t time, const sim::MatchResult& r, Gerador& g, const DoDia& dia,
+                     FeitosDoOnze& feitos, PartidaAplicada& partida, DiaAplicado& saida) {
+    const uint64_t n = eq.onze.size();
     for (const sim::Card& cartao : r.cards) {
-        if (cartao.team != lado.time) continue;
+        if (cartao.team != time) continue;
         const uint64_t s = trunca<uint64_t>(11.0f * g.uniforme()) % n;
-        Jogador& j = elenco[onze[s]];
+        Jogador& j = eq.elenco[eq.onze[s]];
         // A new ban never shortens one already running.
         auto suspender = [&](uint32_t jogos) { j.suspenso_ate = std::max(j.suspenso_ate, dia.inicio_da_pena + jogos); };
         if (cartao.red) {
-            expulso[s] = true;
+            feitos.expulso[s] = true;
             suspender(2);
-            if (seu) saida.noticias.push_back(j.nome + " foi expulso: fora das duas próximas.");
+            if (eq.seu) saida.noticias.push_back(j.nome + " foi expulso: fora das duas próximas.");
         } else {
-            ++amarelos[s];
+            ++feitos.amarelos[s];
             if (j.amarelos < 255) ++j.amarelos;
             if (j.amarelos > 2) {
                 j.amarelos = 0;
                 suspender(1);
-                if (seu) saida.noticias.push_back(j.nome + " levou o terceiro amarelo: fora da próxima.");
+                if (eq.seu) saida.noticias.push_back(j.nome + " levou o terceiro amarelo: fora da próxima.");
             }
         }
-        partida.lances.push_back({cartao.minute, casa, cartao.red ? "vermelho" : "amarelo", j.nome});
+        partida.lances.push_back({cartao.minute, eq.casa, cartao.red ? "vermelho" : "amarelo", j.nome});
     }
+}
 
+// Each starter's rating for the match, its count in his record, and the condition he lost playing.
+void dar_notas_e_cansar_o_onze(const Equipe& eq, const Lado& lado, Gerador& g, const FeitosDoOnze& feitos,
+                               PartidaAplicada& partida, DiaAplicado& saida) {
+    std::vector<Jogador>& elenco = eq.elenco;
+    const std::vector<uint64_t>& onze = eq.onze;
+    const Clube& clube = eq.clube;
+    const EfeitoDaCarga& carga = eq.carga;
+    const uint64_t n = onze.size();
     const float forca = forca_do_onze(elenco, onze);
     for (uint64_t s = 0; s < n; ++s) {
         Jogador& j = elenco[onze[s]];
         const float z = g.normal();
         const float u_condicao = g.uniforme();
-        const EntradaDaNota entrada{forca,       gols[s],    assistencias[s], j.habilidade_na_posicao(j.posicao),
-                                    amarelos[s], j.posicao, expulso[s]};
+        const EntradaDaNota entrada{forca,
+                                    feitos.gols[s],
+                                    feitos.assistencias[s],
+                                    j.habilidade_na_posicao(j.posicao),
+                                    feitos.amarelos[s],
+                                    j.posicao,
+                                    feitos.expulso[s]};
         NotaDaPartida nota;
         nota.id = j.id;
         nota.nome = j.nome;
         nota.sigla = clube.sigla;
         nota.posicao = codigo_da_posicao(j.posicao);
-        nota.casa = casa;
+        nota.casa = eq.casa;
         nota.nota = nota_da_partida(*lado.proprio, *lado.oponente, entrada, z);
-        nota.gols = gols[s];
-        nota.assistencias = assistencias[s];
-        nota.amarelos = amarelos[s];
-        nota.vermelho = expulso[s];
-        nota.seu = seu;
+        nota.gols = feitos.gols[s];
+        nota.assistencias = feitos.assistencias[s];
+        nota.amarelos = feitos.amarelos[s];
+        nota.vermelho = feitos.expulso[s];
+        nota.seu = eq.seu;
         ++j.jogos;
         j.nota_soma += nota.nota;
-        if (seu) empurrar_limitado(j.ultimas_notas, nota.nota, 5);
+        if (eq.seu) empurrar_limitado(j.ultimas_notas, nota.nota, 5);
         const int32_t perda =
             std::clamp(8 + trunca<int32_t>(8.0f * u_condicao) + carga.ajuste_da_perda, 1, 40);
         j.condicao = static_cast<uint8_t>(std::max<int32_t>(std::max<int32_t>(j.condicao - perda, 0), carga.piso));
         saida.notas.push_back({clube.pais, clube.divisao, nota});
         partida.notas.push_back(std::move(nota));
     }
+}
 
+// Those who did not start recover condition; the player's club keeps everyone's record of starts.
+void descansar_os_de_fora(const Equipe& eq) {
+    std::vector<Jogador>& elenco = eq.elenco;
+    const std::vector<uint64_t>& onze = eq.onze;
     for (uint64_t i = 0; i < elenco.size(); ++i) {
         const bool titular = std::find(onze.begin(), onze.end(), i) != onze.end();
         Jogador& j = elenco[i];
-        if (!titular) j.condicao = static_cast<uint8_t>(std::min<uint32_t>(j.condicao + carga.recuperacao, 100u));
-        if (seu) empurrar_limitado(j.ultimas_presencas, titular, 10);
+        if (!titular) j.condicao = static_cast<uint8_t>(std::min<uint32_t>(j.condicao + eq.carga.recuperacao, 100u));
+        if (eq.seu) empurrar_limitado(j.ultimas_presencas, titular, 10);
     }
+}
 
+// Each starter may be injured, the more likely the more tired he ended the match.
+void sortear_lesoes(const Equipe& eq, Gerador& g, const DoDia& dia, DiaAplicado& saida) {
+    const uint64_t n = eq.onze.size();
     for (uint64_t s = 0; s < n; ++s) {
-        Jogador& j = elenco[onze[s]];
+        Jogador& j = eq.elenco[eq.onze[s]];
         const float chance =
-            ((1.0f - static_cast<float>(j.condicao) / 100.0f) * 0.02f + 0.006f) * carga.fator_de_lesao;
+            ((1.0f - static_cast<float>(j.condicao) / 100.0f) * 0.02f + 0.006f) * eq.carga.fator_de_lesao;
         if (!(chance > g.uniforme())) continue;
         const uint32_t rodadas_fora = trunca<uint32_t>(6.0f * g.uniforme()) + 1;
         j.lesionado_ate = dia.inicio_da_pena + rodadas_fora;
-        if (seu) saida.noticias.push_back(j.nome + " se lesionou: fora por " + rodadas(rodadas_fora) + ".");
+        if (eq.seu) saida.noticias.push_back(j.nome + " se lesionou: fora por " + rodadas(rodadas_fora) + ".");
     }
+}
 
+// The whole squad's morale follows the result.
+void mover_a_moral(const Equipe& eq, const Lado& lado) {
     const int32_t delta = lado.proprio->goals > lado.oponente->goals   ? 4
                           : lado.proprio->goals < lado.oponente->goals ? -4
                                                                        : 0;
     // A draw moves nobody, but the result is still held in 15..100: a saved morale may lie
     // outside it.
-    for (Jogador& j : elenco) j.moral = static_cast<uint8_t>(std::clamp<int32_t>(j.moral + delta, 15, 100));
+    for (Jogador& j : eq.elenco) j.moral = static_cast<uint8_t>(std::clamp<int32_t>(j.moral + delta, 15, 100));
+}
+
+// A played match on one side, step by step; the steps share one generator, so their order
+// is the order of its draws.
+void aplicar_lado(Career& career, const Lado& lado, const sim::MatchResult& r, Gerador& g, const DoDia& dia,
+                  PartidaAplicada& partida, DiaAplicado& saida) {
+    Clube& clube = career.clubes[lado.clube];
+    conferir_o_onze(*lado.onze, clube.elenco);
+    if (lado.onze->empty()) return;
+    const Equipe eq{clube, clube.elenco, *lado.onze, lado.time == 0, lado.clube == career.clube,
+                    efeito_da_carga_do_clube(career, lado.clube)};
+    FeitosDoOnze feitos(lado.onze->size());
+    creditar_gols(eq, lado.time, r, g, feitos, partida);
+    aplicar_cartoes(eq, lado.time, r, g, dia, feitos, partida, saida);
+    dar_notas_e_cansar_o_onze(eq, lado, g, feitos, partida, saida);
+    descansar_os_de_fora(eq);
+    sortear_lesoes(eq, g, dia, saida);
+    mover_a_moral(eq, lado);
 }
 
 }  // namespace

@@ -9,12 +9,10 @@
 
 #include "career/core/gerador.h"
 #include "career/core/lib.h"
+#include "career/core/sais.h"
 #include "career/dia/partida_do_dia.h"
 #include "career/dia/rodada_view.h"
 #include "engine/sim.h"
-
-// The stream of a match's scorers, bookings, ratings and injuries.
-inline constexpr uint64_t SAL_DA_PARTIDA = 0xa711;
 
 // What one applied match hands to the day's summary.
 struct PartidaAplicada {

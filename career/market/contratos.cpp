@@ -6,6 +6,7 @@
 #include "career/core/gerador.h"
 #include "career/core/modelo.h"
 #include "career/core/numeros.h"
+#include "career/core/sais.h"
 #include "career/market/avaliacao.h"
 
 namespace {
@@ -76,7 +77,7 @@ int64_t mesa_de(const Career& career, uint64_t i, int64_t s, uint32_t a, uint32_
     const int64_t minimo = contrato::minimo_para(s, a, n);
     const float g = contrato::exigencia(career, i);
     // Drawn anew each season, the same all season long.
-    const uint64_t k = semente_de(career.seed, career.clubes.at(career.clube).elenco[i].id, 0xc01d);
+    const uint64_t k = semente_de(career.seed, career.clubes.at(career.clube).elenco[i].id, SAL_DA_MESA);
     Gerador ger = Gerador::novo(misturar((k ^ (static_cast<uint64_t>(career.temporada) * DOURADO)) + DOURADO));
     const float u1 = ger.uniforme();
     if (!(0.55f * g > u1)) return minimo;

@@ -7,6 +7,7 @@
 #include "career/core/gerador.h"
 #include "career/core/lib.h"
 #include "career/core/numeros.h"
+#include "career/core/sais.h"
 #include "career/market/avaliacao.h"
 #include "career/market/emprestimos.h"
 #include "career/market/janela.h"
@@ -140,7 +141,7 @@ std::vector<std::string> transferencias_da_ia(Career& career) {
     career.ultima_janela = chave;
 
     Elencos elencos(career);
-    Gerador g = Gerador::novo(semente_de(career.seed, chave, 0x3ea1));
+    Gerador g = Gerador::novo(semente_de(career.seed, chave, SAL_DA_JANELA));
     std::vector<uint64_t> ordem(career.clubes.size());
     std::iota(ordem.begin(), ordem.end(), uint64_t{0});
     for (uint64_t i = ordem.size(); i-- > 1;) std::swap(ordem[i], ordem[g.escolha(i + 1)]);

@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "career/core/lib.h"
+#include "career/core/sais.h"
 #include "career/national/nacoes.h"
 
 // Places by confederation number: South America, Europe, Africa, Asia, North America.
 inline constexpr std::array<uint64_t, 5> COTAS_POR_CONFEDERACAO = {5, 13, 5, 5, 4};
 inline constexpr uint64_t SELECOES_NO_MUNDIAL = 32;
 inline constexpr uint64_t TAMANHO_DA_LISTA = 23;
-// Seed purposes of the World Cup.
-inline constexpr uint64_t SAL_DO_SORTEIO_DO_MUNDIAL = 0x4d57;
-inline constexpr uint64_t SAL_DO_DIA_DO_MUNDIAL = 0x4d55;
 
 // A World Cup is played after the national rounds of 2026, 2030, ...
 constexpr bool temporada_de_mundial(uint32_t temporada) { return temporada % 4 == 2; }

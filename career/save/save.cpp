@@ -19,10 +19,12 @@
 #include "career/club/diretoria.h"
 #include "career/world/geracao.h"
 #include "career/core/modelo.h"
+#include "career/core/sais.h"
 #include "career/world/continentais.h"
 #include "career/world/mundo.h"
 #include "career/world/pasta.h"
 #include "career/club/patrocinio.h"
+#include "career/save/passos_da_atualizacao.h"
 #include "career/save/registros_carreira.h"
 
 namespace {
@@ -508,51 +510,67 @@ std::optional<std::string> validar_indices(const Career& career) {
     return v.erro;
 }
 
-void atualizar_carreira(Career& c) {
+void dar_patrocinios(Career& c) {
     auto& clubes = c.clubes;
-    // Sponsorship.
     if (std::none_of(clubes.begin(), clubes.end(), [](const Clube& cl) { return cl.patrocinio != 0; }))
         calcular_patrocinios(clubes);
-    // Wages and contracts, spread over four seasons by player.
-    for (Clube& cl : clubes)
+}
+
+void dar_salarios_e_contratos(Career& c) {
+    for (Clube& cl : c.clubes)
         for (Jogador& j : cl.elenco) {
             if (j.salario != 0 && j.contrato_ate != 0) continue;
             j.salario = salario_por_habilidade(j.habilidade_na_posicao(j.posicao));
             const uint32_t resto = (static_cast<uint32_t>(j.idade) - static_cast<uint32_t>(j.id)) & 3u;
             j.contrato_ate = c.temporada + 1u + resto;
         }
-    // Next player id, above the free agents too (ids were checked below the limit).
-    c.proximo_id = std::max(c.proximo_id, calcular_proximo_id(clubes));
+}
+
+void acertar_proximo_id(Career& c) {
+    // Ids were checked below the limit.
+    c.proximo_id = std::max(c.proximo_id, calcular_proximo_id(c.clubes));
     for (const Jogador& j : c.livres) c.proximo_id = std::max(c.proximo_id, j.id + 1);
-    // Board's patience, from the reputation as saved (none: 0).
-    Clube& meu = clubes.at(c.clube);
-    const bool sem_reputacao = c.reputacao_tecnico == REPUTACAO_AUSENTE;
-    if (sem_reputacao) c.reputacao_tecnico = 0;
+}
+
+void dar_paciencia_da_diretoria(Career& c) {
+    const uint8_t reputacao = c.reputacao_tecnico == REPUTACAO_AUSENTE ? 0 : c.reputacao_tecnico;
     if (!(c.paciencia > 0.0f) && !c.demissao) {
-        c.paciencia = paciencia_inicial(c.reputacao_tecnico, meu.reputacao);
+        c.paciencia = paciencia_inicial(reputacao, c.clubes.at(c.clube).reputacao);
         c.clima_avisado = diretoria::clima(c.paciencia);
     }
-    // The single cup of older saves.
+}
+
+void trazer_a_copa_unica(Career& c) {
     if (c.copas.empty() && c.copa) {
-        c.copa->pais = meu.pais;
+        c.copa->pais = c.clubes.at(c.clube).pais;
         c.copas.push_back(std::move(*c.copa));
         c.copa.reset();
     }
-    // Coaches' names; the user's club is run by the user. Its own name is emptied
-    // first, so it does not count: a save whose only named coach is the user's would
-    // otherwise lose every name now and get new ones at the next load. While a dismissal
-    // is pending that club has already hired the coach who replaced him, and keeps him.
+}
+
+void nomear_os_tecnicos(Career& c) {
+    auto& clubes = c.clubes;
+    Clube& meu = clubes.at(c.clube);
+    // The user's own name is emptied first, so it does not count: a save whose only named
+    // coach is the user's would otherwise lose every name now and get new ones at the next
+    // load. While a dismissal is pending that club has already hired the coach who
+    // replaced him, and keeps him.
     const bool dirigido_pelo_usuario = !c.demissao;
     if (dirigido_pelo_usuario) meu.tecnico.clear();
     if (std::all_of(clubes.begin(), clubes.end(), [](const Clube& cl) { return cl.tecnico.empty(); }))
         nomear_tecnicos(clubes, c.seed);
     if (dirigido_pelo_usuario) meu.tecnico.clear();
-    // Coach's reputation and first spell.
-    if (sem_reputacao) c.reputacao_tecnico = 30;
+}
+
+void dar_reputacao_e_primeira_passagem(Career& c) {
+    if (c.reputacao_tecnico == REPUTACAO_AUSENTE) c.reputacao_tecnico = 30;
     if (c.passagens.empty()) abrir_passagem(c);
-    // Academies.
+}
+
+void formar_as_bases(Career& c) {
+    auto& clubes = c.clubes;
     if (std::all_of(clubes.begin(), clubes.end(), [](const Clube& cl) { return cl.base.empty(); })) {
-        Gerador g = Gerador::novo(semente_de(c.seed, c.temporada, 0xba5e));
+        Gerador g = Gerador::novo(semente_de(c.seed, c.temporada, SAL_DAS_BASES_ANTIGAS));
         uint64_t n = c.proximo_id;
         for (Clube& cl : clubes) {
             const uint64_t k = 4 + g.escolha(4);
@@ -560,7 +578,10 @@ void atualizar_carreira(Career& c) {
         }
         c.proximo_id = n;
     }
-    // Nationalities.
+}
+
+void dar_nacionalidades(Career& c) {
+    auto& clubes = c.clubes;
     const bool sem_nacionalidade = std::all_of(clubes.begin(), clubes.end(), [](const Clube& cl) {
         return std::all_of(cl.elenco.begin(), cl.elenco.end(), [](const Jogador& j) { return j.nacionalidade.empty(); });
     });
@@ -569,8 +590,10 @@ void atualizar_carreira(Career& c) {
             preencher_nacionalidades(cl.elenco, cl.pais, cl.reputacao, c.seed);
             preencher_nacionalidades(cl.base, cl.pais, cl.reputacao, c.seed);
         }
-    // Player names with the link markup of older data packages.
-    Gerador nomes = Gerador::novo(semente_de(c.seed, c.temporada, 0x4e0e));
+}
+
+void limpar_nomes_marcados(Career& c) {
+    Gerador nomes = Gerador::novo(semente_de(c.seed, c.temporada, SAL_DOS_NOMES_ANTIGOS));
     const auto limpar = [&](std::vector<Jogador>& js) {
         for (Jogador& j : js) {
             if (!tem_marcacao(j.nome)) continue;
@@ -578,10 +601,25 @@ void atualizar_carreira(Career& c) {
             j.nome = limpo ? std::move(*limpo) : sortear_nome(nomes);
         }
     };
-    for (Clube& cl : clubes) {
+    for (Clube& cl : c.clubes) {
         limpar(cl.elenco);
         limpar(cl.base);
     }
+}
+
+// Each step mends one thing older saves lack; the order matters where one step reads
+// what an earlier one gave (the academies take ids after the next id is set).
+void atualizar_carreira(Career& c) {
+    dar_patrocinios(c);
+    dar_salarios_e_contratos(c);
+    acertar_proximo_id(c);
+    dar_paciencia_da_diretoria(c);
+    trazer_a_copa_unica(c);
+    nomear_os_tecnicos(c);
+    dar_reputacao_e_primeira_passagem(c);
+    formar_as_bases(c);
+    dar_nacionalidades(c);
+    limpar_nomes_marcados(c);
     // Takers who left the squad before the rule that frees their slots was kept on
     // every change: the slot goes back to the automatic choice, as a stale eleven does.
     soltar_batedores_de_fora(c);

@@ -42,7 +42,7 @@ std::optional<std::string> validar_indices(const Career& career);
 
 // Fills in what saves of older versions lack and frees taker slots naming a player
 // outside the user's squad; does nothing to a current save. The career's club index
-// must be valid.
+// must be valid. Its steps, one by one, are in career/save/passos_da_atualizacao.h.
 void atualizar_carreira(Career& career);
 
 // A player name from an older data package without its link markup; none when the

@@ -7,6 +7,7 @@
 #include "career/club/passagem.h"
 #include "career/competitions/reputacao.h"
 #include "career/core/gerador.h"
+#include "career/core/sais.h"
 #include "career/world/consultas.h"
 #include "career/world/geracao.h"
 
@@ -23,8 +24,6 @@ void novo_tecnico(Career& career, uint64_t clube, uint64_t sal) {
     c.ranking_tecnico.clear();
 }
 
-constexpr uint64_t SAL_DA_DEMISSAO = 0xd15;
-constexpr uint64_t SAL_DA_SAIDA = 0x7ec0;
 constexpr uint64_t OPCOES = 3;
 
 // The clubs that take a dismissed coach: at his level those at most 7 above the sacking

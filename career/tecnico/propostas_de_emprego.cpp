@@ -6,6 +6,7 @@
 #include "career/competitions/liga.h"
 #include "career/competitions/reputacao.h"
 #include "career/core/gerador.h"
+#include "career/core/sais.h"
 #include "career/tecnico/demissao.h"
 #include "career/tecnico/cartaz_do_tecnico.h"
 #include "career/world/consultas.h"
@@ -60,7 +61,7 @@ float chance_de_proposta_na_rodada(uint8_t cartaz) {
 std::optional<std::string> gerar_proposta(Career& career, float chance, uint64_t marca) {
     const uint32_t agora = career.momento();
     if (career.demissao || career.proposta || agora < career.sondagem_liberada_em) return std::nullopt;
-    Gerador g = Gerador::novo(semente_de(career.seed, (static_cast<uint64_t>(agora) << 8) | marca, 0x7ec0));
+    Gerador g = Gerador::novo(semente_de(career.seed, (static_cast<uint64_t>(agora) << 8) | marca, SAL_DA_PROPOSTA_DE_EMPREGO));
     if (!(chance > g.uniforme())) return std::nullopt;
 
     const uint8_t cartaz = cartaz_do_tecnico(career);

@@ -5,14 +5,9 @@
 #include "career/core/dinheiro.h"
 #include "career/core/gerador.h"
 #include "career/core/modelo.h"
+#include "career/core/sais.h"
 #include "career/market/avaliacao.h"
 #include "career/world/geracao.h"
-
-namespace {
-
-constexpr uint64_t SAL_DO_SUBSTITUTO = 0xA705EA;
-
-}  // namespace
 
 std::variant<std::vector<GarotoDaBase>, std::string> base(const Career& career, std::optional<uint64_t> clube) {
     const uint64_t i = clube.value_or(career.clube);

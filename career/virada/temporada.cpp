@@ -9,6 +9,7 @@
 #include "career/competitions/reputacao.h"
 #include "career/core/gerador.h"
 #include "career/core/lib.h"
+#include "career/core/sais.h"
 #include "career/world/consultas.h"
 #include "career/world/continentais.h"
 
@@ -50,7 +51,7 @@ std::vector<Liga> montar_ligas(const Career& career, const Pacote* pacote) {
         for (const Clube& c : career.clubes)
             if (c.pais == pais && c.divisao == nivel) clubes.push_back(c.id);
         if (clubes.size() < 2 || clubes.size() % 2 != 0) continue;
-        uint64_t semente = semente_de(career.seed, static_cast<uint64_t>(career.temporada) * 10u + nivel, 0xCA1E);
+        uint64_t semente = semente_de(career.seed, static_cast<uint64_t>(career.temporada) * 10u + nivel, SAL_DAS_LIGAS);
         if (pais != "BRA") semente = semente_de(semente, fnv1a(pais), 0);
         std::optional<bool> declarado;
         if (pacote) {
@@ -69,7 +70,7 @@ std::vector<Liga> montar_ligas(const Career& career, const Pacote* pacote) {
 std::vector<Torneio> montar_continentais(const Career& career,
                                           const std::map<std::string, std::vector<InscritoContinental>>& vagas) {
     std::vector<Torneio> torneios;
-    const uint64_t semente = semente_de(career.seed, career.temporada, 0xC047);
+    const uint64_t semente = semente_de(career.seed, career.temporada, SAL_DOS_CONTINENTAIS);
     for (const CompeticaoContinental& c : COMPETICOES_CONTINENTAIS) {
         const std::string codigo(c.codigo);
         const auto it = vagas.find(codigo);

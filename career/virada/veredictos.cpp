@@ -5,6 +5,7 @@
 #include "career/club/diretoria.h"
 #include "career/core/gerador.h"
 #include "career/core/nacao.h"
+#include "career/core/sais.h"
 #include "career/tecnico/demissao.h"
 #include "career/tecnico/meta_da_diretoria.h"
 #include "career/tecnico/cartaz_do_tecnico.h"
@@ -19,7 +20,6 @@ constexpr float FATOR_DA_ADVERTENCIA = 0.5f;
 
 constexpr uint8_t REPUTACAO_PARA_SELECAO = 68;
 constexpr float CHANCE_DO_CONVITE = 0.55f;
-constexpr uint64_t SAL_DO_CONVITE = 0x5e1e;
 
 }  // namespace
 

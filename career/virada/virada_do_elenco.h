@@ -17,10 +17,10 @@
 
 #include "career/core/gerador.h"
 #include "career/core/lib.h"
+#include "career/core/sais.h"
 
 namespace virada {
 
-inline constexpr uint64_t SAL_DA_VIRADA = 0xe0e0;
 inline constexpr std::size_t TAMANHO_DA_BASE = 12;
 inline constexpr std::size_t ELENCO_COMPLETO = 22;
 // The user's club is filled before the contracts end and may lose many to them; below

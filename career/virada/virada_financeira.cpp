@@ -9,6 +9,7 @@
 #include "career/core/dinheiro.h"
 #include "career/core/gerador.h"
 #include "career/core/numeros.h"
+#include "career/core/sais.h"
 
 void virar_patrocinio_e_contas(Career& career, std::vector<std::string>& mensagens) {
     const int64_t antigo = career.clubes.at(career.clube).patrocinio;
@@ -24,7 +25,7 @@ void virar_patrocinio_e_contas(Career& career, std::vector<std::string>& mensage
 }
 
 void obras_dos_clubes_do_computador(Career& career) {
-    Gerador g = Gerador::novo(semente_de(career.seed, career.temporada, 0xb7a));
+    Gerador g = Gerador::novo(semente_de(career.seed, career.temporada, SAL_DAS_OBRAS));
     for (uint64_t i = 0; i < career.clubes.size(); ++i) {
         Clube& c = career.clubes[i];
         if (i == career.clube || c.caixa < 0) continue;

@@ -5,6 +5,7 @@
 
 #include "career/core/nacao.h"
 #include "career/core/numeros.h"
+#include "career/core/sais.h"
 
 const std::array<std::string_view, NUMERO_DE_PRIMEIROS_NOMES> PRIMEIROS_NOMES = {
     "Adriano",  "Alan",     "Alex",     "Anderson", "André",   "Bruno",   "Caio",    "Carlos",
@@ -83,7 +84,7 @@ Jogador gerar_garoto(Gerador& g, uint8_t nivel, uint64_t id, std::string_view pa
     Jogador j = gerar_jogador_na_posicao(g, m - 10.0f, static_cast<Posicao>(posicao), id);
     j.idade = static_cast<uint8_t>(17 + trunca<uint8_t>(g.uniforme() * 3.0f));
     j.potencial = std::min<uint8_t>(trunca<uint8_t>(g.uniforme() * 20.0f + (m + 6.0f)), 97);
-    Gerador proprio = Gerador::novo(semente_de(semente, id, 0x4e415341));
+    Gerador proprio = Gerador::novo(semente_de(semente, id, SAL_DA_NACIONALIDADE));
     j.nacionalidade = sortear_nacionalidade(proprio, pais, nivel);
     return j;
 }
@@ -109,7 +110,7 @@ void preencher_nacionalidades(std::vector<Jogador>& jogadores, std::string_view 
                               uint8_t nivel, uint64_t semente) {
     for (Jogador& j : jogadores) {
         if (!j.nacionalidade.empty()) continue;
-        Gerador g = Gerador::novo(semente_de(semente, j.id, 0x4e415341));
+        Gerador g = Gerador::novo(semente_de(semente, j.id, SAL_DA_NACIONALIDADE));
         j.nacionalidade = sortear_nacionalidade(g, pais, nivel);
     }
 }

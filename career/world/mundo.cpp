@@ -4,6 +4,7 @@
 #include "career/world/ficticio.h"
 #include "career/world/geracao.h"
 #include "career/core/modelo.h"
+#include "career/core/sais.h"
 #include "career/world/montagem.h"
 
 std::vector<Clube> montar_clubes(uint64_t semente) { return montar_clubes(pacote_do_processo(), semente); }
@@ -42,7 +43,7 @@ void preparar_clubes(std::vector<Clube>& clubes, uint64_t semente) {
 
 void nomear_tecnicos(std::vector<Clube>& clubes, uint64_t semente) {
     if (clubes.empty()) return;
-    Gerador g = Gerador::novo(semente_de(semente, clubes.size(), 0x7ec0));
+    Gerador g = Gerador::novo(semente_de(semente, clubes.size(), SAL_DOS_TECNICOS));
     for (Clube& c : clubes) {
         if (c.tecnico.empty()) c.tecnico = sortear_nome(g);
     }
