@@ -2,11 +2,11 @@
 
 #include "career/club/diretoria.h"
 #include "career/competitions/liga.h"
+#include "career/dia/semana.h"
+#include "career/tecnico/cartaz_do_tecnico.h"
 #include "career/tecnico/demissao.h"
 #include "career/tecnico/meta_da_diretoria.h"
-#include "career/tecnico/cartaz_do_tecnico.h"
 #include "career/tecnico/propostas_de_emprego.h"
-#include "career/dia/semana.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "career/core/gerador.h"
 #include "career/core/numeros.h"
 #include "career/core/sais.h"
-#include "career/national/copa_do_mundo.h"
 #include "career/dia/resultados.h"
 #include "career/dia/simulacao.h"
+#include "career/national/copa_do_mundo.h"
 
 namespace {
 

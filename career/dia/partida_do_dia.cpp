@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "career/club/escalacao.h"
-#include "career/core/gerador.h"
 #include "career/club/tatica.h"
+#include "career/core/gerador.h"
 
 namespace {
 

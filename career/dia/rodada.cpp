@@ -11,10 +11,10 @@
 #include "career/core/numeros.h"
 #include "career/dia/ao_vivo.h"
 #include "career/dia/progresso.h"
-#include "career/national/copa_do_mundo.h"
 #include "career/dia/resultados.h"
 #include "career/dia/semana.h"
 #include "career/dia/simulacao.h"
+#include "career/national/copa_do_mundo.h"
 #include "career/world/consultas.h"
 
 namespace {

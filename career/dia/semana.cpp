@@ -5,8 +5,8 @@
 #include "career/club/financas.h"
 #include "career/competitions/calendario.h"
 #include "career/core/dinheiro.h"
-#include "career/market/avaliacao.h"
 #include "career/dia/rodada.h"
+#include "career/market/avaliacao.h"
 
 void dinheiro_da_semana(Career& career) {
     const uint64_t r = std::max<uint64_t>(rodadas_da_temporada(career), 1);

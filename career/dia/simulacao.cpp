@@ -6,11 +6,11 @@
 #include <iterator>
 #include <utility>
 
-#include "career/market/ia.h"
-#include "career/tecnico/demissao.h"
 #include "career/dia/dia.h"
 #include "career/dia/paralelo.h"
 #include "career/dia/quadros.h"
+#include "career/market/ia.h"
+#include "career/tecnico/demissao.h"
 
 namespace {
 

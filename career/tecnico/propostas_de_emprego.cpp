@@ -7,8 +7,8 @@
 #include "career/competitions/reputacao.h"
 #include "career/core/gerador.h"
 #include "career/core/sais.h"
-#include "career/tecnico/demissao.h"
 #include "career/tecnico/cartaz_do_tecnico.h"
+#include "career/tecnico/demissao.h"
 #include "career/world/consultas.h"
 
 std::string objetivo_da_proposta(uint8_t divisao, uint64_t posicao, uint64_t posto, std::string_view nome_divisao) {

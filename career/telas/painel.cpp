@@ -9,10 +9,10 @@
 #include "career/competitions/liga.h"
 #include "career/core/nacao.h"
 #include "career/core/numeros.h"
-#include "career/tecnico/cartaz_do_tecnico.h"
-#include "career/market/contratos.h"
 #include "career/dia/dia.h"
 #include "career/dia/rodada.h"
+#include "career/market/contratos.h"
+#include "career/tecnico/cartaz_do_tecnico.h"
 #include "career/world/continentais.h"
 
 namespace {

@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <chrono>
 
-#include "career/core/utf8.h"
-#include "career/world/consultas.h"
 #include "career/club/diretoria.h"
 #include "career/club/escalacao.h"
-#include "career/world/geracao.h"
-#include "career/world/mundo.h"
 #include "career/club/passagem.h"
 #include "career/club/patrocinio.h"
-#include "career/virada/temporada.h"
 #include "career/core/utf8.h"
+#include "career/virada/temporada.h"
+#include "career/world/consultas.h"
+#include "career/world/geracao.h"
+#include "career/world/mundo.h"
 
 namespace {
 

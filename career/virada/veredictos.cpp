@@ -6,9 +6,9 @@
 #include "career/core/gerador.h"
 #include "career/core/nacao.h"
 #include "career/core/sais.h"
+#include "career/tecnico/cartaz_do_tecnico.h"
 #include "career/tecnico/demissao.h"
 #include "career/tecnico/meta_da_diretoria.h"
-#include "career/tecnico/cartaz_do_tecnico.h"
 #include "career/tecnico/propostas_de_emprego.h"
 #include "career/world/consultas.h"
 

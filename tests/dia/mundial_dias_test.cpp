@@ -5,18 +5,18 @@
 #include <map>
 #include <set>
 
+#include "career/club/escalacao.h"
+#include "career/competitions/calendario.h"
 #include "career/core/json.h"
+#include "career/dia/dia.h"
+#include "career/dia/mundial_dias.h"
+#include "career/dia/paralelo.h"
 #include "career/national/copa_do_mundo.h"
 #include "career/national/nacoes.h"
 #include "career/national/vista_mundial.h"
-#include "career/dia/mundial_dias.h"
 #include "career/national/vista_selecao.h"
-#include "career/dia/dia.h"
-#include "career/dia/paralelo.h"
-#include "career/virada/temporada.h"
-#include "career/competitions/calendario.h"
-#include "career/club/escalacao.h"
 #include "career/save/save.h"
+#include "career/virada/temporada.h"
 #include "tests/virada/carreira_de_jogo.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <limits>
 
 #include "career/competitions/liga.h"
+#include "career/dia/semana.h"
 #include "career/market/avaliacao.h"
 #include "career/virada/rodada_completa.h"
-#include "career/dia/semana.h"
 #include "tests/mundo_de_teste.h"
 
 namespace {

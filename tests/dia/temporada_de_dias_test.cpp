@@ -5,13 +5,13 @@
 
 #include "career/competitions/calendario.h"
 #include "career/core/json.h"
-#include "career/national/copa_do_mundo.h"
 #include "career/dia/paralelo.h"
-#include "career/virada/rodada_completa.h"
-#include "career/telas/rodada_view_json.h"
 #include "career/dia/simulacao.h"
-#include "tests/virada/carreira_de_jogo.h"
+#include "career/national/copa_do_mundo.h"
+#include "career/telas/rodada_view_json.h"
+#include "career/virada/rodada_completa.h"
 #include "tests/dia/resultado_sintetico.h"
+#include "tests/virada/carreira_de_jogo.h"
 
 namespace {
 

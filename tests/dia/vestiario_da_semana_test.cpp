@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "career/club/vestiario.h"
-#include "career/virada/rodada_completa.h"
 #include "career/dia/semana.h"
 #include "career/dia/simulacao.h"
+#include "career/virada/rodada_completa.h"
 #include "tests/club/vestiario_de_teste.h"
-#include "tests/virada/carreira_de_jogo.h"
 #include "tests/dia/resultado_sintetico.h"
+#include "tests/virada/carreira_de_jogo.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "career/save/save.h"
 #include "career/tecnico/demissao.h"
-#include "tests/virada/carreira_de_jogo.h"
 #include "tests/market/mercado_de_teste.h"
 #include "tests/tecnico/apoio_diretoria.h"
+#include "tests/virada/carreira_de_jogo.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "career/club/diretoria.h"
+#include "career/dia/simulacao.h"
 #include "career/tecnico/demissao.h"
 #include "career/tecnico/meta_da_diretoria.h"
-#include "career/dia/simulacao.h"
 #include "tests/tecnico/apoio_diretoria.h"
 
 TEST(Diretoria, MetaPara) {

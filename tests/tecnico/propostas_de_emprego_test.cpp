@@ -5,10 +5,10 @@
 #include <memory>
 #include <set>
 
-#include "career/tecnico/demissao.h"
 #include "career/tecnico/cartaz_do_tecnico.h"
-#include "career/telas/painel.h"
+#include "career/tecnico/demissao.h"
 #include "career/tecnico/propostas_de_emprego.h"
+#include "career/telas/painel.h"
 #include "tests/market/mercado_de_teste.h"
 #include "tests/tecnico/apoio_diretoria.h"
 

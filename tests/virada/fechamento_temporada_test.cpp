@@ -7,19 +7,19 @@
 
 #include "career/competitions/calendario.h"
 #include "career/competitions/copa.h"
-#include "career/competitions/pontos_da_temporada.h"
-#include "career/core/dinheiro.h"
-#include "career/virada/encerramento.h"
-#include "career/tecnico/meta_da_diretoria.h"
-#include "career/virada/temporada.h"
-#include "career/world/consultas.h"
 #include "career/competitions/estatisticas.h"
 #include "career/competitions/liga.h"
-#include "career/national/copa_do_mundo.h"
-#include "career/virada/rodada_completa.h"
+#include "career/competitions/pontos_da_temporada.h"
+#include "career/core/dinheiro.h"
 #include "career/dia/simulacao.h"
-#include "tests/virada/carreira_de_jogo.h"
+#include "career/national/copa_do_mundo.h"
+#include "career/tecnico/meta_da_diretoria.h"
+#include "career/virada/encerramento.h"
+#include "career/virada/rodada_completa.h"
+#include "career/virada/temporada.h"
+#include "career/world/consultas.h"
 #include "tests/dia/resultado_sintetico.h"
+#include "tests/virada/carreira_de_jogo.h"
 
 namespace {
 
