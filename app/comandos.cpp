@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "app/comandos_grupos.h"
-#include "app/resumos.h"
+#include "career/virada/novo_jogo_json.h"
 #include "career/club/escalacao.h"
 #include "career/core/utf8.h"
 #include "career/save/registros_carreira.h"

@@ -8,15 +8,16 @@
 #include "career/club/vestiario_json.h"
 #include "career/market/contratos.h"
 #include "career/market/emprestimos.h"
+#include "career/market/investimento.h"
 #include "career/market/negociacao_json.h"
 #include "career/national/vista_selecao.h"
 #include "career/save/registros_carreira.h"
-#include "career/season/carreira_view.h"
-#include "career/season/carreira_view_json.h"
-#include "career/season/demissao.h"
-#include "career/season/financas_view.h"
-#include "career/season/financas_view_json.h"
-#include "career/season/propostas_de_emprego.h"
+#include "career/telas/carreira_view.h"
+#include "career/telas/carreira_view_json.h"
+#include "career/tecnico/demissao.h"
+#include "career/telas/financas_view.h"
+#include "career/telas/financas_view_json.h"
+#include "career/tecnico/propostas_de_emprego.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
 // The dashboard and the day commands: a whole day at once, or the end of a watched one.
 #include "app/comandos_grupos.h"
 #include "app/nuvem.h"
-#include "career/season/painel.h"
-#include "career/season/painel_json.h"
-#include "career/season/rodada.h"
-#include "career/season/rodada_view_json.h"
+#include "career/tecnico/cartaz_do_tecnico.h"
+#include "career/telas/painel.h"
+#include "career/telas/painel_json.h"
+#include "career/virada/rodada_completa.h"
+#include "career/telas/rodada_view_json.h"
 
 namespace {
 

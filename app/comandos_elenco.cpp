@@ -1,7 +1,10 @@
 // The squad and academy screens' commands, the player card, the trophy room and a
 // club's page.
 #include "app/comandos_grupos.h"
-#include "app/elenco_json.h"
+#include "career/telas/base_view_json.h"
+#include "career/telas/ficha_json.h"
+#include "career/telas/perfil_clube_json.h"
+#include "career/telas/trofeus_json.h"
 
 namespace {
 

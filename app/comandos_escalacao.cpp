@@ -6,9 +6,10 @@
 
 #include "app/comandos_grupos.h"
 #include "career/club/escalacao.h"
+#include "career/club/mudancas_na_escalacao.h"
 #include "career/save/registros_carreira.h"
-#include "career/season/escalacao_view.h"
-#include "career/season/escalacao_view_json.h"
+#include "career/telas/escalacao_view.h"
+#include "career/telas/escalacao_view_json.h"
 
 namespace {
 

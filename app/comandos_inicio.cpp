@@ -2,12 +2,13 @@
 #include "app/comandos_grupos.h"
 
 #include "app/nuvem.h"
-#include "app/resumos.h"
-#include "career/season/painel.h"
-#include "career/season/painel_json.h"
+#include "career/telas/clube_resumo_json.h"
+#include "career/virada/novo_jogo_json.h"
+#include "career/telas/painel.h"
+#include "career/telas/painel_json.h"
 #include "career/save/save.h"
-#include "career/season/campeoes.h"
-#include "career/season/novo_jogo.h"
+#include "career/virada/campeoes.h"
+#include "career/virada/novo_jogo.h"
 #include "career/world/consultas.h"
 #include "career/world/pacote.h"
 

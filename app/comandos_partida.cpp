@@ -1,8 +1,8 @@
 // The watched match's commands and the replay frames of the last day played whole.
 #include "app/comandos_grupos.h"
-#include "career/season/ao_vivo.h"
-#include "career/season/ao_vivo_json.h"
-#include "career/season/quadros.h"
+#include "career/dia/ao_vivo.h"
+#include "career/telas/ao_vivo_json.h"
+#include "career/dia/quadros.h"
 
 namespace {
 

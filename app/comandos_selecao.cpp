@@ -3,10 +3,10 @@
 #include "app/comandos_grupos.h"
 #include "career/national/copa_do_mundo.h"
 #include "career/national/vistas_json.h"
-#include "career/season/encerramento.h"
-#include "career/season/mundial_dias.h"
-#include "career/season/mundial_dias_json.h"
-#include "career/season/painel.h"
+#include "career/virada/encerramento.h"
+#include "career/dia/mundial_dias.h"
+#include "career/telas/mundial_dias_json.h"
+#include "career/telas/painel.h"
 
 namespace {
 

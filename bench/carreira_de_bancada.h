@@ -2,7 +2,7 @@
 // The benchmarks' career: a new career in the built-in world, built once per program.
 #include <variant>
 
-#include "career/season/novo_jogo.h"
+#include "career/virada/novo_jogo.h"
 
 inline NewGameOptions opcoes_de_bancada() {
     NewGameOptions op;

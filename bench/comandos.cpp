@@ -8,7 +8,7 @@
 
 #include "app/comandos.h"
 #include "bench/carreira_de_bancada.h"
-#include "career/season/paralelo.h"
+#include "career/dia/paralelo.h"
 
 namespace {
 

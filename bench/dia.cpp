@@ -2,9 +2,9 @@
 // frames) simulated on 1, 2, 4 and 8 threads: wall time and matches per second.
 #include <benchmark/benchmark.h>
 
-#include "career/season/novo_jogo.h"
-#include "career/season/paralelo.h"
-#include "career/season/simulacao.h"
+#include "career/virada/novo_jogo.h"
+#include "career/dia/paralelo.h"
+#include "career/dia/simulacao.h"
 #include "career/world/mundo.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/carreira_de_bancada.h"
-#include "career/season/temporada.h"
+#include "career/virada/temporada.h"
 #include "career/world/mundo.h"
 
 namespace {

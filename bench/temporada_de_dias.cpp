@@ -5,12 +5,12 @@
 
 #include <chrono>
 
-#include "career/season/dia.h"
-#include "career/season/paralelo.h"
-#include "career/season/rodada.h"
-#include "career/season/simulacao.h"
+#include "career/dia/dia.h"
+#include "career/dia/paralelo.h"
+#include "career/virada/rodada_completa.h"
+#include "career/dia/simulacao.h"
 #include "career/world/mundo.h"
-#include "career/season/novo_jogo.h"
+#include "career/virada/novo_jogo.h"
 #include "tools/saude_do_mundo.h"
 
 namespace {

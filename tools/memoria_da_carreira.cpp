@@ -18,7 +18,7 @@
 #include "app/comandos.h"
 #include "career/national/copa_do_mundo.h"
 #include "career/save/save.h"
-#include "career/season/paralelo.h"
+#include "career/dia/paralelo.h"
 
 namespace {
 

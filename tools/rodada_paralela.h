@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "bench/lados.h"
-#include "career/season/paralelo.h"
+#include "career/dia/paralelo.h"
 #include "engine/partida.h"
 #include "career/core/sais.h"
 

@@ -12,8 +12,8 @@
 #include <variant>
 
 #include "career/save/save.h"
-#include "career/season/novo_jogo.h"
-#include "career/season/paralelo.h"
+#include "career/virada/novo_jogo.h"
+#include "career/dia/paralelo.h"
 #include "tools/saude_do_mundo.h"
 
 namespace {

@@ -15,9 +15,9 @@
 
 #include "career/national/copa_do_mundo.h"
 #include "career/save/save.h"
-#include "career/season/encerramento.h"
-#include "career/season/mundial_dias.h"
-#include "career/season/rodada.h"
+#include "career/virada/encerramento.h"
+#include "career/dia/mundial_dias.h"
+#include "career/virada/rodada_completa.h"
 
 namespace saude {
 

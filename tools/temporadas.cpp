@@ -12,8 +12,8 @@
 #include <string>
 #include <variant>
 
-#include "career/season/novo_jogo.h"
-#include "career/season/paralelo.h"
+#include "career/virada/novo_jogo.h"
+#include "career/dia/paralelo.h"
 #include "career/world/mundo.h"
 #include "tools/saude_do_mundo.h"
 

@@ -10,7 +10,10 @@ PODE = {
     "competitions": {"core", "world", "club"},
     "market": {"core", "world", "club", "competitions"},
     "national": {"core", "world", "club", "competitions"},
-    "season": {"core", "world", "club", "competitions", "market", "national"},
+    "tecnico": {"core", "world", "club", "competitions"},
+    "dia": {"core", "world", "club", "competitions", "market", "national", "tecnico"},
+    "virada": {"core", "world", "club", "competitions", "market", "national", "tecnico", "dia"},
+    "telas": {"core", "world", "club", "competitions", "market", "national", "tecnico", "dia", "virada", "save"},
     "save": {"core", "world", "club", "competitions"},
 }
 raiz = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")

@@ -1,11 +1,10 @@
 #include "career/competitions/pontos_da_temporada.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 #include "career/competitions/copa.h"
 #include "career/competitions/liga.h"
+#include "career/core/invariantes.h"
 #include "career/core/lib.h"
 #include "career/core/numeros.h"
 #include "career/world/continentais.h"
@@ -118,14 +117,6 @@ float peso_do_pais(const Pacote* pacote, const std::string& pais) {
 }
 
 }  // namespace
-
-uint64_t conferir_clube(const Career& career, uint64_t clube, const char* onde) {
-    if (clube >= career.clubes.size()) {
-        std::fprintf(stderr, "%s: clube %llu fora da lista\n", onde, static_cast<unsigned long long>(clube));
-        std::abort();
-    }
-    return clube;
-}
 
 std::vector<uint32_t> pontos_da_temporada(const Career& career, const Pacote* pacote) {
     std::vector<uint32_t> pontos(career.clubes.size(), 0);

@@ -9,10 +9,6 @@
 
 struct Career;
 
-// A club number of a table, tie or tournament lies inside the career's clubs; anything
-// else is a broken invariant and stops the program.
-uint64_t conferir_clube(const Career& career, uint64_t clube, const char* onde);
-
 // Each club's points of the season the career holds, indexed like Career.clubes.
 // Without a package, or for a country it does not list, the weight is 1.
 std::vector<uint32_t> pontos_da_temporada(const Career& career, const Pacote* pacote);

@@ -10,7 +10,7 @@
 
 #include "app/comandos.h"
 #include "app/ponte.h"
-#include "app/resumos.h"
+#include "career/telas/clube_resumo_json.h"
 #include "career/world/pacote.h"
 
 #include <limits>

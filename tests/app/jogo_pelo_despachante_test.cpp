@@ -9,7 +9,7 @@
 #include "app/nuvem.h"
 #include "career/competitions/calendario.h"
 #include "career/market/ia.h"
-#include "career/season/dia.h"
+#include "career/dia/dia.h"
 #include "tests/app/dia_sintetico.h"
 #include "tests/app/motorista.h"
 #include "tests/app/ranking_apoio.h"

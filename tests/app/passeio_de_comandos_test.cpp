@@ -9,9 +9,9 @@
 #include <variant>
 #include <vector>
 
-#include "career/season/rodada.h"
-#include "career/season/simulacao.h"
-#include "tests/season/resultado_sintetico.h"
+#include "career/virada/rodada_completa.h"
+#include "career/dia/simulacao.h"
+#include "tests/dia/resultado_sintetico.h"
 #include "tools/passeio_de_comandos.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "tests/app/dia_sintetico.h"
 #include "tests/app/motorista.h"
 #include "tests/app/ranking_apoio.h"
-#include "tests/season/carreira_de_jogo.h"
+#include "tests/virada/carreira_de_jogo.h"
 
 namespace {
 

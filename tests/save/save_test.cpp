@@ -25,7 +25,7 @@
 #include "career/club/patrocinio.h"
 #include "career/world/ficticio.h"
 #include "career/world/mundo.h"
-#include "career/season/novo_jogo.h"
+#include "career/virada/novo_jogo.h"
 #include "career/save/registros_carreira.h"
 #include "tests/save/carreira_de_save.h"
 

@@ -1,0 +1,26 @@
+#include "career/market/investimento.h"
+
+#include "career/club/financas.h"
+#include "career/club/obras.h"
+#include "career/core/dinheiro.h"
+#include "career/market/avaliacao.h"
+
+std::variant<Investimento, std::string> investir(Career& career, std::string_view codigo) {
+    if (career.demissao) return SEM_CLUBE;
+    if (career.partida_ao_vivo) return std::string("termine a partida antes de mexer no clube");
+    const std::optional<Obra> obra = obra_do_codigo(codigo);
+    if (!obra) return "obra desconhecida: " + std::string(codigo);
+    Clube& clube = career.clubes.at(career.clube);
+    if (saude_do_caixa(clube.caixa, folha_de(career.clubes, career.clube)) == Saude::grave)
+        return std::string("o clube está endividado demais para obras — equilibre o caixa primeiro");
+    const DescricaoDaObra& d = descricao_da_obra(*obra);
+    const std::optional<int64_t> custo = custo_da_obra(clube, *obra);
+    if (!custo)
+        return std::string(d.artigo) + " " + std::string(d.nome) + " já " + std::string(d.esta) + " no nível máximo";
+    if (clube.caixa < *custo) return "a obra custa " + reais(*custo) + " e o seu caixa é de " + reais(clube.caixa);
+    if (auto estouro = estouro_da_obra(clube, *obra)) return *estouro;
+    construir_obra(clube, *obra);
+    return Investimento{std::string(d.nome) + " agora no nível " +
+                        std::to_string(nivel_da_obra(clube.estrutura, *obra)) + " — " + reais(*custo) +
+                        " saíram do caixa."};
+}

@@ -1,0 +1,116 @@
+#include "career/virada/campeoes.h"
+
+#include <algorithm>
+
+#include "career/club/financas.h"
+#include "career/competitions/copa.h"
+#include "career/competitions/liga.h"
+#include "career/core/invariantes.h"
+#include "career/core/lib.h"
+#include "career/world/consultas.h"
+
+namespace {
+
+// Levels 1 to 4 when the package does not describe the division.
+constexpr RegrasDaDivisao DIVISOES_PADRAO[] = {
+    {0, 4, 45000000, 0},
+    {4, 4, 12000000, 0},
+    {4, 2, 4000000, 1500000},
+    {2, 0, 1500000, 500000},
+};
+
+// The first tie of the access play-off's last phase, when that phase has one.
+const JogoCopa* final_do_acesso(const Liga& liga) {
+    if (liga.mata_mata.empty() || liga.mata_mata.back().jogos.empty()) return nullptr;
+    return &liga.mata_mata.back().jogos.front();
+}
+
+}  // namespace
+
+RegrasDaDivisao regras_da_divisao(const Pacote* pacote, const std::string& pais, uint8_t nivel) {
+    if (pacote) {
+        for (const PaisPacote& p : pacote->paises) {
+            if (p.codigo != pais) continue;
+            for (const DivisaoPacote& d : p.divisoes)
+                if (d.nivel == nivel) return {d.sobem, d.caem, d.campeao, d.cota};
+            break;
+        }
+    }
+    if (nivel >= 1 && nivel <= 4) return DIVISOES_PADRAO[nivel - 1];
+    return {};
+}
+
+std::optional<std::string> ligas_prontas_para_o_fechamento(const Career& career, const Pacote* pacote) {
+    for (const Liga& liga : career.ligas) {
+        const RegrasDaDivisao regras = regras_da_divisao(pacote, liga.pais, liga.divisao);
+        const std::string divisao = nome_da_divisao(pacote, liga.pais, liga.divisao) + " de " + liga.pais;
+        if (!liga.mata_mata.empty() && regras.sobem != 2)
+            return "a " + divisao + " tem mata-mata do acesso, mas dela sobem " + std::to_string(regras.sobem) +
+                   " clubes, não os 2 finalistas";
+        if (liga.clubes.size() < regras.sobem + regras.caem)
+            return "a " + divisao + " tem " + std::to_string(liga.clubes.size()) + " clubes, mas dela sobem " +
+                   std::to_string(regras.sobem) + " e caem " + std::to_string(regras.caem);
+    }
+    return std::nullopt;
+}
+
+DesfechoDasLigas decidir_as_ligas(Career& career, const Pacote* pacote, std::vector<std::string>& mensagens) {
+    DesfechoDasLigas d;
+    const std::string temporada = std::to_string(career.temporada);
+    for (const Liga& liga : career.ligas) {
+        const auto tabela = calcular_classificacao(liga);
+        if (tabela.empty()) continue;
+        for (uint64_t p = 0; p < tabela.size(); ++p)
+            d.posicoes.emplace_back(conferir_clube(career, tabela[p].clube, "fechamento: tabela"), p + 1);
+        const std::string divisao = nome_da_divisao(pacote, liga.pais, liga.divisao);
+
+        // A division with an access play-off is won by the winner of its final.
+        uint64_t campeao = tabela.front().clube;
+        const JogoCopa* final = final_do_acesso(liga);
+        if (final && final->placar) {
+            if (const auto w = vencedor_do_jogo(*final)) campeao = conferir_clube(career, *w, "fechamento: final do acesso");
+        }
+        if (campeao == career.clube) d.seu_campeao = true;
+        Clube& c = career.clubes[campeao];
+        mensagens.push_back(divisao + " de " + temporada + ": " + c.nome);
+        c.titulos.push_back(divisao + " " + temporada);
+
+        const RegrasDaDivisao regras = regras_da_divisao(pacote, liga.pais, liga.divisao);
+        receber_premio(c, regras.campeao);
+        if (regras.cota > 0)
+            for (const LinhaDaClassificacao& l : tabela) receber_premio(career.clubes[l.clube], regras.cota);
+
+        // The play-off's two finalists go up whether or not the final was played.
+        const uint8_t acima = static_cast<uint8_t>(liga.divisao - 1);
+        if (final) {
+            d.sobem.emplace_back(conferir_clube(career, final->mandante, "fechamento: final do acesso"), acima);
+            d.sobem.emplace_back(conferir_clube(career, final->visitante, "fechamento: final do acesso"), acima);
+        } else {
+            for (uint64_t p = 0; p < std::min<uint64_t>(regras.sobem, tabela.size()); ++p)
+                d.sobem.emplace_back(tabela[p].clube, acima);
+        }
+        const uint8_t abaixo = static_cast<uint8_t>(liga.divisao + 1);
+        for (uint64_t k = 0; k < std::min<uint64_t>(regras.caem, tabela.size()); ++k)
+            d.caem.emplace_back(tabela[tabela.size() - 1 - k].clube, abaixo);
+    }
+    return d;
+}
+
+Movimentos aplicar_movimentos(Career& career, const DesfechoDasLigas& desfecho, const Pacote* pacote,
+                              std::vector<std::string>& mensagens) {
+    Movimentos m;
+    for (const auto& [clube, nivel] : desfecho.sobem) {
+        Clube& c = career.clubes[clube];
+        c.divisao = nivel;
+        mensagens.push_back(c.nome + " subiu para a " + nome_da_divisao(pacote, c.pais, nivel));
+        if (clube == career.clube) m.promovido = true;
+    }
+    for (const auto& [clube, nivel] : desfecho.caem) {
+        Clube& c = career.clubes[clube];
+        c.divisao = nivel;
+        mensagens.push_back(c.nome + " caiu para a " + nome_da_divisao(pacote, c.pais, nivel));
+        if (clube == career.clube) m.rebaixado = true;
+    }
+    for (const auto& [clube, posicao] : desfecho.posicoes) career.clubes[clube].posicao_anterior = posicao;
+    return m;
+}

@@ -1,0 +1,14 @@
+#include "career/virada/rodada_completa.h"
+
+#include "career/virada/encerramento.h"
+
+RodadaView processar_rodada(Career& career, const std::vector<PartidaPreparada>& jogos,
+                            const std::vector<sim::MatchResult>& resultados) {
+    return processar_rodada(career, jogos, resultados, encerrar_temporada);
+}
+
+std::variant<RodadaView, std::string> avancar(Career& career) { return avancar(career, encerrar_temporada); }
+
+std::variant<RodadaView, std::string> partida_encerrar(Career& career) {
+    return partida_encerrar(career, encerrar_temporada);
+}

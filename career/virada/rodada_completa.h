@@ -1,0 +1,20 @@
+#pragma once
+// The day as the commands play it: the day's processing (career/dia/rodada.h) with this
+// room's close of the season at the end of its rounds.
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "career/core/lib.h"
+#include "career/dia/partida_do_dia.h"
+#include "career/dia/rodada.h"
+#include "career/dia/rodada_view.h"
+#include "engine/sim.h"
+
+RodadaView processar_rodada(Career& career, const std::vector<PartidaPreparada>& jogos,
+                            const std::vector<sim::MatchResult>& resultados);
+
+// The whole advance: opens the day, simulates it and processes it; or the day's refusal.
+std::variant<RodadaView, std::string> avancar(Career& career);
+// Ends the watched match and processes the day; or the refusal.
+std::variant<RodadaView, std::string> partida_encerrar(Career& career);
