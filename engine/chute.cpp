@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "career/core/numeros.h"
+#include "engine/limita.h"
 #include "engine/modelos.h"
 #include "engine/partida.h"
 
 namespace sim {
 
 namespace {
-float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float GRAUS = 0.017453292f;
 constexpr float DOIS_PI = 6.2831855f;
 }  // namespace

@@ -12,13 +12,13 @@
 #include "career/core/numeros.h"
 #include "engine/clones.h"
 #include "engine/exponencial.h"
+#include "engine/limita.h"
 #include "engine/oito.h"
 #include "engine/partida.h"
 
 namespace sim {
 
 namespace {
-float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 // The same as limita when lo <= hi, as a min then a max: whole lanes at once.
 inline float entre(float v, float lo, float hi) {
     const float t = hi < v ? hi : v;

@@ -6,12 +6,12 @@
 #include <limits>
 
 #include "engine/clones.h"
+#include "engine/limita.h"
 #include "engine/partida.h"
 
 namespace sim {
 
 namespace {
-float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float DOIS_PI = 6.2831855f;
 
 // Who may try a challenge on the carrier at (cx, cy) now, a bit a lane of the 16 from the

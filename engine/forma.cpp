@@ -10,6 +10,7 @@
 #include "engine/busca_de_apoio.h"
 #include "engine/clones.h"
 #include "engine/exponencial.h"
+#include "engine/limita.h"
 #include "engine/oito.h"
 #include "engine/partida.h"
 
@@ -67,8 +68,6 @@ QV_CLONADA_PARA_AVX2 void menores_tempos(
         for (size_t l = 0; l < LOTE; ++l) saida[s][l] = m[l];
     }
 }
-
-float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // The bits set in each byte: the length of each byte's list of columns below.
 constexpr std::array<uint8_t, 256> BITS_NO_BYTE = [] {

@@ -6,14 +6,11 @@
 #include <cstring>
 
 #include "engine/clones.h"
+#include "engine/limita.h"
 #include "engine/oito.h"
 #include "engine/partida.h"
 
 namespace sim {
-
-namespace {
-float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-}  // namespace
 
 namespace {
 // The helpers below take and give 32-byte vectors through references, never by value:

@@ -7,13 +7,12 @@
 #include <cmath>
 
 #include "career/core/numeros.h"
+#include "engine/limita.h"
 
 namespace sim {
 
 namespace {
 constexpr std::array<uint16_t, 5> MINUTOS_DE_TROCA = {46, 58, 66, 74, 82};
-
-float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 float nota_do_papel(int papel, const A& a) {
     switch (papel) {
