@@ -9,6 +9,9 @@
 
 namespace sim {
 
+// The tuning values by their names (engine/sim.h).
+using enum Ajuste;
+
 namespace {
 constexpr float GRAUS = 0.017453292f;
 constexpr float DOIS_PI = 6.2831855f;
@@ -44,7 +47,7 @@ void Match::shoot(int i, float a, float b, float c) {
 
     const float p_bloqueio = chance_de_bloqueio(c, bloqueadores);
     if (rng.uniforme() < p_bloqueio) {
-        if (rng.uniforme() < params[35]) {
+        if (rng.uniforme() < params[EscanteioDoBloqueio]) {
             corner(s);
             return;
         }

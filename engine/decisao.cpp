@@ -18,6 +18,9 @@
 
 namespace sim {
 
+// The tuning values by their names (engine/sim.h).
+using enum Ajuste;
+
 namespace {
 // The same as limita when lo <= hi, as a min then a max: whole lanes at once.
 inline float entre(float v, float lo, float hi) {
@@ -52,27 +55,28 @@ inline float menor_de_16(const std::array<float, 16>& f) {
 // A position's value to the carrier's side: how far it has come towards the goal at G, and
 // how close it is to it. The exp is taken apart so that lanes share the rest.
 struct Valor {
-    float G, avanco, p13, p14;
+    float G, avanco, peso_perto, alcance_perto;
     float distancia(float px, float py) const {
         const float hx = px - G;
         return std::sqrt(hx * hx + py * py);
     }
     float avanco_de(float dg) const { return (1.0f - dg / 105.0f) * avanco; }
-    float expoente(float dg) const { return -dg / p14; }
+    float expoente(float dg) const { return -dg / alcance_perto; }
     float de(float px, float py) const {
         const float dg = distancia(px, py);
-        return avanco_de(dg) + std::exp(expoente(dg)) * p13;
+        return avanco_de(dg) + std::exp(expoente(dg)) * peso_perto;
     }
 };
 
 // The cost of losing the ball at a position, from its closeness to his own goal at -G.
 struct Custo {
-    float G, fator, p22, p23, p13, p14;
+    float G, fator, custo_base, custo_perto_do_gol, peso_perto, alcance_perto;
     float expoente(float px, float py) const {
         const float hx = px + G;
-        return -std::sqrt(hx * hx + py * py) / p14;
+        return -std::sqrt(hx * hx + py * py) / alcance_perto;
     }
-    float com(float perto) const { return fator * (p22 + p23 * p13 * perto); }  // perto = exp(expoente)
+    // perto = exp(expoente)
+    float com(float perto) const { return fator * (custo_base + custo_perto_do_gol * peso_perto * perto); }
     float de(float px, float py) const { return com(std::exp(expoente(px, py))); }
 };
 
@@ -94,11 +98,11 @@ struct Oponentes {
 
 // The opponents nearest the carrier at (cx, cy): the smallest squared distance weighed by
 // marking, and the smallest distance with the lanes at it (none when nobody is on the pitch).
-QV_CLONADA_PARA_AVX2 uint32_t mais_perto(const Oponentes& o, float cx, float cy, float p51, float& menor_e,
-                                         float& menor_d) {
+QV_CLONADA_PARA_AVX2 uint32_t mais_perto(const Oponentes& o, float cx, float cy, float peso_da_marcacao,
+                                         float& menor_e, float& menor_d) {
     alignas(32) std::array<float, 16> e, dist;
     for (size_t k = 0; k < 16; ++k) {
-        const float f = 1.0f + (o.marcacao[k] - 78.0f) / 100.0f * p51;
+        const float f = 1.0f + (o.marcacao[k] - 78.0f) / 100.0f * peso_da_marcacao;
         const float ff = f * f;
         const float f2 = ff < 0.25f ? 0.25f : ff;
         const float dx = o.x[k] - cx, dy = o.y[k] - cy;
@@ -136,7 +140,7 @@ struct Passes {
     alignas(32) std::array<float, 16> expo_chance;                     // of the first n
 };
 struct DadosDoPasse {
-    float cx, cy, alcance, p5, p50, p7, p8, p12;
+    float cx, cy, alcance, v_passe, atrito, v_min, v_max, escala_da_chance;
     float a_passe, a_pressao;  // the passer's and the pressure's terms of the chance
     // The bounds of where along the path an opponent meets it, as data rather than constants:
     // the compiler then keeps that clamp a min and a max and does not fold it into what follows.
@@ -172,7 +176,8 @@ QV_CLONADA_PARA_AVX2 void passes_a_pe(const float* __restrict x, const float* __
                                       const float* __restrict vy, const uint8_t* __restrict em_campo,
                                       uint32_t candidatos, const DadosDoPasse& d, const Oponentes& o,
                                       Passes& __restrict r) {
-    const float cx = d.cx, cy = d.cy, alcance_max = d.alcance, p5 = d.p5, p50 = d.p50, p7 = d.p7, p8 = d.p8;
+    const float cx = d.cx, cy = d.cy, alcance_max = d.alcance;
+    const float v_passe = d.v_passe, atrito = d.atrito, v_min = d.v_min, v_max = d.v_max;
     const Valor valor = d.valor;
     const Custo custo = d.custo;
     alignas(32) std::array<float, 16> dist, lx, ly, l2, L, v;
@@ -187,7 +192,7 @@ QV_CLONADA_PARA_AVX2 void passes_a_pe(const float* __restrict x, const float* __
         l2[k] = lx[k] * lx[k] + ly[k] * ly[k];
         const float raiz = std::sqrt(l2[k]);
         L[k] = 1.0f < raiz ? raiz : 1.0f;
-        v[k] = limita(p5 + p50 * L[k], p7, p8);
+        v[k] = limita(v_passe + atrito * L[k], v_min, v_max);
         const float dg = valor.distancia(Tx, Ty);
         r.avanco[k] = valor.avanco_de(dg);
         r.expo_valor[k] = valor.expoente(dg);
@@ -220,7 +225,7 @@ QV_CLONADA_PARA_AVX2 void passes_a_pe(const float* __restrict x, const float* __
     } else {
         folgas<16>(o, cx, cy, d.q_min, d.q_max, plx.data(), ply.data(), pl2.data(), pL.data(), pv.data(), m.data());
     }
-    for (size_t i = 0; i < 16; ++i) r.expo_chance[i] = -(m[i] + d.a_passe - d.a_pressao) / d.p12;
+    for (size_t i = 0; i < 16; ++i) r.expo_chance[i] = -(m[i] + d.a_passe - d.a_pressao) / d.escala_da_chance;
 }
 }  // namespace
 
@@ -255,15 +260,16 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
     // Pressure from the nearest opponent, weighted by his marking; the dribble goes away
     // from the nearest (the first of equals).
     float menor_e, menor_d;
-    const uint32_t mais_perto_bits = mais_perto(oponentes, cx, cy, params[51], menor_e, menor_d);
+    const uint32_t mais_perto_bits = mais_perto(oponentes, cx, cy, params[MarcacaoNaPressao], menor_e, menor_d);
     const bool ha_oponente = mais_perto_bits != 0;
     const float P = ha_oponente ? entre1(1.0f - std::sqrt(menor_e) / 6.0f, 0.0f, 1.0f) : 0.0f;
     const float cansaco = 1.0f - energy[ck];
     const float Uc = urgency(o);
-    const float avanco = std::max(0.0f, (Uc * params[57] + 1.0f) * params[15]);
-    const float p13 = params[13], p14 = params[14];
-    const Valor valor{G, avanco, p13, p14};
-    const Custo custo{G, 1.0f - params[56] * Uc, params[22], params[23], p13, p14};
+    const float avanco = std::max(0.0f, (Uc * params[UrgenciaNoAvanco] + 1.0f) * params[PesoDoAvanco]);
+    const float peso_perto = params[PesoPertoDoGol], alcance_perto = params[AlcancePertoDoGol];
+    const Valor valor{G, avanco, peso_perto, alcance_perto};
+    const Custo custo{G, 1.0f - params[UrgenciaNoCustoDaPerda] * Uc, params[CustoDaPerda],
+                      params[CustoDaPerdaPertoDoGol], peso_perto, alcance_perto};
     const float S2 = second_last(o, d) * d;  // in d × x terms
     {
         // Sixteen lanes from player 8 × s at once, side s's eleven from lane 3 × s.
@@ -288,11 +294,11 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
         const DadosDoPasse dados{cx,
                                  cy,
                                  goleiro ? 70.0f : 45.0f,
-                                 params[5],
-                                 params[50],
-                                 params[7],
-                                 params[8],
-                                 params[12],
+                                 params[VelocidadeDoPasse],
+                                 params[AtritoDaBola],
+                                 params[VelocidadeMinimaDoPasse],
+                                 params[VelocidadeMaximaDoPasse],
+                                 params[EscalaDaChanceDoPasse],
                                  0.35f * (pas[ck] - 70.0f) / 100.0f,
                                  0.3f * P,
                                  0.05f,
@@ -317,8 +323,8 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
             const size_t k = passes.lane[i];
             const int j = 8 * s + static_cast<int>(k);
             const float p = entre1(1.0f / (1.0f + e_chance[i]), 0.02f, 0.98f);
-            const float V = passes.avanco[k] + e_valor[k] * p13;
-            float nota = (params[11] + V - v_bola) * p - (1.0f - p) * custo.com(e_custo[k]);
+            const float V = passes.avanco[k] + e_valor[k] * peso_perto;
+            float nota = (params[BonusDoPasse] + V - v_bola) * p - (1.0f - p) * custo.com(e_custo[k]);
             if (op.impedido[static_cast<size_t>(j - 11 * s)]) nota = 0.02f * nota - 0.1f;
             lista[static_cast<size_t>(n++)] = {nota, Acao::Passe, j};
         }
@@ -346,14 +352,16 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
             const float lx = Rx - cx, ly = Ry - cy;
             const float L = std::max(3.0f, std::sqrt(lx * lx + ly * ly));
             if (L > 55.0f) continue;
-            const float v = limita(params[6] + params[50] * L, params[7], params[8]);
+            const float v = limita(params[VelocidadeDaEnfiada] + params[AtritoDaBola] * L, params[VelocidadeMinimaDoPasse],
+                                   params[VelocidadeMaximaDoPasse]);
             const float proprio = std::max(
                 L / v, alcance(Rx, Ry, x[jk], y[jk], vx[jk], vy[jk], rapidez(jk)));
             const float adversario = menor_alcance(oponentes, Rx, Ry);
             const float p = entre1(
                 1.0f / (1.0f + std::exp(-((adversario - proprio) + 0.4f * (pas[ck] - 70.0f) / 100.0f - 0.4f * P) / 0.45f)),
                 0.02f, 0.95f);
-            const float nota = (params[45] + valor.de(Rx, Ry) - v_bola) * p - (1.0f - p) * custo.de(Rx, Ry);
+            const float nota =
+                (params[BonusDaEnfiada] + valor.de(Rx, Ry) - v_bola) * p - (1.0f - p) * custo.de(Rx, Ry);
             lista[static_cast<size_t>(n++)] = {nota, Acao::Enfiada, j};
         }
     }
@@ -361,7 +369,7 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
     // Shot.
     const float gdx = G - bx;
     const float dgol = std::sqrt(gdx * gdx + by * by);
-    if (!goleiro && dgol < params[24]) {
+    if (!goleiro && dgol < params[DistanciaMaximaDoChute]) {
         const float Aang = entre1(1.0f - std::fabs(by) / (dgol + 4.0f), 0.2f, 1.0f);
         const float seg2 = std::max(gdx * gdx + by * by, 0.01f);
         int na_frente = 0;
@@ -376,12 +384,14 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
             const float ex = kx - q * gdx, ey = ky - q * (0.0f - by);
             if (std::sqrt(ex * ex + ey * ey) < 1.2f + 0.09f * dgol) ++na_frente;
         }
-        float xg = std::exp(-dgol / params[26]) * params[27] * std::pow(Aang, 1.2f) * (1.0f - 0.4f * P) *
-                   potencia_inteira(0.6f, na_frente);
-        if (s == 0) xg *= params[61];
+        float xg = std::exp(-dgol / params[AlcanceDoGolEsperado]) * params[GolEsperadoNaBoca] * std::pow(Aang, 1.2f) *
+                   (1.0f - 0.4f * P) * potencia_inteira(0.6f, na_frente);
+        if (s == 0) xg *= params[GolEsperadoEmCasa];
         xg = entre1(xg, 0.005f, 0.85f);
-        if (xg > params[25]) {
-            lista[static_cast<size_t>(n++)] = {xg * params[20] - std::exp(-dgol / p14) * p13 * params[21], Acao::Chutar, -1};
+        if (xg > params[GolEsperadoMinimo]) {
+            lista[static_cast<size_t>(n++)] = {
+                xg * params[NotaPorGolEsperado] - std::exp(-dgol / alcance_perto) * peso_perto * params[CustoDoChute],
+                Acao::Chutar, -1};
         }
     }
 
@@ -403,13 +413,16 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
     if (!goleiro) {
         const float def_k = prox >= 0 ? def[static_cast<size_t>(prox)] : 50.0f;
         const float p = entre1(1.0f / (1.0f + std::exp(-((dprox - 2.0f) / 5.0f + (dri[ck] - def_k) / 28.0f))), 0.05f, 0.97f);
-        const float nota = (valor.de(Tdx, Tdy) - valor.de(cx, cy) + params[19]) * p - custo.de(bx, by) * (1.0f - p);
+        const float nota =
+            (valor.de(Tdx, Tdy) - valor.de(cx, cy) + params[BonusDoDrible]) * p - custo.de(bx, by) * (1.0f - p);
         lista[static_cast<size_t>(n++)] = {nota, Acao::Driblar, -1};
     }
 
     if (!goleiro && d * cx < -17.5f) lista[static_cast<size_t>(n++)] = {0.3f * P + 0.1f, Acao::Afastar, -1};
 
-    lista[static_cast<size_t>(n++)] = {params[16] - params[17] * P - params[18] * (clock - carrier_since), Acao::Segurar, -1};
+    lista[static_cast<size_t>(n++)] = {
+        params[NotaDeSegurar] - params[SegurarPorPressao] * P - params[SegurarPorSegundo] * (clock - carrier_since),
+        Acao::Segurar, -1};
 
     op.n = n;
     op.P = P;
@@ -436,7 +449,9 @@ void Match::decide() {
         smax = std::max(smax, lista[static_cast<size_t>(i)].nota);
         smin = std::min(smin, lista[static_cast<size_t>(i)].nota);
     }
-    const float theta = (0.03f * P + params[4] * (1.0f - dec[ck] / 100.0f) + params[3]) * std::max(0.02f, smax - smin);
+    const float theta =
+        (0.03f * P + params[TemperaturaPorDecisaoFraca] * (1.0f - dec[ck] / 100.0f) + params[TemperaturaBase]) *
+        std::max(0.02f, smax - smin);
     alignas(32) std::array<float, 32> peso;  // the first n
     for (int i = 0; i < n; ++i) peso[static_cast<size_t>(i)] = std::max(-12.0f, (lista[static_cast<size_t>(i)].nota - smax) / theta);
     for (int i = n; i % 8 != 0; ++i) peso[static_cast<size_t>(i)] = 0.0f;
@@ -481,14 +496,17 @@ void Match::decide() {
             const float lx = Tx - cx, ly = Ty - cy;
             const float comprimento = std::sqrt(lx * lx + ly * ly);
             const float L = std::max(enfiada ? 3.0f : 1.0f, comprimento);
-            const float base = (params[10] * (1.0f - pas[ck] / 100.0f) + params[9]) * (1.0f + 0.4f * cansaco) *
-                               (1.0f + 0.5f * P);
+            const float base = (params[DesvioPorPasseFraco] * (1.0f - pas[ck] / 100.0f) + params[DesvioDoPasse]) *
+                               (1.0f + 0.4f * cansaco) * (1.0f + 0.5f * P);
             const float sigma = enfiada ? base + 2.0f : base + (L > 30.0f ? 1.5f : 0.0f);
             const float N1 = rng.normal();
             const float N2 = rng.normal();
             const float angulo = std::atan2(ly, lx) + N1 * sigma * GRAUS;
-            const float rapidez = enfiada ? limita(params[6] + params[50] * L, params[7], params[8]) * (1.0f + 0.06f * N2)
-                                          : limita(params[5] + params[50] * L, params[7], params[8]) * (1.0f + 0.08f * N2);
+            const float v_min = params[VelocidadeMinimaDoPasse], v_max = params[VelocidadeMaximaDoPasse];
+            const float rapidez = enfiada ? limita(params[VelocidadeDaEnfiada] + params[AtritoDaBola] * L, v_min, v_max) *
+                                                (1.0f + 0.06f * N2)
+                                          : limita(params[VelocidadeDoPasse] + params[AtritoDaBola] * L, v_min, v_max) *
+                                                (1.0f + 0.08f * N2);
             bvx = rapidez * std::cos(angulo);
             bvy = rapidez * std::sin(angulo);
             bvz = (!enfiada && L > 26.0f) ? 4.9f * L / rapidez : 0.0f;
@@ -535,7 +553,7 @@ void Match::decide() {
             break;
         }
     }
-    next_decision = clock + params[2];
+    next_decision = clock + params[IntervaloDeDecisao];
 }
 
 }  // namespace sim

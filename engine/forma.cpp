@@ -16,6 +16,9 @@
 
 namespace sim {
 
+// The tuning values by their names (engine/sim.h).
+using enum Ajuste;
+
 namespace {
 constexpr float INF = std::numeric_limits<float>::infinity();
 
@@ -290,9 +293,10 @@ void Match::team_shape() {
     }
 
     const Tactics& td = tactics[static_cast<size_t>(ds)];
-    const float D = limita(std::fabs(bx - G) - 12.0f + urgency(ps) * params[58] + (td.line - 0.5f) * params[44],
+    const float D = limita(std::fabs(bx - G) - 12.0f + urgency(ps) * params[UrgenciaNaLinha] +
+                               (td.line - 0.5f) * params[ProfundidadePelaLinha],
                            6.0f, 52.0f);
-    const float R = params[52] + params[53] * td.press;
+    const float R = params[RaioDePressao] + params[RaioPorPressao] * td.press;
     const float L2 = second_last(ds, dps);
 
     // Marking: attackers near the defended goal, nearest first, each takes the best free defender.
@@ -306,7 +310,7 @@ void Match::team_shape() {
         if (!on_pitch[k] || papel_de(i) == 0) continue;
         const float dx = x[k] - G;
         const float d = std::sqrt(dx * dx + y[k] * y[k]);
-        if (!(d < params[46])) continue;
+        if (!(d < params[DistanciaDeMarcacao])) continue;
         int p = n_lista++;
         while (p > 0 && dist_lista[static_cast<size_t>(p - 1)] > d) {
             lista[static_cast<size_t>(p)] = lista[static_cast<size_t>(p - 1)];
@@ -463,10 +467,11 @@ void Match::team_shape() {
 
 // The support search's scratch for one team-shape update of side s.
 Match::ApoioDaForma Match::apoio_para(int s) {
-    if (!(tabela_das_celulas.p13 == params[13] && tabela_das_celulas.p14 == params[14])) {
+    if (!(tabela_das_celulas.peso_perto == params[PesoPertoDoGol] &&
+          tabela_das_celulas.alcance_perto == params[AlcancePertoDoGol])) {
         // Each cell's two distance terms of a position's value, towards either goal.
-        tabela_das_celulas.p13 = params[13];
-        tabela_das_celulas.p14 = params[14];
+        tabela_das_celulas.peso_perto = params[PesoPertoDoGol];
+        tabela_das_celulas.alcance_perto = params[AlcancePertoDoGol];
         for (size_t lado = 0; lado < 2; ++lado) {
             const float gx = lado == 0 ? 52.5f : -52.5f;
             tabela_das_celulas.avanco[lado].fill(0.0f);
@@ -476,13 +481,14 @@ Match::ApoioDaForma Match::apoio_para(int s) {
                 const float hx = cx - gx;
                 const float dg = std::sqrt(hx * hx + cy * cy);
                 tabela_das_celulas.avanco[lado][k] = 1.0f - dg / 105.0f;
-                tabela_das_celulas.perto[lado][k] = std::exp(-dg / params[14]) * params[13];
+                tabela_das_celulas.perto[lado][k] =
+                    std::exp(-dg / params[AlcancePertoDoGol]) * params[PesoPertoDoGol];
             }
         }
     }
     ApoioDaForma a;
     a.lado = s;
-    a.avanco = std::max(0.0f, (urgency(1 - s) * params[57] + 1.0f) * params[15]);
+    a.avanco = std::max(0.0f, (urgency(1 - s) * params[UrgenciaNoAvanco] + 1.0f) * params[PesoDoAvanco]);
     for (size_t j = 0; j < 22; ++j) a.velocidade[j] = rapidez(j);
     std::memset(a.peso.data(), 0xff, sizeof a.peso);  // all bits set: a NaN, "not weighed yet"
     return a;

@@ -11,6 +11,9 @@
 
 namespace sim {
 
+// The tuning values by their names (engine/sim.h).
+using enum Ajuste;
+
 namespace {
 constexpr std::array<uint16_t, 5> MINUTOS_DE_TROCA = {46, 58, 66, 74, 82};
 
@@ -54,12 +57,12 @@ Match::Match(const MatchInput& input, const Params& p, bool gravar)
     record_frames = gravar;
     if (record_frames) frames.reserve(27010);
 
-    team_form[0] = rng.normal() * params[54];
-    team_form[1] = rng.normal() * params[54];
+    team_form[0] = rng.normal() * params[DesvioDaFormaDoTime];
+    team_form[1] = rng.normal() * params[DesvioDaFormaDoTime];
     for (int i = 0; i < 22; ++i) {
         const int s = side_of(i);
-        const float casa = s == 0 ? params[59] : 0.0f;
-        const float forma = rng.normal() * params[55] + team_form[static_cast<size_t>(s)] + casa;
+        const float casa = s == 0 ? params[VantagemDeCasa] : 0.0f;
+        const float forma = rng.normal() * params[DesvioDaFormaDoJogador] + team_form[static_cast<size_t>(s)] + casa;
         setup_player(i, folhas[s]->starters[static_cast<size_t>(i % 11)], forma, rng);
     }
 }
@@ -133,7 +136,7 @@ void Match::tick() {
         // Only the team shape reads who is nearest the ball.
         find_nearest();
         team_shape();
-        next_shape = clock + params[62];
+        next_shape = clock + params[IntervaloDaForma];
     }
     move_players();
     fly_ball();
@@ -243,7 +246,7 @@ void Match::automatic_substitutions() {
             if (!on_pitch[static_cast<size_t>(i)] || !outfield(i)) continue;
             if (sai < 0 || energy[static_cast<size_t>(i)] < energy[static_cast<size_t>(sai)]) sai = i;
         }
-        if (sai < 0 || energy[static_cast<size_t>(sai)] > params[47]) continue;
+        if (sai < 0 || energy[static_cast<size_t>(sai)] > params[EnergiaParaTrocar]) continue;
         const int papel = role(sai);
         int entra = -1;
         float melhor = 0.0f;
@@ -256,7 +259,7 @@ void Match::automatic_substitutions() {
             }
         }
         if (entra < 0) continue;
-        if (melhor >= nota_do_papel(papel, attrs[static_cast<size_t>(sai)]) - params[48]) {
+        if (melhor >= nota_do_papel(papel, attrs[static_cast<size_t>(sai)]) - params[FolgaDaTroca]) {
             substitute(t, sai % 11, entra);
         }
     }
@@ -271,8 +274,8 @@ std::optional<std::string> Match::substitute(int t, int s, int b) {
     const int i = s + 11 * t;
     const size_t k = static_cast<size_t>(i);
     if (!on_pitch[k]) return "esse jogador foi expulso — a vaga fica aberta";
-    const float casa = t == 0 ? params[59] : 0.0f;
-    const float forma = casa + team_form[ts] + rng_subs.normal() * params[55];
+    const float casa = t == 0 ? params[VantagemDeCasa] : 0.0f;
+    const float forma = casa + team_form[ts] + rng_subs.normal() * params[DesvioDaFormaDoJogador];
     setup_player(i, bench[ts][static_cast<size_t>(b)], forma, rng_subs);
     energy[k] = 1.0f;
     yellows[k] = 0;

@@ -90,10 +90,10 @@ struct Match {
     // cell let a window's row be read whole; those lanes are never used.
     static constexpr size_t CELULAS_E_FOLGA = 168;
     struct TabelaDasCelulas {
-        float p13 = std::numeric_limits<float>::quiet_NaN();
-        float p14 = std::numeric_limits<float>::quiet_NaN();
+        float peso_perto = std::numeric_limits<float>::quiet_NaN();
+        float alcance_perto = std::numeric_limits<float>::quiet_NaN();
         std::array<std::array<float, CELULAS_E_FOLGA>, 2> avanco;  // 1 - dg / 105
-        std::array<std::array<float, CELULAS_E_FOLGA>, 2> perto;   // exp(-dg / p14) × p13
+        std::array<std::array<float, CELULAS_E_FOLGA>, 2> perto;   // exp(-dg / alcance_perto) × peso_perto
     };
     TabelaDasCelulas tabela_das_celulas;
 
