@@ -238,7 +238,7 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
     const float d = dir_of(s);
     const float G = 52.5f * d;
     const float cx = x[ck], cy = y[ck];
-    const bool goleiro = role(c) == 0;
+    const bool goleiro = role(c) == Papel::Goleiro;
 
     Oponentes oponentes;
     for (size_t k = 11; k < 16; ++k) {
@@ -335,12 +335,12 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
     const float corrida = std::min(20.0f, 0.6f * espaco);
     if (espaco > 24.0f) {
         // The team-mates who may run onto one, a bit a slot, without a branch a player.
-        const auto& papeis = tactics[static_cast<size_t>(s)].roles;
+        const Tactics& t = tactics[static_cast<size_t>(s)];
         uint32_t corredores = 0;
         for (size_t k = 0; k < 11; ++k) {
             const size_t jk = static_cast<size_t>(11 * s) + k;
             const bool pode =
-                on_pitch[jk] & (papeis[k] != 0) & !(std::fabs(S2 * d - x[jk]) > 14.0f) & !op.impedido[k];
+                on_pitch[jk] & (t.papel(k) != Papel::Goleiro) & !(std::fabs(S2 * d - x[jk]) > 14.0f) & !op.impedido[k];
             corredores |= pode ? 1u << k : 0u;
         }
         corredores &= ~(1u << (c - 11 * s));
@@ -373,10 +373,10 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
         const float Aang = entre1(1.0f - std::fabs(by) / (dgol + 4.0f), 0.2f, 1.0f);
         const float seg2 = std::max(gdx * gdx + by * by, 0.01f);
         int na_frente = 0;
-        const auto& papeis = tactics[static_cast<size_t>(o)].roles;
+        const Tactics& t = tactics[static_cast<size_t>(o)];
         for (size_t k = 0; k < 11; ++k) {
             const size_t kk = static_cast<size_t>(11 * o) + k;
-            if (!on_pitch[kk] || papeis[k] == 0) continue;
+            if (!on_pitch[kk] || t.papel(k) == Papel::Goleiro) continue;
             if (!(d * (x[kk] - bx) > 0.5f)) continue;
             const float kx = x[kk] - bx, ky = y[kk] - by;
             if (!(std::sqrt(kx * kx + ky * ky) < dgol)) continue;

@@ -213,13 +213,13 @@ void Match::find_nearest() {
         d2[i] = dx * dx + dy * dy;
     }
     for (int s = 0; s < 2; ++s) {
-        const auto& papeis = tactics[static_cast<size_t>(s)].roles;
+        const Tactics& t = tactics[static_cast<size_t>(s)];
         int n1 = 11 * s, n2 = 11 * s;
         float d1 = INF, dd2 = INF;
         for (size_t slot = 0; slot < 11; ++slot) {
             const size_t k = static_cast<size_t>(11 * s) + slot;
             // Goalkeepers and players sent off never count as nearest.
-            const float d = (on_pitch[k] & (papeis[slot] != 0)) ? d2[k] : INF;
+            const float d = (on_pitch[k] & (t.papel(slot) != Papel::Goleiro)) ? d2[k] : INF;
             if (d < d1) {
                 n2 = n1;
                 dd2 = d1;
@@ -257,9 +257,9 @@ float Match::second_last(int defending, float d) const {
 void Match::team_shape() {
     ++shape_updates;
     // Each player's role, read once for the whole update.
-    std::array<uint8_t, 22> papel;
+    std::array<Papel, 22> papel;
     for (size_t s = 0; s < 2; ++s)
-        for (size_t slot = 0; slot < 11; ++slot) papel[11 * s + slot] = tactics[s].roles[slot];
+        for (size_t slot = 0; slot < 11; ++slot) papel[11 * s + slot] = tactics[s].papel(slot);
     auto papel_de = [&](int i) { return papel[static_cast<size_t>(i)]; };
     const int ps = ball_state == 0 ? side_of(carrier) : poss_side;
     const int ds = 1 - ps;
@@ -279,7 +279,7 @@ void Match::team_shape() {
         int n = 0;
         for (int slot = 0; slot < 11; ++slot) {
             const int i = 11 * s + slot;
-            if (!on_pitch[static_cast<size_t>(i)] || papel_de(i) == 0) continue;
+            if (!on_pitch[static_cast<size_t>(i)] || papel_de(i) == Papel::Goleiro) continue;
             soma += spot_x[static_cast<size_t>(i)];
             ++n;
         }
@@ -307,7 +307,7 @@ void Match::team_shape() {
     int n_lista = 0;
     for (int i = 11 * ps; i < 11 * ps + 11; ++i) {
         const size_t k = static_cast<size_t>(i);
-        if (!on_pitch[k] || papel_de(i) == 0) continue;
+        if (!on_pitch[k] || papel_de(i) == Papel::Goleiro) continue;
         const float dx = x[k] - G;
         const float d = std::sqrt(dx * dx + y[k] * y[k]);
         if (!(d < params[DistanciaDeMarcacao])) continue;
@@ -329,11 +329,11 @@ void Match::team_shape() {
         for (int j = 11 * ds; j < 11 * ds + 11; ++j) {
             const size_t k = static_cast<size_t>(j);
             // Without branches; a midfielder's distance times 1 is the distance itself.
-            const int pj = papel_de(j);
-            const bool livre = on_pitch[k] & (pj != 0) & (marca[k] < 0) & (j != perto_def[0]) & (j != perto_def[1]);
+            const Papel pj = papel_de(j);
+            const bool livre = on_pitch[k] & (pj != Papel::Goleiro) & (marca[k] < 0) & (j != perto_def[0]) & (j != perto_def[1]);
             const float dx = x[k] - x[static_cast<size_t>(m)];
             const float dy = y[k] - y[static_cast<size_t>(m)];
-            const float d = (dx * dx + dy * dy) * (pj == 1 ? 0.45f : (pj == 3 ? 3.0f : 1.0f));
+            const float d = (dx * dx + dy * dy) * (pj == Papel::Defensor ? 0.45f : (pj == Papel::Atacante ? 3.0f : 1.0f));
             const bool melhora = livre & ((melhor < 0) | (d < melhor_d));
             melhor = melhora ? j : melhor;
             melhor_d = melhora ? d : melhor_d;
@@ -373,7 +373,7 @@ void Match::team_shape() {
                 intensity[k] = 1.0f;
                 continue;
             }
-            if (papel_de(i) == 0) {
+            if (papel_de(i) == Papel::Goleiro) {
                 intensity[k] = 0.8f;
                 const float gx = -52.5f * dir_of(s);
                 const float dx = bx - gx;
@@ -405,7 +405,7 @@ void Match::team_shape() {
                     continue;
                 }
                 const bool perto_da_bola = dbola2 <= LIMITE_28M_AO_QUADRADO;
-                if (papel_de(i) != 1 && perto_da_bola) {
+                if (papel_de(i) != Papel::Defensor && perto_da_bola) {
                     // His target once every window's cells are weighed, below.
                     Apoiador& ap = apoiadores[n_apoiadores++];
                     ap.i = i;
@@ -427,7 +427,7 @@ void Match::team_shape() {
             }
             const int m = marca[k];
             if (m < 0) {
-                if (papel_de(i) == 1) {
+                if (papel_de(i) == Papel::Defensor) {
                     target_x[k] = limita(G - dps * (D + line_error[k]), -51.5f, 51.5f);
                     target_y[k] = F.y;
                     intensity[k] = 0.47f;

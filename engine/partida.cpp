@@ -17,11 +17,11 @@ using enum Ajuste;
 namespace {
 constexpr std::array<uint16_t, 5> MINUTOS_DE_TROCA = {46, 58, 66, 74, 82};
 
-float nota_do_papel(int papel, const A& a) {
+float nota_do_papel(Papel papel, const A& a) {
     switch (papel) {
-        case 0: return 0.4f * a.pos + 0.6f * a.ref_;
-        case 1: return 0.45f * a.def + 0.25f * a.pos + 0.15f * a.pac + 0.15f * a.fis;
-        case 2: return 0.35f * a.pas + 0.25f * a.vis + 0.2f * a.def + 0.2f * a.est;
+        case Papel::Goleiro: return 0.4f * a.pos + 0.6f * a.ref_;
+        case Papel::Defensor: return 0.45f * a.def + 0.25f * a.pos + 0.15f * a.pac + 0.15f * a.fis;
+        case Papel::Meia: return 0.35f * a.pas + 0.25f * a.vis + 0.2f * a.def + 0.2f * a.est;
         default: return 0.4f * a.fin + 0.25f * a.dri + 0.2f * a.pac + 0.15f * a.dec;
     }
 }
@@ -80,7 +80,7 @@ void Match::setup_player(int i, const A& a, float f, Gerador& g) {
     fis[k] = limita(a.fis + f, 20.0f, 99.0f);
     ref_[k] = limita(a.ref_ + f, 20.0f, 99.0f);
     est[k] = limita(a.est + f, 20.0f, 99.0f);
-    if (role(i) == 1) {
+    if (role(i) == Papel::Defensor) {
         line_error[k] = ((1.0f - limita(a.pos + f, 20.0f, 99.0f) / 100.0f) * 2.6f + 0.4f) * g.normal();
     } else {
         line_error[k] = 0.0f;
@@ -167,7 +167,7 @@ void Match::tick() {
 void Match::spread_sample() {
     for (int s = 0; s < 2; ++s) {
         const size_t s11 = static_cast<size_t>(11 * s);
-        const auto& papeis = tactics[static_cast<size_t>(s)].roles;
+        const Tactics& t = tactics[static_cast<size_t>(s)];
         // Without branches (who counts differs from side to side): the others add +0.0f (the
         // value's bits masked out), which leaves the sums alone, as they start at +0.0f and so
         // never hold -0.0f.
@@ -178,7 +178,7 @@ void Match::spread_sample() {
         float sx = 0.0f, sy = 0.0f;
         int n = 0;
         for (size_t slot = 0; slot < 11; ++slot) {
-            const bool vale = on_pitch[s11 + slot] & (papeis[slot] != 0);
+            const bool vale = on_pitch[s11 + slot] & (t.papel(slot) != Papel::Goleiro);
             conta[slot] = 0u - static_cast<uint32_t>(vale);
             sx += se_conta(slot, x[s11 + slot]);
             sy += se_conta(slot, y[s11 + slot]);
@@ -247,7 +247,7 @@ void Match::automatic_substitutions() {
             if (sai < 0 || energy[static_cast<size_t>(i)] < energy[static_cast<size_t>(sai)]) sai = i;
         }
         if (sai < 0 || energy[static_cast<size_t>(sai)] > params[EnergiaParaTrocar]) continue;
-        const int papel = role(sai);
+        const Papel papel = role(sai);
         int entra = -1;
         float melhor = 0.0f;
         for (int b = 0; b < bench_len[ts]; ++b) {

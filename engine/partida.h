@@ -210,8 +210,8 @@ struct Match {
         static_assert(sizeof(bool) == 1);
         return reinterpret_cast<const uint8_t*>(on_pitch.data());
     }
-    int role(int i) const { return tactics[static_cast<size_t>(i / 11)].roles[static_cast<size_t>(i % 11)]; }
-    bool outfield(int i) const { return role(i) != 0; }
+    Papel role(int i) const { return tactics[static_cast<size_t>(i / 11)].papel(static_cast<size_t>(i % 11)); }
+    bool outfield(int i) const { return role(i) != Papel::Goleiro; }
     uint16_t minute() const;
     float urgency(int s) const;  // positive when side s leads
     void credit_carry();

@@ -21,7 +21,9 @@ struct Tactics {
     uint8_t penalty_taker = 255;
     uint8_t free_kick_taker = 255;
     uint8_t corner_taker = 255;
-    std::array<uint8_t, 11> roles{};
+    std::array<uint8_t, 11> roles{};  // each slot's Papel, as the byte the career writes
+
+    Papel papel(size_t slot) const { return static_cast<Papel>(roles[slot]); }
 
     // The shape of a formation with middling sliders and no designated takers.
     static Tactics de_formacao(const Formation& f);
