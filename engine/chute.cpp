@@ -57,7 +57,7 @@ void Match::shoot(int i, float a, float b, float c) {
         bvy = v * std::sin(ang);
         bz = bvz = 0.0f;
         flight = 0;
-        ball_state = 2;
+        ball_state = EstadoDaBola::Solta;
         kicker = i;
         receiver = -1;
         kick_from_x = bx;
@@ -84,7 +84,7 @@ void Match::shoot(int i, float a, float b, float c) {
         shot_dist = dist;
         shot_aim = D;
     }
-    ball_state = 1;
+    ball_state = EstadoDaBola::EmVoo;
     receiver = -1;
     offside_pass = false;
     bz = 0.0f;
@@ -131,7 +131,7 @@ int Match::goal_line_check() {
                 bvy = v * std::sin(ang);
                 bvz = 0.0f;
                 flight = 0;
-                ball_state = 2;
+                ball_state = EstadoDaBola::Solta;
                 kicker = -1;
             } else {
                 corner(s);

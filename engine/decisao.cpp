@@ -512,7 +512,7 @@ void Match::decide() {
             bvz = (!enfiada && L > 26.0f) ? 4.9f * L / rapidez : 0.0f;
             bz = 0.0f;
             flight = 1;
-            ball_state = 1;
+            ball_state = EstadoDaBola::EmVoo;
             kicker = c;
             receiver = j;
             offside_pass = fora_de_jogo;
@@ -543,7 +543,7 @@ void Match::decide() {
             bvz = 4.9f * L / rapidez;
             bz = 0.0f;
             flight = 0;
-            ball_state = 1;
+            ball_state = EstadoDaBola::EmVoo;
             kicker = c;
             receiver = -1;
             offside_pass = false;

@@ -52,7 +52,7 @@ float chance_de_tentar(float taxa, float passo) {
 
 // The carrier's time on the ball goes to his side once: a second credit adds nothing.
 void Match::credit_carry() {
-    if (ball_state != 0) return;
+    if (ball_state != EstadoDaBola::Dominada) return;
     stats[static_cast<size_t>(side_of(carrier))].carry_time += clock - carrier_since;
     carrier_since = clock;
 }
@@ -137,7 +137,7 @@ void Match::challenges() {
             bvy = v * std::sin(ang);
             bz = bvz = 0.0f;
             flight = 0;
-            ball_state = 2;
+            ball_state = EstadoDaBola::Solta;
             kicker = -1;
             return;
         }
@@ -194,7 +194,7 @@ void Match::bola_parada(int a, float px, float py, int batedor, float pausa) {
     by = py;
     bz = bvx = bvy = bvz = 0.0f;
     flight = 0;
-    ball_state = 3;
+    ball_state = EstadoDaBola::Parada;
     kicker = -1;
     restart_side = a;
     poss_side = a;

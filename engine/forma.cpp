@@ -261,7 +261,7 @@ void Match::team_shape() {
     for (size_t s = 0; s < 2; ++s)
         for (size_t slot = 0; slot < 11; ++slot) papel[11 * s + slot] = tactics[s].papel(slot);
     auto papel_de = [&](int i) { return papel[static_cast<size_t>(i)]; };
-    const int ps = ball_state == 0 ? side_of(carrier) : poss_side;
+    const int ps = ball_state == EstadoDaBola::Dominada ? side_of(carrier) : poss_side;
     const int ds = 1 - ps;
     const float dps = dir_of(ps);
     const float G = 52.5f * dps;
@@ -367,7 +367,7 @@ void Match::team_shape() {
                 continue;
             }
             const bool entre_os_perto = i == perto[0] || i == perto[1];
-            if (ball_state == 3 && i == restart_taker) {
+            if (ball_state == EstadoDaBola::Parada && i == restart_taker) {
                 target_x[k] = bx;
                 target_y[k] = by;
                 intensity[k] = 1.0f;
@@ -383,13 +383,13 @@ void Match::team_shape() {
                 target_y[k] = limita(0.0f + passo * by / d, -4.0f, 4.0f);
                 continue;
             }
-            if (flight == 1 && ball_state == 1 && i == receiver) {
+            if (flight == 1 && ball_state == EstadoDaBola::EmVoo && i == receiver) {
                 target_x[k] = limita(bx + 0.5f * bvx, -52.5f, 52.5f);
                 target_y[k] = limita(by + 0.5f * bvy, -34.0f, 34.0f);
                 intensity[k] = 1.0f;
                 continue;
             }
-            if ((ball_state == 1 || ball_state == 2) && entre_os_perto) {
+            if ((ball_state == EstadoDaBola::EmVoo || ball_state == EstadoDaBola::Solta) && entre_os_perto) {
                 target_x[k] = limita(bx + 0.4f * bvx, -52.5f, 52.5f);
                 target_y[k] = limita(by + 0.4f * bvy, -34.0f, 34.0f);
                 intensity[k] = 1.0f;
@@ -400,7 +400,7 @@ void Match::team_shape() {
             const float dyb = y[k] - by;
             const float dbola2 = dxb * dxb + dyb * dyb;  // its root only where a distance is compared
             if (com_bola) {
-                if (ball_state == 0 && i == carrier) {
+                if (ball_state == EstadoDaBola::Dominada && i == carrier) {
                     intensity[k] = 0.95f;
                     continue;
                 }
@@ -418,7 +418,7 @@ void Match::team_shape() {
                 if (dps * x[k] > dps * L2 - 0.5f) intensity[k] = 1.0f;
                 continue;
             }
-            if (entre_os_perto && ball_state == 0 && std::sqrt(dbola2) < R) {
+            if (entre_os_perto && ball_state == EstadoDaBola::Dominada && std::sqrt(dbola2) < R) {
                 const size_t c = static_cast<size_t>(carrier);
                 target_x[k] = x[c] + 0.3f * vx[c];
                 target_y[k] = y[c] + 0.3f * vy[c];

@@ -222,14 +222,14 @@ QV_CLONADA_PARA_AVX2 uint32_t aproximacoes(const Match& m, float* __restrict t_o
 
 void Match::move_players() {
     // The carrier's lane while the ball is held, else -1; without a branch.
-    correr(*this, carrier | -static_cast<int>(ball_state != 0));
+    correr(*this, carrier | -static_cast<int>(ball_state != EstadoDaBola::Dominada));
 }
 
 void Match::fly_ball() {
     prev_bx = bx;
     prev_by = by;
     prev_bz = bz;
-    if (ball_state != 1 && ball_state != 2) return;
+    if (ball_state != EstadoDaBola::EmVoo && ball_state != EstadoDaBola::Solta) return;
     const float atrito = std::exp(-params[AtritoDaBola] * dt);
     bvx *= atrito;
     bvy *= atrito;
@@ -243,7 +243,7 @@ void Match::fly_ball() {
             bvz = 0.0f;
         }
     }
-    if (ball_state == 1 && std::sqrt(bvx * bvx + bvy * bvy) < 1.2f) ball_state = 2;
+    if (ball_state == EstadoDaBola::EmVoo && std::sqrt(bvx * bvx + bvy * bvy) < 1.2f) ball_state = EstadoDaBola::Solta;
 }
 
 void Match::place_held_ball() {
@@ -358,7 +358,7 @@ void Match::change_possession(int i) {
     }
     pending_challenge.reset();
     if (poss_side != t) won_at = clock;
-    ball_state = 0;
+    ball_state = EstadoDaBola::Dominada;
     flight = 0;
     carrier = i;
     carrier_since = clock;

@@ -141,23 +141,23 @@ void Match::tick() {
     move_players();
     fly_ball();
     switch (ball_state) {
-        case 0:
+        case EstadoDaBola::Dominada:
             place_held_ball();
             if (clock >= next_decision) decide();
-            if (ball_state == 0) challenges();
+            if (ball_state == EstadoDaBola::Dominada) challenges();
             break;
-        case 1:
-        case 2:
+        case EstadoDaBola::EmVoo:
+        case EstadoDaBola::Solta:
             if (free_ball()) return;
             break;
-        default: restart_countdown(); break;
+        case EstadoDaBola::Parada: restart_countdown(); break;
     }
-    const int ps = ball_state == 0 ? side_of(carrier) : poss_side;
+    const int ps = ball_state == EstadoDaBola::Dominada ? side_of(carrier) : poss_side;
     TeamStats& st = stats[static_cast<size_t>(ps)];
     st.possession += dt;
     st.territory += dir_of(ps) * bx * dt;
     if (minuto_pode_ter_passado(*this)) minute_boundary();  // the call itself skipped on most steps
-    state_time[ball_state] += dt;
+    state_time[static_cast<size_t>(ball_state)] += dt;
     if (clock >= next_spread) {
         next_spread = clock + 5.0f;
         spread_sample();
@@ -294,7 +294,7 @@ MatchResult Match::finish() && {
 }
 
 MatchResult Match::into_result() && {
-    if (ball_state == 0) stats[static_cast<size_t>(side_of(carrier))].carry_time += clock - carrier_since;
+    if (ball_state == EstadoDaBola::Dominada) stats[static_cast<size_t>(side_of(carrier))].carry_time += clock - carrier_since;
     while (minutes.size() < 90) {
         minutes.push_back(minute_stats());
         energy_log.push_back(energy_snapshot());

@@ -13,6 +13,14 @@
 
 namespace sim {
 
+// Where the ball is in play; its number is its place in MatchResult::state_time.
+enum class EstadoDaBola : uint8_t {
+    Dominada = 0,  // held by the carrier
+    EmVoo = 1,     // kicked, still fast
+    Solta = 2,     // loose, slow enough to be won
+    Parada = 3,    // dead, waiting for a restart
+};
+
 struct Match {
     struct Desafio {
         int challenger = 0;
@@ -80,7 +88,7 @@ struct Match {
     bool direct_free_kick = false;
     bool half_time_done = false;
     uint8_t flight = 0;      // 0 plain, 1 pass, 2 shot on target course
-    uint8_t ball_state = 3;  // 0 held, 1 in flight, 2 loose, 3 dead
+    EstadoDaBola ball_state = EstadoDaBola::Parada;
     std::vector<Frame> frames;
     uint64_t frames_sent = 0;
     bool started = false;
