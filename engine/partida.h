@@ -156,6 +156,35 @@ struct Match {
     void melhor_celula(const JanelaDeApoio& j, const ApoioDaForma& a, float fx, float fy, float& tx, float& ty) const;
     // The whole search for one attacker.
     void support_search(int i, float fx, float fy, float& tx, float& ty, ApoioDaForma& apoio);
+    // One team-shape update's values, shared by its stages.
+    struct Forma {
+        std::array<Papel, 22> papel;
+        int ps, ds;      // the side with the ball, the other
+        float dps, G;    // ps's direction and the goal it attacks
+        alignas(32) float spot_x[24], spot_y[24];  // every player's formation spot, shifted
+        float D, R, L2;  // the defending side's line depth and pressing radius, its second-last man's x
+        std::array<int, 22> marca;  // who each defender marks, else -1
+        // The supporting attackers whose targets wait for the weighing of their cells.
+        struct Apoiador {
+            int i;
+            Ponto F;
+            JanelaDeApoio janela;
+        };
+        Apoiador apoiadores[11];
+        size_t n_apoiadores = 0;
+        std::array<uint16_t, 10> pedidas{};
+        Papel papel_de(int i) const { return papel[static_cast<size_t>(i)]; }
+    };
+    // The team shape's stages, in the order it runs them.
+    void lados_da_forma(Forma& f) const;
+    void pontos_de_formacao(Forma& f) const;
+    void linha_e_pressao(Forma& f) const;
+    void marcacao(Forma& f) const;
+    void alvos_da_forma(Forma& f, ApoioDaForma& apoio);
+    bool alvo_pelo_lance(const Forma& f, int i, bool entre_os_perto);
+    void alvo_de_apoio(const Forma& f, size_t k, float tx, float ty);
+    void alvo_no_ataque(Forma& f, int i, Ponto F, float dbola2, ApoioDaForma& apoio);
+    void alvo_na_defesa(const Forma& f, int i, Ponto F, float dbola2, bool entre_os_perto);
     void move_players();
     void fly_ball();
     void place_held_ball();
