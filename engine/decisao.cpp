@@ -229,18 +229,60 @@ QV_CLONADA_PARA_AVX2 void passes_a_pe(const float* __restrict x, const float* __
 }
 }  // namespace
 
+// One decision's shared values: the carrier, where he stands, his opponents and what a
+// position is worth to his side.
+struct Match::Portador {
+    int c;
+    size_t ck;
+    int s, o;        // his side, the other
+    float d, G;      // his side's direction and the goal it attacks
+    float cx, cy;    // where he stands
+    bool goleiro;
+    Oponentes oponentes;
+    uint32_t mais_perto_bits;  // the nearest opponents, a bit a lane
+    float menor_d;             // the nearest one's distance
+    bool ha_oponente;
+    float peso_perto, alcance_perto;
+    Valor valor;
+    Custo custo;
+    float S2;      // the second-last defender, in d × x terms
+    float v_bola;  // the value of where the ball is
+};
+
+// The carrier's options, in stages that each add theirs to the list in this order.
 Match::OpcoesDoPortador Match::opcoes_do_portador() const {
     OpcoesDoPortador op;
-    const int c = carrier;
-    const size_t ck = static_cast<size_t>(c);
-    const int s = side_of(c);
-    const int o = 1 - s;
-    const float d = dir_of(s);
-    const float G = 52.5f * d;
-    const float cx = x[ck], cy = y[ck];
-    const bool goleiro = role(c) == Papel::Goleiro;
+    Portador portador;
+    oponentes_do_portador(portador);
+    situacao_do_portador(portador, op);
+    passes_do_portador(portador, op);
+    enfiadas_do_portador(portador, op);
+    chute_do_portador(portador, op);
+    drible_do_portador(portador, op);
+    // Clear it from near his own goal; or hold it.
+    auto& lista = op.lista;
+    int& n = op.n;
+    const float P = op.P, d = portador.d, cx = portador.cx;
+    if (!portador.goleiro && d * cx < -17.5f) lista[static_cast<size_t>(n++)] = {0.3f * P + 0.1f, Acao::Afastar, -1};
+    lista[static_cast<size_t>(n++)] = {
+        params[NotaDeSegurar] - params[SegurarPorPressao] * P - params[SegurarPorSegundo] * (clock - carrier_since),
+        Acao::Segurar, -1};
+    return op;
+}
 
-    Oponentes oponentes;
+// Who has the ball and the opponents he faces, a lane each.
+void Match::oponentes_do_portador(Portador& portador) const {
+    portador.c = carrier;
+    portador.ck = static_cast<size_t>(portador.c);
+    portador.s = side_of(portador.c);
+    portador.o = 1 - portador.s;
+    portador.d = dir_of(portador.s);
+    portador.G = 52.5f * portador.d;
+    portador.cx = x[portador.ck];
+    portador.cy = y[portador.ck];
+    portador.goleiro = role(portador.c) == Papel::Goleiro;
+    const int o = portador.o;
+    Oponentes& oponentes = portador.oponentes;
     for (size_t k = 11; k < 16; ++k) {
         oponentes.x[k] = oponentes.y[k] = oponentes.vx[k] = oponentes.vy[k] = oponentes.marcacao[k] = 0.0f;
         oponentes.rapidez[k] = 1.0f;
@@ -256,11 +298,19 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
         oponentes.marcacao[k] = attrs[kk].def;
         oponentes.ativo[k] = static_cast<float>(on_pitch[kk]);
     }
+}
 
+// His pressure and tiredness, what a position is worth and what losing the ball costs,
+// and which team-mates stand offside.
+void Match::situacao_do_portador(Portador& portador, OpcoesDoPortador& op) const {
+    const size_t ck = portador.ck;
+    const int s = portador.s, o = portador.o;
+    const float d = portador.d, G = portador.G, cx = portador.cx, cy = portador.cy;
     // Pressure from the nearest opponent, weighted by his marking; the dribble goes away
     // from the nearest (the first of equals).
     float menor_e, menor_d;
-    const uint32_t mais_perto_bits = mais_perto(oponentes, cx, cy, params[MarcacaoNaPressao], menor_e, menor_d);
+    const uint32_t mais_perto_bits =
+        mais_perto(portador.oponentes, cx, cy, params[MarcacaoNaPressao], menor_e, menor_d);
     const bool ha_oponente = mais_perto_bits != 0;
     const float P = ha_oponente ? entre1(1.0f - std::sqrt(menor_e) / 6.0f, 0.0f, 1.0f) : 0.0f;
     const float cansaco = 1.0f - energy[ck];
@@ -282,65 +332,90 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
         }
         std::copy_n(impedidos.begin() + 3 * s, 11, op.impedido.begin());
     }
-    const float v_bola = valor.de(bx, by);
+    portador.mais_perto_bits = mais_perto_bits;
+    portador.menor_d = menor_d;
+    portador.ha_oponente = ha_oponente;
+    portador.peso_perto = peso_perto;
+    portador.alcance_perto = alcance_perto;
+    portador.valor = valor;
+    portador.custo = custo;
+    portador.S2 = S2;
+    portador.v_bola = valor.de(bx, by);
+    op.P = P;
+    op.cansaco = cansaco;
+}
 
+// Passes to feet. Sixteen lanes from player 8 × s hold side s's eleven.
+void Match::passes_do_portador(const Portador& portador, OpcoesDoPortador& op) const {
+    const int c = portador.c, s = portador.s;
+    const size_t ck = portador.ck;
+    const float cx = portador.cx, cy = portador.cy, P = op.P;
+    const float v_bola = portador.v_bola, peso_perto = portador.peso_perto;
+    const Custo& custo = portador.custo;
     auto& lista = op.lista;
-    int n = 0;
-
-    // Passes to feet. Sixteen lanes from player 8 × s hold side s's eleven.
-    {
-        const size_t de = static_cast<size_t>(8 * s);
-        const uint32_t companheiros = (0x7FFu << (3 * s)) & ~(1u << (c - 8 * s));
-        const DadosDoPasse dados{cx,
-                                 cy,
-                                 goleiro ? 70.0f : 45.0f,
-                                 params[VelocidadeDoPasse],
-                                 params[AtritoDaBola],
-                                 params[VelocidadeMinimaDoPasse],
-                                 params[VelocidadeMaximaDoPasse],
-                                 params[EscalaDaChanceDoPasse],
-                                 0.35f * (pas[ck] - 70.0f) / 100.0f,
-                                 0.3f * P,
-                                 0.05f,
-                                 1.0f,
-                                 valor,
-                                 custo};
-        Passes passes;
-        passes_a_pe(x.data() + de, y.data() + de, vx.data() + de, vy.data() + de, em_campo() + de, companheiros,
-                    dados, oponentes, passes);
-        // The exps eight at a time, only for the halves that hold a pass.
-        alignas(32) std::array<float, 16> e_chance, e_valor, e_custo;
-        uint32_t metades = 0;
-        for (size_t i = 0; i < static_cast<size_t>(passes.n); ++i) metades |= 1u << (passes.lane[i] / 8);
-        for (size_t h = 0; h < 2; ++h) {
-            if (static_cast<size_t>(passes.n) > 8 * h) exp_de_oito(passes.expo_chance.data() + 8 * h, e_chance.data() + 8 * h);
-            if (metades >> h & 1u) {
-                exp_de_oito(passes.expo_valor.data() + 8 * h, e_valor.data() + 8 * h);
-                exp_de_oito(passes.expo_custo.data() + 8 * h, e_custo.data() + 8 * h);
-            }
-        }
-        for (size_t i = 0; i < static_cast<size_t>(passes.n); ++i) {
-            const size_t k = passes.lane[i];
-            const int j = 8 * s + static_cast<int>(k);
-            const float p = entre1(1.0f / (1.0f + e_chance[i]), 0.02f, 0.98f);
-            const float V = passes.avanco[k] + e_valor[k] * peso_perto;
-            float nota = (params[BonusDoPasse] + V - v_bola) * p - (1.0f - p) * custo.com(e_custo[k]);
-            if (op.impedido[static_cast<size_t>(j - 11 * s)]) nota = 0.02f * nota - 0.1f;
-            lista[static_cast<size_t>(n++)] = {nota, Acao::Passe, j};
+    int& n = op.n;
+    const size_t de = static_cast<size_t>(8 * s);
+    const uint32_t companheiros = (0x7FFu << (3 * s)) & ~(1u << (c - 8 * s));
+    const DadosDoPasse dados{cx,
+                             cy,
+                             portador.goleiro ? 70.0f : 45.0f,
+                             params[VelocidadeDoPasse],
+                             params[AtritoDaBola],
+                             params[VelocidadeMinimaDoPasse],
+                             params[VelocidadeMaximaDoPasse],
+                             params[EscalaDaChanceDoPasse],
+                             0.35f * (pas[ck] - 70.0f) / 100.0f,
+                             0.3f * P,
+                             0.05f,
+                             1.0f,
+                             portador.valor,
+                             custo};
+    Passes passes;
+    passes_a_pe(x.data() + de, y.data() + de, vx.data() + de, vy.data() + de, em_campo() + de, companheiros, dados,
+                portador.oponentes, passes);
+    // The exps eight at a time, only for the halves that hold a pass.
+    alignas(32) std::array<float, 16> e_chance, e_valor, e_custo;
+    uint32_t metades = 0;
+    for (size_t i = 0; i < static_cast<size_t>(passes.n); ++i) metades |= 1u << (passes.lane[i] / 8);
+    for (size_t h = 0; h < 2; ++h) {
+        if (static_cast<size_t>(passes.n) > 8 * h) exp_de_oito(passes.expo_chance.data() + 8 * h, e_chance.data() + 8 * h);
+        if (metades >> h & 1u) {
+            exp_de_oito(passes.expo_valor.data() + 8 * h, e_valor.data() + 8 * h);
+            exp_de_oito(passes.expo_custo.data() + 8 * h, e_custo.data() + 8 * h);
         }
     }
+    for (size_t i = 0; i < static_cast<size_t>(passes.n); ++i) {
+        const size_t k = passes.lane[i];
+        const int j = 8 * s + static_cast<int>(k);
+        const float p = entre1(1.0f / (1.0f + e_chance[i]), 0.02f, 0.98f);
+        const float V = passes.avanco[k] + e_valor[k] * peso_perto;
+        float nota = (params[BonusDoPasse] + V - v_bola) * p - (1.0f - p) * custo.com(e_custo[k]);
+        if (op.impedido[static_cast<size_t>(j - 11 * s)]) nota = 0.02f * nota - 0.1f;
+        lista[static_cast<size_t>(n++)] = {nota, Acao::Passe, j};
+    }
+}
 
-    // Through balls into the space behind the line.
+// Through balls into the space behind the line.
+void Match::enfiadas_do_portador(const Portador& portador, OpcoesDoPortador& op) const {
+    const int c = portador.c, s = portador.s;
+    const size_t ck = portador.ck;
+    const float d = portador.d, cx = portador.cx, cy = portador.cy, S2 = portador.S2;
+    const float P = op.P, v_bola = portador.v_bola;
+    const Valor& valor = portador.valor;
+    const Custo& custo = portador.custo;
+    auto& lista = op.lista;
+    int& n = op.n;
     const float espaco = 52.5f - S2;
     const float corrida = std::min(20.0f, 0.6f * espaco);
+    op.corrida = corrida;
     if (espaco > 24.0f) {
         // The team-mates who may run onto one, a bit a slot, without a branch a player.
         const Tactics& t = tactics[static_cast<size_t>(s)];
         uint32_t corredores = 0;
         for (size_t k = 0; k < 11; ++k) {
             const size_t jk = static_cast<size_t>(11 * s) + k;
-            const bool pode =
-                on_pitch[jk] & (t.papel(k) != Papel::Goleiro) & !(std::fabs(S2 * d - x[jk]) > 14.0f) & !op.impedido[k];
+            const bool pode = on_pitch[jk] & (t.papel(k) != Papel::Goleiro) &
+                              !(std::fabs(S2 * d - x[jk]) > 14.0f) & !op.impedido[k];
             corredores |= pode ? 1u << k : 0u;
         }
         corredores &= ~(1u << (c - 11 * s));
@@ -352,11 +427,11 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
             const float lx = Rx - cx, ly = Ry - cy;
             const float L = std::max(3.0f, std::sqrt(lx * lx + ly * ly));
             if (L > 55.0f) continue;
-            const float v = limita(params[VelocidadeDaEnfiada] + params[AtritoDaBola] * L, params[VelocidadeMinimaDoPasse],
-                                   params[VelocidadeMaximaDoPasse]);
+            const float v = limita(params[VelocidadeDaEnfiada] + params[AtritoDaBola] * L,
+                                   params[VelocidadeMinimaDoPasse], params[VelocidadeMaximaDoPasse]);
             const float proprio = std::max(
                 L / v, alcance(Rx, Ry, x[jk], y[jk], vx[jk], vy[jk], rapidez(jk)));
-            const float adversario = menor_alcance(oponentes, Rx, Ry);
+            const float adversario = menor_alcance(portador.oponentes, Rx, Ry);
             const float p = entre1(
                 1.0f / (1.0f + std::exp(-((adversario - proprio) + 0.4f * (pas[ck] - 70.0f) / 100.0f - 0.4f * P) / 0.45f)),
                 0.02f, 0.95f);
@@ -365,11 +440,18 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
             lista[static_cast<size_t>(n++)] = {nota, Acao::Enfiada, j};
         }
     }
+}
 
-    // Shot.
+// A shot, for an outfield player within range whose chance is worth one.
+void Match::chute_do_portador(const Portador& portador, OpcoesDoPortador& op) const {
+    const int s = portador.s, o = portador.o;
+    const float d = portador.d, G = portador.G, P = op.P;
+    const float peso_perto = portador.peso_perto, alcance_perto = portador.alcance_perto;
+    auto& lista = op.lista;
+    int& n = op.n;
     const float gdx = G - bx;
     const float dgol = std::sqrt(gdx * gdx + by * by);
-    if (!goleiro && dgol < params[DistanciaMaximaDoChute]) {
+    if (!portador.goleiro && dgol < params[DistanciaMaximaDoChute]) {
         const float Aang = entre1(1.0f - std::fabs(by) / (dgol + 4.0f), 0.2f, 1.0f);
         const float seg2 = std::max(gdx * gdx + by * by, 0.01f);
         int na_frente = 0;
@@ -394,11 +476,21 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
                 Acao::Chutar, -1};
         }
     }
+}
 
-    // Dribble away from the nearest opponent, towards goal.
+// Dribble away from the nearest opponent, towards goal; its target is kept for carrying it out.
+void Match::drible_do_portador(const Portador& portador, OpcoesDoPortador& op) const {
+    const size_t ck = portador.ck;
+    const int o = portador.o;
+    const float d = portador.d, cx = portador.cx, cy = portador.cy;
+    const bool ha_oponente = portador.ha_oponente;
+    const Valor& valor = portador.valor;
+    const Custo& custo = portador.custo;
+    auto& lista = op.lista;
+    int& n = op.n;
     float Dx = d, Dy = 0.0f;
-    const int prox = ha_oponente ? 11 * o + std::countr_zero(mais_perto_bits) : -1;
-    const float dprox = ha_oponente ? menor_d : MAIOR;
+    const int prox = ha_oponente ? 11 * o + std::countr_zero(portador.mais_perto_bits) : -1;
+    const float dprox = ha_oponente ? portador.menor_d : MAIOR;
     if (prox >= 0) {
         const size_t kk = static_cast<size_t>(prox);
         const float ax = cx - x[kk], ay = cy - y[kk];
@@ -410,27 +502,15 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
     }
     const float Tdx = entre1(cx + 6.0f * Dx, -51.5f, 51.5f);
     const float Tdy = entre1(cy + 6.0f * Dy, -33.0f, 33.0f);
-    if (!goleiro) {
+    if (!portador.goleiro) {
         const float def_k = prox >= 0 ? def[static_cast<size_t>(prox)] : 50.0f;
         const float p = entre1(1.0f / (1.0f + std::exp(-((dprox - 2.0f) / 5.0f + (dri[ck] - def_k) / 28.0f))), 0.05f, 0.97f);
         const float nota =
             (valor.de(Tdx, Tdy) - valor.de(cx, cy) + params[BonusDoDrible]) * p - custo.de(bx, by) * (1.0f - p);
         lista[static_cast<size_t>(n++)] = {nota, Acao::Driblar, -1};
     }
-
-    if (!goleiro && d * cx < -17.5f) lista[static_cast<size_t>(n++)] = {0.3f * P + 0.1f, Acao::Afastar, -1};
-
-    lista[static_cast<size_t>(n++)] = {
-        params[NotaDeSegurar] - params[SegurarPorPressao] * P - params[SegurarPorSegundo] * (clock - carrier_since),
-        Acao::Segurar, -1};
-
-    op.n = n;
-    op.P = P;
-    op.cansaco = cansaco;
-    op.corrida = corrida;
     op.Tdx = Tdx;
     op.Tdy = Tdy;
-    return op;
 }
 
 void Match::decide() {

@@ -209,6 +209,14 @@ struct Match {
         std::array<bool, 11> impedido{};  // per slot of his side: in an offside position
     };
     OpcoesDoPortador opcoes_do_portador() const;
+    // Its stages, in the order it runs them, sharing one decision's values (decisao.cpp).
+    struct Portador;
+    void oponentes_do_portador(Portador& portador) const;
+    void situacao_do_portador(Portador& portador, OpcoesDoPortador& op) const;
+    void passes_do_portador(const Portador& portador, OpcoesDoPortador& op) const;
+    void enfiadas_do_portador(const Portador& portador, OpcoesDoPortador& op) const;
+    void chute_do_portador(const Portador& portador, OpcoesDoPortador& op) const;
+    void drible_do_portador(const Portador& portador, OpcoesDoPortador& op) const;
     void decide();
     void shoot(int i, float a, float b, float c);
     int goal_line_check();  // 0 no outcome, 1 outcome, 2 goal (the step ends)
