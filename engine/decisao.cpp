@@ -513,17 +513,38 @@ void Match::drible_do_portador(const Portador& portador, OpcoesDoPortador& op) c
     op.Tdy = Tdy;
 }
 
+// The carrier draws one of his options and carries it out; his next decision comes later.
 void Match::decide() {
     ++decisions;
     const OpcoesDoPortador op = opcoes_do_portador();
+    const Opcao escolha = sorteia_opcao(op);
+    const size_t ck = static_cast<size_t>(carrier);
+    const float d = dir_of(side_of(carrier));
+    const float cx = x[ck], cy = y[ck];
+    switch (escolha.acao) {
+        case Acao::Segurar:
+            target_x[ck] = entre1(cx + 1.5f * d, -51.5f, 51.5f);
+            target_y[ck] = cy;
+            break;
+        case Acao::Driblar:
+            target_x[ck] = op.Tdx;
+            target_y[ck] = op.Tdy;
+            break;
+        case Acao::Passe:
+        case Acao::Enfiada: passa(op, escolha); break;
+        case Acao::Chutar: shoot(carrier, op.P, op.cansaco, 0.0f); break;
+        case Acao::Afastar: afasta(); break;
+    }
+    next_decision = clock + params[IntervaloDeDecisao];
+}
+
+// One option drawn with weights exp(score / temperature), the temperature higher the worse
+// the carrier decides and the more he is pressed; one uniform draw.
+Match::Opcao Match::sorteia_opcao(const OpcoesDoPortador& op) {
     const auto& lista = op.lista;
     const int n = op.n;
-    const float P = op.P, cansaco = op.cansaco, corrida = op.corrida;
-    const int c = carrier;
-    const size_t ck = static_cast<size_t>(c);
-    const int s = side_of(c);
-    const float d = dir_of(s);
-    const float cx = x[ck], cy = y[ck];
+    const float P = op.P;
+    const size_t ck = static_cast<size_t>(carrier);
     float smax = lista[0].nota, smin = lista[0].nota;
     for (int i = 1; i < n; ++i) {
         smax = std::max(smax, lista[static_cast<size_t>(i)].nota);
@@ -547,93 +568,94 @@ void Match::decide() {
             break;
         }
     }
-    switch (escolha.acao) {
-        case Acao::Segurar:
-            target_x[ck] = entre1(cx + 1.5f * d, -51.5f, 51.5f);
-            target_y[ck] = cy;
-            break;
-        case Acao::Driblar:
-            target_x[ck] = op.Tdx;
-            target_y[ck] = op.Tdy;
-            break;
-        case Acao::Passe:
-        case Acao::Enfiada: {
-            credit_carry();
-            const int j = escolha.alvo;
-            const size_t jk = static_cast<size_t>(j);
-            const bool enfiada = escolha.acao == Acao::Enfiada;
-            float Tx, Ty;
-            if (enfiada) {
-                Tx = entre1(x[jk] + corrida * d, -49.5f, 49.5f);
-                Ty = entre1(y[jk] + 0.5f * vy[jk], -31.0f, 31.0f);
-            } else {
-                const float dx = x[jk] - cx, dy = y[jk] - cy;
-                const float tau = entre1(std::sqrt(dx * dx + dy * dy) / 15.0f, 0.2f, 0.9f);
-                Tx = entre1(x[jk] + vx[jk] * tau, -51.5f, 51.5f);
-                Ty = entre1(y[jk] + vy[jk] * tau, -33.0f, 33.0f);
-            }
-            const bool fora_de_jogo = op.impedido[static_cast<size_t>(j % 11)];
-            const float lx = Tx - cx, ly = Ty - cy;
-            const float comprimento = std::sqrt(lx * lx + ly * ly);
-            const float L = std::max(enfiada ? 3.0f : 1.0f, comprimento);
-            const float base = (params[DesvioPorPasseFraco] * (1.0f - pas[ck] / 100.0f) + params[DesvioDoPasse]) *
-                               (1.0f + 0.4f * cansaco) * (1.0f + 0.5f * P);
-            const float sigma = enfiada ? base + 2.0f : base + (L > 30.0f ? 1.5f : 0.0f);
-            const float N1 = rng.normal();
-            const float N2 = rng.normal();
-            const float angulo = std::atan2(ly, lx) + N1 * sigma * GRAUS;
-            const float v_min = params[VelocidadeMinimaDoPasse], v_max = params[VelocidadeMaximaDoPasse];
-            const float rapidez = enfiada ? limita(params[VelocidadeDaEnfiada] + params[AtritoDaBola] * L, v_min, v_max) *
-                                                (1.0f + 0.06f * N2)
-                                          : limita(params[VelocidadeDoPasse] + params[AtritoDaBola] * L, v_min, v_max) *
-                                                (1.0f + 0.08f * N2);
-            bvx = rapidez * std::cos(angulo);
-            bvy = rapidez * std::sin(angulo);
-            bvz = (!enfiada && L > 26.0f) ? 4.9f * L / rapidez : 0.0f;
-            bz = 0.0f;
-            flight = 1;
-            ball_state = EstadoDaBola::EmVoo;
-            kicker = c;
-            receiver = j;
-            offside_pass = fora_de_jogo;
-            kick_from_x = bx;
-            kick_from_y = by;
-            poss_side = s;
-            TeamStats& st = stats[static_cast<size_t>(s)];
-            ++st.passes;
-            st.pass_progress += d * (Tx - cx);
-            target_x[jk] = Tx;
-            target_y[jk] = Ty;
-            intensity[jk] = 1.0f;
-            break;
-        }
-        case Acao::Chutar: shoot(c, P, cansaco, 0.0f); break;
-        case Acao::Afastar: {
-            credit_carry();
-            const float u1 = rng.uniforme();
-            const float u2 = rng.uniforme();
-            const float alvo_x = entre1(cx + d * (25.0f + 15.0f * u1), -50.5f, 50.5f);
-            const float alvo_y = 40.0f * u2 - 20.0f;
-            const float lx = alvo_x - cx, ly = alvo_y - cy;
-            const float L = std::max(5.0f, std::sqrt(lx * lx + ly * ly));
-            const float angulo = std::atan2(ly, lx) + rng.normal() * 8.0f * GRAUS;
-            const float rapidez = 20.0f + 6.0f * fis[ck] / 100.0f;
-            bvx = rapidez * std::cos(angulo);
-            bvy = rapidez * std::sin(angulo);
-            bvz = 4.9f * L / rapidez;
-            bz = 0.0f;
-            flight = 0;
-            ball_state = EstadoDaBola::EmVoo;
-            kicker = c;
-            receiver = -1;
-            offside_pass = false;
-            kick_from_x = bx;
-            kick_from_y = by;
-            poss_side = s;
-            break;
-        }
+    return escolha;
+}
+
+// A pass to feet or a through ball to `escolha.alvo`, with an error in its direction and speed.
+void Match::passa(const OpcoesDoPortador& op, const Opcao& escolha) {
+    const float P = op.P, cansaco = op.cansaco, corrida = op.corrida;
+    const int c = carrier;
+    const size_t ck = static_cast<size_t>(c);
+    const int s = side_of(c);
+    const float d = dir_of(s);
+    const float cx = x[ck], cy = y[ck];
+    credit_carry();
+    const int j = escolha.alvo;
+    const size_t jk = static_cast<size_t>(j);
+    const bool enfiada = escolha.acao == Acao::Enfiada;
+    float Tx, Ty;
+    if (enfiada) {
+        Tx = entre1(x[jk] + corrida * d, -49.5f, 49.5f);
+        Ty = entre1(y[jk] + 0.5f * vy[jk], -31.0f, 31.0f);
+    } else {
+        const float dx = x[jk] - cx, dy = y[jk] - cy;
+        const float tau = entre1(std::sqrt(dx * dx + dy * dy) / 15.0f, 0.2f, 0.9f);
+        Tx = entre1(x[jk] + vx[jk] * tau, -51.5f, 51.5f);
+        Ty = entre1(y[jk] + vy[jk] * tau, -33.0f, 33.0f);
     }
-    next_decision = clock + params[IntervaloDeDecisao];
+    const bool fora_de_jogo = op.impedido[static_cast<size_t>(j % 11)];
+    const float lx = Tx - cx, ly = Ty - cy;
+    const float comprimento = std::sqrt(lx * lx + ly * ly);
+    const float L = std::max(enfiada ? 3.0f : 1.0f, comprimento);
+    const float base = (params[DesvioPorPasseFraco] * (1.0f - pas[ck] / 100.0f) + params[DesvioDoPasse]) *
+                       (1.0f + 0.4f * cansaco) * (1.0f + 0.5f * P);
+    const float sigma = enfiada ? base + 2.0f : base + (L > 30.0f ? 1.5f : 0.0f);
+    const float N1 = rng.normal();
+    const float N2 = rng.normal();
+    const float angulo = std::atan2(ly, lx) + N1 * sigma * GRAUS;
+    const float v_min = params[VelocidadeMinimaDoPasse], v_max = params[VelocidadeMaximaDoPasse];
+    const float rapidez = enfiada ? limita(params[VelocidadeDaEnfiada] + params[AtritoDaBola] * L, v_min, v_max) *
+                                        (1.0f + 0.06f * N2)
+                                  : limita(params[VelocidadeDoPasse] + params[AtritoDaBola] * L, v_min, v_max) *
+                                        (1.0f + 0.08f * N2);
+    bvx = rapidez * std::cos(angulo);
+    bvy = rapidez * std::sin(angulo);
+    bvz = (!enfiada && L > 26.0f) ? 4.9f * L / rapidez : 0.0f;
+    bz = 0.0f;
+    flight = 1;
+    ball_state = EstadoDaBola::EmVoo;
+    kicker = c;
+    receiver = j;
+    offside_pass = fora_de_jogo;
+    kick_from_x = bx;
+    kick_from_y = by;
+    poss_side = s;
+    TeamStats& st = stats[static_cast<size_t>(s)];
+    ++st.passes;
+    st.pass_progress += d * (Tx - cx);
+    target_x[jk] = Tx;
+    target_y[jk] = Ty;
+    intensity[jk] = 1.0f;
+}
+
+// A clearance upfield, high and to nobody.
+void Match::afasta() {
+    const int c = carrier;
+    const size_t ck = static_cast<size_t>(c);
+    const int s = side_of(c);
+    const float d = dir_of(s);
+    const float cx = x[ck], cy = y[ck];
+    credit_carry();
+    const float u1 = rng.uniforme();
+    const float u2 = rng.uniforme();
+    const float alvo_x = entre1(cx + d * (25.0f + 15.0f * u1), -50.5f, 50.5f);
+    const float alvo_y = 40.0f * u2 - 20.0f;
+    const float lx = alvo_x - cx, ly = alvo_y - cy;
+    const float L = std::max(5.0f, std::sqrt(lx * lx + ly * ly));
+    const float angulo = std::atan2(ly, lx) + rng.normal() * 8.0f * GRAUS;
+    const float rapidez = 20.0f + 6.0f * fis[ck] / 100.0f;
+    bvx = rapidez * std::cos(angulo);
+    bvy = rapidez * std::sin(angulo);
+    bvz = 4.9f * L / rapidez;
+    bz = 0.0f;
+    flight = 0;
+    ball_state = EstadoDaBola::EmVoo;
+    kicker = c;
+    receiver = -1;
+    offside_pass = false;
+    kick_from_x = bx;
+    kick_from_y = by;
+    poss_side = s;
 }
 
 }  // namespace sim

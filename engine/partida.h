@@ -218,6 +218,10 @@ struct Match {
     void chute_do_portador(const Portador& portador, OpcoesDoPortador& op) const;
     void drible_do_portador(const Portador& portador, OpcoesDoPortador& op) const;
     void decide();
+    // Its parts: the draw among the options, then carrying out a pass or a clearance.
+    Opcao sorteia_opcao(const OpcoesDoPortador& op);
+    void passa(const OpcoesDoPortador& op, const Opcao& escolha);
+    void afasta();
     void shoot(int i, float a, float b, float c);
     int goal_line_check();  // 0 no outcome, 1 outcome, 2 goal (the step ends)
     void goal_for(int s);
