@@ -20,6 +20,7 @@ enum class EstadoDaBola : uint8_t {
     Solta = 2,     // loose, slow enough to be won
     Parada = 3,    // dead, waiting for a restart
 };
+static_assert(sizeof(EstadoDaBola) == 1, "the state stays one byte of Match");
 
 struct Match {
     struct Desafio {

@@ -141,6 +141,8 @@ struct Params {
     float& operator[](size_t i) { return v[i]; }
     float operator[](Ajuste a) const { return v[static_cast<size_t>(a)]; }
 };
+// Every place of the table has its name, and no name points past it.
+static_assert(static_cast<size_t>(Ajuste::NaoLido63) + 1 == std::tuple_size_v<decltype(Params::v)>);
 
 struct Goal {
     uint8_t team = 0;
