@@ -3,13 +3,16 @@
 #include <cmath>
 
 #include "career/core/numeros.h"
+#include "engine/limita.h"
 #include "engine/modelos.h"
 #include "engine/partida.h"
 
 namespace sim {
 
+// The tuning values by their names (engine/sim.h).
+using enum Ajuste;
+
 namespace {
-float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float GRAUS = 0.017453292f;
 constexpr float DOIS_PI = 6.2831855f;
 }  // namespace
@@ -44,7 +47,7 @@ void Match::shoot(int i, float a, float b, float c) {
 
     const float p_bloqueio = chance_de_bloqueio(c, bloqueadores);
     if (rng.uniforme() < p_bloqueio) {
-        if (rng.uniforme() < params[35]) {
+        if (rng.uniforme() < params[EscanteioDoBloqueio]) {
             corner(s);
             return;
         }
@@ -54,7 +57,7 @@ void Match::shoot(int i, float a, float b, float c) {
         bvy = v * std::sin(ang);
         bz = bvz = 0.0f;
         flight = 0;
-        ball_state = 2;
+        ball_state = EstadoDaBola::Solta;
         kicker = i;
         receiver = -1;
         kick_from_x = bx;
@@ -81,7 +84,7 @@ void Match::shoot(int i, float a, float b, float c) {
         shot_dist = dist;
         shot_aim = D;
     }
-    ball_state = 1;
+    ball_state = EstadoDaBola::EmVoo;
     receiver = -1;
     offside_pass = false;
     bz = 0.0f;
@@ -128,7 +131,7 @@ int Match::goal_line_check() {
                 bvy = v * std::sin(ang);
                 bvz = 0.0f;
                 flight = 0;
-                ball_state = 2;
+                ball_state = EstadoDaBola::Solta;
                 kicker = -1;
             } else {
                 corner(s);

@@ -12,13 +12,16 @@
 #include "career/core/numeros.h"
 #include "engine/clones.h"
 #include "engine/exponencial.h"
+#include "engine/limita.h"
 #include "engine/oito.h"
 #include "engine/partida.h"
 
 namespace sim {
 
+// The tuning values by their names (engine/sim.h).
+using enum Ajuste;
+
 namespace {
-float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 // The same as limita when lo <= hi, as a min then a max: whole lanes at once.
 inline float entre(float v, float lo, float hi) {
     const float t = hi < v ? hi : v;
@@ -52,27 +55,28 @@ inline float menor_de_16(const std::array<float, 16>& f) {
 // A position's value to the carrier's side: how far it has come towards the goal at G, and
 // how close it is to it. The exp is taken apart so that lanes share the rest.
 struct Valor {
-    float G, avanco, p13, p14;
+    float G, avanco, peso_perto, alcance_perto;
     float distancia(float px, float py) const {
         const float hx = px - G;
         return std::sqrt(hx * hx + py * py);
     }
     float avanco_de(float dg) const { return (1.0f - dg / 105.0f) * avanco; }
-    float expoente(float dg) const { return -dg / p14; }
+    float expoente(float dg) const { return -dg / alcance_perto; }
     float de(float px, float py) const {
         const float dg = distancia(px, py);
-        return avanco_de(dg) + std::exp(expoente(dg)) * p13;
+        return avanco_de(dg) + std::exp(expoente(dg)) * peso_perto;
     }
 };
 
 // The cost of losing the ball at a position, from its closeness to his own goal at -G.
 struct Custo {
-    float G, fator, p22, p23, p13, p14;
+    float G, fator, custo_base, custo_perto_do_gol, peso_perto, alcance_perto;
     float expoente(float px, float py) const {
         const float hx = px + G;
-        return -std::sqrt(hx * hx + py * py) / p14;
+        return -std::sqrt(hx * hx + py * py) / alcance_perto;
     }
-    float com(float perto) const { return fator * (p22 + p23 * p13 * perto); }  // perto = exp(expoente)
+    // perto = exp(expoente)
+    float com(float perto) const { return fator * (custo_base + custo_perto_do_gol * peso_perto * perto); }
     float de(float px, float py) const { return com(std::exp(expoente(px, py))); }
 };
 
@@ -94,11 +98,11 @@ struct Oponentes {
 
 // The opponents nearest the carrier at (cx, cy): the smallest squared distance weighed by
 // marking, and the smallest distance with the lanes at it (none when nobody is on the pitch).
-QV_CLONADA_PARA_AVX2 uint32_t mais_perto(const Oponentes& o, float cx, float cy, float p51, float& menor_e,
-                                         float& menor_d) {
+QV_CLONADA_PARA_AVX2 uint32_t mais_perto(const Oponentes& o, float cx, float cy, float peso_da_marcacao,
+                                         float& menor_e, float& menor_d) {
     alignas(32) std::array<float, 16> e, dist;
     for (size_t k = 0; k < 16; ++k) {
-        const float f = 1.0f + (o.marcacao[k] - 78.0f) / 100.0f * p51;
+        const float f = 1.0f + (o.marcacao[k] - 78.0f) / 100.0f * peso_da_marcacao;
         const float ff = f * f;
         const float f2 = ff < 0.25f ? 0.25f : ff;
         const float dx = o.x[k] - cx, dy = o.y[k] - cy;
@@ -136,7 +140,7 @@ struct Passes {
     alignas(32) std::array<float, 16> expo_chance;                     // of the first n
 };
 struct DadosDoPasse {
-    float cx, cy, alcance, p5, p50, p7, p8, p12;
+    float cx, cy, alcance, v_passe, atrito, v_min, v_max, escala_da_chance;
     float a_passe, a_pressao;  // the passer's and the pressure's terms of the chance
     // The bounds of where along the path an opponent meets it, as data rather than constants:
     // the compiler then keeps that clamp a min and a max and does not fold it into what follows.
@@ -172,7 +176,8 @@ QV_CLONADA_PARA_AVX2 void passes_a_pe(const float* __restrict x, const float* __
                                       const float* __restrict vy, const uint8_t* __restrict em_campo,
                                       uint32_t candidatos, const DadosDoPasse& d, const Oponentes& o,
                                       Passes& __restrict r) {
-    const float cx = d.cx, cy = d.cy, alcance_max = d.alcance, p5 = d.p5, p50 = d.p50, p7 = d.p7, p8 = d.p8;
+    const float cx = d.cx, cy = d.cy, alcance_max = d.alcance;
+    const float v_passe = d.v_passe, atrito = d.atrito, v_min = d.v_min, v_max = d.v_max;
     const Valor valor = d.valor;
     const Custo custo = d.custo;
     alignas(32) std::array<float, 16> dist, lx, ly, l2, L, v;
@@ -187,7 +192,7 @@ QV_CLONADA_PARA_AVX2 void passes_a_pe(const float* __restrict x, const float* __
         l2[k] = lx[k] * lx[k] + ly[k] * ly[k];
         const float raiz = std::sqrt(l2[k]);
         L[k] = 1.0f < raiz ? raiz : 1.0f;
-        v[k] = limita(p5 + p50 * L[k], p7, p8);
+        v[k] = limita(v_passe + atrito * L[k], v_min, v_max);
         const float dg = valor.distancia(Tx, Ty);
         r.avanco[k] = valor.avanco_de(dg);
         r.expo_valor[k] = valor.expoente(dg);
@@ -220,22 +225,64 @@ QV_CLONADA_PARA_AVX2 void passes_a_pe(const float* __restrict x, const float* __
     } else {
         folgas<16>(o, cx, cy, d.q_min, d.q_max, plx.data(), ply.data(), pl2.data(), pL.data(), pv.data(), m.data());
     }
-    for (size_t i = 0; i < 16; ++i) r.expo_chance[i] = -(m[i] + d.a_passe - d.a_pressao) / d.p12;
+    for (size_t i = 0; i < 16; ++i) r.expo_chance[i] = -(m[i] + d.a_passe - d.a_pressao) / d.escala_da_chance;
 }
 }  // namespace
 
+// One decision's shared values: the carrier, where he stands, his opponents and what a
+// position is worth to his side.
+struct Match::Portador {
+    int c;
+    size_t ck;
+    int s, o;        // his side, the other
+    float d, G;      // his side's direction and the goal it attacks
+    float cx, cy;    // where he stands
+    bool goleiro;
+    Oponentes oponentes;
+    uint32_t mais_perto_bits;  // the nearest opponents, a bit a lane
+    float menor_d;             // the nearest one's distance
+    bool ha_oponente;
+    float peso_perto, alcance_perto;
+    Valor valor;
+    Custo custo;
+    float S2;      // the second-last defender, in d × x terms
+    float v_bola;  // the value of where the ball is
+};
+
+// The carrier's options, in stages that each add theirs to the list in this order.
 Match::OpcoesDoPortador Match::opcoes_do_portador() const {
     OpcoesDoPortador op;
-    const int c = carrier;
-    const size_t ck = static_cast<size_t>(c);
-    const int s = side_of(c);
-    const int o = 1 - s;
-    const float d = dir_of(s);
-    const float G = 52.5f * d;
-    const float cx = x[ck], cy = y[ck];
-    const bool goleiro = role(c) == 0;
+    Portador portador;
+    oponentes_do_portador(portador);
+    situacao_do_portador(portador, op);
+    passes_do_portador(portador, op);
+    enfiadas_do_portador(portador, op);
+    chute_do_portador(portador, op);
+    drible_do_portador(portador, op);
+    // Clear it from near his own goal; or hold it.
+    auto& lista = op.lista;
+    int& n = op.n;
+    const float P = op.P, d = portador.d, cx = portador.cx;
+    if (!portador.goleiro && d * cx < -17.5f) lista[static_cast<size_t>(n++)] = {0.3f * P + 0.1f, Acao::Afastar, -1};
+    lista[static_cast<size_t>(n++)] = {
+        params[NotaDeSegurar] - params[SegurarPorPressao] * P - params[SegurarPorSegundo] * (clock - carrier_since),
+        Acao::Segurar, -1};
+    return op;
+}
 
-    Oponentes oponentes;
+// Who has the ball and the opponents he faces, a lane each.
+void Match::oponentes_do_portador(Portador& portador) const {
+    portador.c = carrier;
+    portador.ck = static_cast<size_t>(portador.c);
+    portador.s = side_of(portador.c);
+    portador.o = 1 - portador.s;
+    portador.d = dir_of(portador.s);
+    portador.G = 52.5f * portador.d;
+    portador.cx = x[portador.ck];
+    portador.cy = y[portador.ck];
+    portador.goleiro = role(portador.c) == Papel::Goleiro;
+    const int o = portador.o;
+    Oponentes& oponentes = portador.oponentes;
     for (size_t k = 11; k < 16; ++k) {
         oponentes.x[k] = oponentes.y[k] = oponentes.vx[k] = oponentes.vy[k] = oponentes.marcacao[k] = 0.0f;
         oponentes.rapidez[k] = 1.0f;
@@ -251,19 +298,28 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
         oponentes.marcacao[k] = attrs[kk].def;
         oponentes.ativo[k] = static_cast<float>(on_pitch[kk]);
     }
+}
 
+// His pressure and tiredness, what a position is worth and what losing the ball costs,
+// and which team-mates stand offside.
+void Match::situacao_do_portador(Portador& portador, OpcoesDoPortador& op) const {
+    const size_t ck = portador.ck;
+    const int s = portador.s, o = portador.o;
+    const float d = portador.d, G = portador.G, cx = portador.cx, cy = portador.cy;
     // Pressure from the nearest opponent, weighted by his marking; the dribble goes away
     // from the nearest (the first of equals).
     float menor_e, menor_d;
-    const uint32_t mais_perto_bits = mais_perto(oponentes, cx, cy, params[51], menor_e, menor_d);
+    const uint32_t mais_perto_bits =
+        mais_perto(portador.oponentes, cx, cy, params[MarcacaoNaPressao], menor_e, menor_d);
     const bool ha_oponente = mais_perto_bits != 0;
     const float P = ha_oponente ? entre1(1.0f - std::sqrt(menor_e) / 6.0f, 0.0f, 1.0f) : 0.0f;
     const float cansaco = 1.0f - energy[ck];
     const float Uc = urgency(o);
-    const float avanco = std::max(0.0f, (Uc * params[57] + 1.0f) * params[15]);
-    const float p13 = params[13], p14 = params[14];
-    const Valor valor{G, avanco, p13, p14};
-    const Custo custo{G, 1.0f - params[56] * Uc, params[22], params[23], p13, p14};
+    const float avanco = std::max(0.0f, (Uc * params[UrgenciaNoAvanco] + 1.0f) * params[PesoDoAvanco]);
+    const float peso_perto = params[PesoPertoDoGol], alcance_perto = params[AlcancePertoDoGol];
+    const Valor valor{G, avanco, peso_perto, alcance_perto};
+    const Custo custo{G, 1.0f - params[UrgenciaNoCustoDaPerda] * Uc, params[CustoDaPerda],
+                      params[CustoDaPerdaPertoDoGol], peso_perto, alcance_perto};
     const float S2 = second_last(o, d) * d;  // in d × x terms
     {
         // Sixteen lanes from player 8 × s at once, side s's eleven from lane 3 × s.
@@ -276,65 +332,90 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
         }
         std::copy_n(impedidos.begin() + 3 * s, 11, op.impedido.begin());
     }
-    const float v_bola = valor.de(bx, by);
+    portador.mais_perto_bits = mais_perto_bits;
+    portador.menor_d = menor_d;
+    portador.ha_oponente = ha_oponente;
+    portador.peso_perto = peso_perto;
+    portador.alcance_perto = alcance_perto;
+    portador.valor = valor;
+    portador.custo = custo;
+    portador.S2 = S2;
+    portador.v_bola = valor.de(bx, by);
+    op.P = P;
+    op.cansaco = cansaco;
+}
 
+// Passes to feet. Sixteen lanes from player 8 × s hold side s's eleven.
+void Match::passes_do_portador(const Portador& portador, OpcoesDoPortador& op) const {
+    const int c = portador.c, s = portador.s;
+    const size_t ck = portador.ck;
+    const float cx = portador.cx, cy = portador.cy, P = op.P;
+    const float v_bola = portador.v_bola, peso_perto = portador.peso_perto;
+    const Custo& custo = portador.custo;
     auto& lista = op.lista;
-    int n = 0;
-
-    // Passes to feet. Sixteen lanes from player 8 × s hold side s's eleven.
-    {
-        const size_t de = static_cast<size_t>(8 * s);
-        const uint32_t companheiros = (0x7FFu << (3 * s)) & ~(1u << (c - 8 * s));
-        const DadosDoPasse dados{cx,
-                                 cy,
-                                 goleiro ? 70.0f : 45.0f,
-                                 params[5],
-                                 params[50],
-                                 params[7],
-                                 params[8],
-                                 params[12],
-                                 0.35f * (pas[ck] - 70.0f) / 100.0f,
-                                 0.3f * P,
-                                 0.05f,
-                                 1.0f,
-                                 valor,
-                                 custo};
-        Passes passes;
-        passes_a_pe(x.data() + de, y.data() + de, vx.data() + de, vy.data() + de, em_campo() + de, companheiros,
-                    dados, oponentes, passes);
-        // The exps eight at a time, only for the halves that hold a pass.
-        alignas(32) std::array<float, 16> e_chance, e_valor, e_custo;
-        uint32_t metades = 0;
-        for (size_t i = 0; i < static_cast<size_t>(passes.n); ++i) metades |= 1u << (passes.lane[i] / 8);
-        for (size_t h = 0; h < 2; ++h) {
-            if (static_cast<size_t>(passes.n) > 8 * h) exp_de_oito(passes.expo_chance.data() + 8 * h, e_chance.data() + 8 * h);
-            if (metades >> h & 1u) {
-                exp_de_oito(passes.expo_valor.data() + 8 * h, e_valor.data() + 8 * h);
-                exp_de_oito(passes.expo_custo.data() + 8 * h, e_custo.data() + 8 * h);
-            }
-        }
-        for (size_t i = 0; i < static_cast<size_t>(passes.n); ++i) {
-            const size_t k = passes.lane[i];
-            const int j = 8 * s + static_cast<int>(k);
-            const float p = entre1(1.0f / (1.0f + e_chance[i]), 0.02f, 0.98f);
-            const float V = passes.avanco[k] + e_valor[k] * p13;
-            float nota = (params[11] + V - v_bola) * p - (1.0f - p) * custo.com(e_custo[k]);
-            if (op.impedido[static_cast<size_t>(j - 11 * s)]) nota = 0.02f * nota - 0.1f;
-            lista[static_cast<size_t>(n++)] = {nota, Acao::Passe, j};
+    int& n = op.n;
+    const size_t de = static_cast<size_t>(8 * s);
+    const uint32_t companheiros = (0x7FFu << (3 * s)) & ~(1u << (c - 8 * s));
+    const DadosDoPasse dados{cx,
+                             cy,
+                             portador.goleiro ? 70.0f : 45.0f,
+                             params[VelocidadeDoPasse],
+                             params[AtritoDaBola],
+                             params[VelocidadeMinimaDoPasse],
+                             params[VelocidadeMaximaDoPasse],
+                             params[EscalaDaChanceDoPasse],
+                             0.35f * (pas[ck] - 70.0f) / 100.0f,
+                             0.3f * P,
+                             0.05f,
+                             1.0f,
+                             portador.valor,
+                             custo};
+    Passes passes;
+    passes_a_pe(x.data() + de, y.data() + de, vx.data() + de, vy.data() + de, em_campo() + de, companheiros, dados,
+                portador.oponentes, passes);
+    // The exps eight at a time, only for the halves that hold a pass.
+    alignas(32) std::array<float, 16> e_chance, e_valor, e_custo;
+    uint32_t metades = 0;
+    for (size_t i = 0; i < static_cast<size_t>(passes.n); ++i) metades |= 1u << (passes.lane[i] / 8);
+    for (size_t h = 0; h < 2; ++h) {
+        if (static_cast<size_t>(passes.n) > 8 * h) exp_de_oito(passes.expo_chance.data() + 8 * h, e_chance.data() + 8 * h);
+        if (metades >> h & 1u) {
+            exp_de_oito(passes.expo_valor.data() + 8 * h, e_valor.data() + 8 * h);
+            exp_de_oito(passes.expo_custo.data() + 8 * h, e_custo.data() + 8 * h);
         }
     }
+    for (size_t i = 0; i < static_cast<size_t>(passes.n); ++i) {
+        const size_t k = passes.lane[i];
+        const int j = 8 * s + static_cast<int>(k);
+        const float p = entre1(1.0f / (1.0f + e_chance[i]), 0.02f, 0.98f);
+        const float V = passes.avanco[k] + e_valor[k] * peso_perto;
+        float nota = (params[BonusDoPasse] + V - v_bola) * p - (1.0f - p) * custo.com(e_custo[k]);
+        if (op.impedido[static_cast<size_t>(j - 11 * s)]) nota = 0.02f * nota - 0.1f;
+        lista[static_cast<size_t>(n++)] = {nota, Acao::Passe, j};
+    }
+}
 
-    // Through balls into the space behind the line.
+// Through balls into the space behind the line.
+void Match::enfiadas_do_portador(const Portador& portador, OpcoesDoPortador& op) const {
+    const int c = portador.c, s = portador.s;
+    const size_t ck = portador.ck;
+    const float d = portador.d, cx = portador.cx, cy = portador.cy, S2 = portador.S2;
+    const float P = op.P, v_bola = portador.v_bola;
+    const Valor& valor = portador.valor;
+    const Custo& custo = portador.custo;
+    auto& lista = op.lista;
+    int& n = op.n;
     const float espaco = 52.5f - S2;
     const float corrida = std::min(20.0f, 0.6f * espaco);
+    op.corrida = corrida;
     if (espaco > 24.0f) {
         // The team-mates who may run onto one, a bit a slot, without a branch a player.
-        const auto& papeis = tactics[static_cast<size_t>(s)].roles;
+        const Tactics& t = tactics[static_cast<size_t>(s)];
         uint32_t corredores = 0;
         for (size_t k = 0; k < 11; ++k) {
             const size_t jk = static_cast<size_t>(11 * s) + k;
-            const bool pode =
-                on_pitch[jk] & (papeis[k] != 0) & !(std::fabs(S2 * d - x[jk]) > 14.0f) & !op.impedido[k];
+            const bool pode = on_pitch[jk] & (t.papel(k) != Papel::Goleiro) &
+                              !(std::fabs(S2 * d - x[jk]) > 14.0f) & !op.impedido[k];
             corredores |= pode ? 1u << k : 0u;
         }
         corredores &= ~(1u << (c - 11 * s));
@@ -346,29 +427,38 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
             const float lx = Rx - cx, ly = Ry - cy;
             const float L = std::max(3.0f, std::sqrt(lx * lx + ly * ly));
             if (L > 55.0f) continue;
-            const float v = limita(params[6] + params[50] * L, params[7], params[8]);
+            const float v = limita(params[VelocidadeDaEnfiada] + params[AtritoDaBola] * L,
+                                   params[VelocidadeMinimaDoPasse], params[VelocidadeMaximaDoPasse]);
             const float proprio = std::max(
                 L / v, alcance(Rx, Ry, x[jk], y[jk], vx[jk], vy[jk], rapidez(jk)));
-            const float adversario = menor_alcance(oponentes, Rx, Ry);
+            const float adversario = menor_alcance(portador.oponentes, Rx, Ry);
             const float p = entre1(
                 1.0f / (1.0f + std::exp(-((adversario - proprio) + 0.4f * (pas[ck] - 70.0f) / 100.0f - 0.4f * P) / 0.45f)),
                 0.02f, 0.95f);
-            const float nota = (params[45] + valor.de(Rx, Ry) - v_bola) * p - (1.0f - p) * custo.de(Rx, Ry);
+            const float nota =
+                (params[BonusDaEnfiada] + valor.de(Rx, Ry) - v_bola) * p - (1.0f - p) * custo.de(Rx, Ry);
             lista[static_cast<size_t>(n++)] = {nota, Acao::Enfiada, j};
         }
     }
+}
 
-    // Shot.
+// A shot, for an outfield player within range whose chance is worth one.
+void Match::chute_do_portador(const Portador& portador, OpcoesDoPortador& op) const {
+    const int s = portador.s, o = portador.o;
+    const float d = portador.d, G = portador.G, P = op.P;
+    const float peso_perto = portador.peso_perto, alcance_perto = portador.alcance_perto;
+    auto& lista = op.lista;
+    int& n = op.n;
     const float gdx = G - bx;
     const float dgol = std::sqrt(gdx * gdx + by * by);
-    if (!goleiro && dgol < params[24]) {
+    if (!portador.goleiro && dgol < params[DistanciaMaximaDoChute]) {
         const float Aang = entre1(1.0f - std::fabs(by) / (dgol + 4.0f), 0.2f, 1.0f);
         const float seg2 = std::max(gdx * gdx + by * by, 0.01f);
         int na_frente = 0;
-        const auto& papeis = tactics[static_cast<size_t>(o)].roles;
+        const Tactics& t = tactics[static_cast<size_t>(o)];
         for (size_t k = 0; k < 11; ++k) {
             const size_t kk = static_cast<size_t>(11 * o) + k;
-            if (!on_pitch[kk] || papeis[k] == 0) continue;
+            if (!on_pitch[kk] || t.papel(k) == Papel::Goleiro) continue;
             if (!(d * (x[kk] - bx) > 0.5f)) continue;
             const float kx = x[kk] - bx, ky = y[kk] - by;
             if (!(std::sqrt(kx * kx + ky * ky) < dgol)) continue;
@@ -376,19 +466,31 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
             const float ex = kx - q * gdx, ey = ky - q * (0.0f - by);
             if (std::sqrt(ex * ex + ey * ey) < 1.2f + 0.09f * dgol) ++na_frente;
         }
-        float xg = std::exp(-dgol / params[26]) * params[27] * std::pow(Aang, 1.2f) * (1.0f - 0.4f * P) *
-                   potencia_inteira(0.6f, na_frente);
-        if (s == 0) xg *= params[61];
+        float xg = std::exp(-dgol / params[AlcanceDoGolEsperado]) * params[GolEsperadoNaBoca] * std::pow(Aang, 1.2f) *
+                   (1.0f - 0.4f * P) * potencia_inteira(0.6f, na_frente);
+        if (s == 0) xg *= params[GolEsperadoEmCasa];
         xg = entre1(xg, 0.005f, 0.85f);
-        if (xg > params[25]) {
-            lista[static_cast<size_t>(n++)] = {xg * params[20] - std::exp(-dgol / p14) * p13 * params[21], Acao::Chutar, -1};
+        if (xg > params[GolEsperadoMinimo]) {
+            lista[static_cast<size_t>(n++)] = {
+                xg * params[NotaPorGolEsperado] - std::exp(-dgol / alcance_perto) * peso_perto * params[CustoDoChute],
+                Acao::Chutar, -1};
         }
     }
+}
 
-    // Dribble away from the nearest opponent, towards goal.
+// Dribble away from the nearest opponent, towards goal; its target is kept for carrying it out.
+void Match::drible_do_portador(const Portador& portador, OpcoesDoPortador& op) const {
+    const size_t ck = portador.ck;
+    const int o = portador.o;
+    const float d = portador.d, cx = portador.cx, cy = portador.cy;
+    const bool ha_oponente = portador.ha_oponente;
+    const Valor& valor = portador.valor;
+    const Custo& custo = portador.custo;
+    auto& lista = op.lista;
+    int& n = op.n;
     float Dx = d, Dy = 0.0f;
-    const int prox = ha_oponente ? 11 * o + std::countr_zero(mais_perto_bits) : -1;
-    const float dprox = ha_oponente ? menor_d : MAIOR;
+    const int prox = ha_oponente ? 11 * o + std::countr_zero(portador.mais_perto_bits) : -1;
+    const float dprox = ha_oponente ? portador.menor_d : MAIOR;
     if (prox >= 0) {
         const size_t kk = static_cast<size_t>(prox);
         const float ax = cx - x[kk], ay = cy - y[kk];
@@ -400,43 +502,57 @@ Match::OpcoesDoPortador Match::opcoes_do_portador() const {
     }
     const float Tdx = entre1(cx + 6.0f * Dx, -51.5f, 51.5f);
     const float Tdy = entre1(cy + 6.0f * Dy, -33.0f, 33.0f);
-    if (!goleiro) {
+    if (!portador.goleiro) {
         const float def_k = prox >= 0 ? def[static_cast<size_t>(prox)] : 50.0f;
         const float p = entre1(1.0f / (1.0f + std::exp(-((dprox - 2.0f) / 5.0f + (dri[ck] - def_k) / 28.0f))), 0.05f, 0.97f);
-        const float nota = (valor.de(Tdx, Tdy) - valor.de(cx, cy) + params[19]) * p - custo.de(bx, by) * (1.0f - p);
+        const float nota =
+            (valor.de(Tdx, Tdy) - valor.de(cx, cy) + params[BonusDoDrible]) * p - custo.de(bx, by) * (1.0f - p);
         lista[static_cast<size_t>(n++)] = {nota, Acao::Driblar, -1};
     }
-
-    if (!goleiro && d * cx < -17.5f) lista[static_cast<size_t>(n++)] = {0.3f * P + 0.1f, Acao::Afastar, -1};
-
-    lista[static_cast<size_t>(n++)] = {params[16] - params[17] * P - params[18] * (clock - carrier_since), Acao::Segurar, -1};
-
-    op.n = n;
-    op.P = P;
-    op.cansaco = cansaco;
-    op.corrida = corrida;
     op.Tdx = Tdx;
     op.Tdy = Tdy;
-    return op;
 }
 
+// The carrier draws one of his options and carries it out; his next decision comes later.
 void Match::decide() {
     ++decisions;
     const OpcoesDoPortador op = opcoes_do_portador();
+    const Opcao escolha = sorteia_opcao(op);
+    const size_t ck = static_cast<size_t>(carrier);
+    const float d = dir_of(side_of(carrier));
+    const float cx = x[ck], cy = y[ck];
+    switch (escolha.acao) {
+        case Acao::Segurar:
+            target_x[ck] = entre1(cx + 1.5f * d, -51.5f, 51.5f);
+            target_y[ck] = cy;
+            break;
+        case Acao::Driblar:
+            target_x[ck] = op.Tdx;
+            target_y[ck] = op.Tdy;
+            break;
+        case Acao::Passe:
+        case Acao::Enfiada: passa(op, escolha); break;
+        case Acao::Chutar: shoot(carrier, op.P, op.cansaco, 0.0f); break;
+        case Acao::Afastar: afasta(); break;
+    }
+    next_decision = clock + params[IntervaloDeDecisao];
+}
+
+// One option drawn with weights exp(score / temperature), the temperature higher the worse
+// the carrier decides and the more he is pressed; one uniform draw.
+Match::Opcao Match::sorteia_opcao(const OpcoesDoPortador& op) {
     const auto& lista = op.lista;
     const int n = op.n;
-    const float P = op.P, cansaco = op.cansaco, corrida = op.corrida;
-    const int c = carrier;
-    const size_t ck = static_cast<size_t>(c);
-    const int s = side_of(c);
-    const float d = dir_of(s);
-    const float cx = x[ck], cy = y[ck];
+    const float P = op.P;
+    const size_t ck = static_cast<size_t>(carrier);
     float smax = lista[0].nota, smin = lista[0].nota;
     for (int i = 1; i < n; ++i) {
         smax = std::max(smax, lista[static_cast<size_t>(i)].nota);
         smin = std::min(smin, lista[static_cast<size_t>(i)].nota);
     }
-    const float theta = (0.03f * P + params[4] * (1.0f - dec[ck] / 100.0f) + params[3]) * std::max(0.02f, smax - smin);
+    const float theta =
+        (0.03f * P + params[TemperaturaPorDecisaoFraca] * (1.0f - dec[ck] / 100.0f) + params[TemperaturaBase]) *
+        std::max(0.02f, smax - smin);
     alignas(32) std::array<float, 32> peso;  // the first n
     for (int i = 0; i < n; ++i) peso[static_cast<size_t>(i)] = std::max(-12.0f, (lista[static_cast<size_t>(i)].nota - smax) / theta);
     for (int i = n; i % 8 != 0; ++i) peso[static_cast<size_t>(i)] = 0.0f;
@@ -452,90 +568,94 @@ void Match::decide() {
             break;
         }
     }
-    switch (escolha.acao) {
-        case Acao::Segurar:
-            target_x[ck] = entre1(cx + 1.5f * d, -51.5f, 51.5f);
-            target_y[ck] = cy;
-            break;
-        case Acao::Driblar:
-            target_x[ck] = op.Tdx;
-            target_y[ck] = op.Tdy;
-            break;
-        case Acao::Passe:
-        case Acao::Enfiada: {
-            credit_carry();
-            const int j = escolha.alvo;
-            const size_t jk = static_cast<size_t>(j);
-            const bool enfiada = escolha.acao == Acao::Enfiada;
-            float Tx, Ty;
-            if (enfiada) {
-                Tx = entre1(x[jk] + corrida * d, -49.5f, 49.5f);
-                Ty = entre1(y[jk] + 0.5f * vy[jk], -31.0f, 31.0f);
-            } else {
-                const float dx = x[jk] - cx, dy = y[jk] - cy;
-                const float tau = entre1(std::sqrt(dx * dx + dy * dy) / 15.0f, 0.2f, 0.9f);
-                Tx = entre1(x[jk] + vx[jk] * tau, -51.5f, 51.5f);
-                Ty = entre1(y[jk] + vy[jk] * tau, -33.0f, 33.0f);
-            }
-            const bool fora_de_jogo = op.impedido[static_cast<size_t>(j % 11)];
-            const float lx = Tx - cx, ly = Ty - cy;
-            const float comprimento = std::sqrt(lx * lx + ly * ly);
-            const float L = std::max(enfiada ? 3.0f : 1.0f, comprimento);
-            const float base = (params[10] * (1.0f - pas[ck] / 100.0f) + params[9]) * (1.0f + 0.4f * cansaco) *
-                               (1.0f + 0.5f * P);
-            const float sigma = enfiada ? base + 2.0f : base + (L > 30.0f ? 1.5f : 0.0f);
-            const float N1 = rng.normal();
-            const float N2 = rng.normal();
-            const float angulo = std::atan2(ly, lx) + N1 * sigma * GRAUS;
-            const float rapidez = enfiada ? limita(params[6] + params[50] * L, params[7], params[8]) * (1.0f + 0.06f * N2)
-                                          : limita(params[5] + params[50] * L, params[7], params[8]) * (1.0f + 0.08f * N2);
-            bvx = rapidez * std::cos(angulo);
-            bvy = rapidez * std::sin(angulo);
-            bvz = (!enfiada && L > 26.0f) ? 4.9f * L / rapidez : 0.0f;
-            bz = 0.0f;
-            flight = 1;
-            ball_state = 1;
-            kicker = c;
-            receiver = j;
-            offside_pass = fora_de_jogo;
-            kick_from_x = bx;
-            kick_from_y = by;
-            poss_side = s;
-            TeamStats& st = stats[static_cast<size_t>(s)];
-            ++st.passes;
-            st.pass_progress += d * (Tx - cx);
-            target_x[jk] = Tx;
-            target_y[jk] = Ty;
-            intensity[jk] = 1.0f;
-            break;
-        }
-        case Acao::Chutar: shoot(c, P, cansaco, 0.0f); break;
-        case Acao::Afastar: {
-            credit_carry();
-            const float u1 = rng.uniforme();
-            const float u2 = rng.uniforme();
-            const float alvo_x = entre1(cx + d * (25.0f + 15.0f * u1), -50.5f, 50.5f);
-            const float alvo_y = 40.0f * u2 - 20.0f;
-            const float lx = alvo_x - cx, ly = alvo_y - cy;
-            const float L = std::max(5.0f, std::sqrt(lx * lx + ly * ly));
-            const float angulo = std::atan2(ly, lx) + rng.normal() * 8.0f * GRAUS;
-            const float rapidez = 20.0f + 6.0f * fis[ck] / 100.0f;
-            bvx = rapidez * std::cos(angulo);
-            bvy = rapidez * std::sin(angulo);
-            bvz = 4.9f * L / rapidez;
-            bz = 0.0f;
-            flight = 0;
-            ball_state = 1;
-            kicker = c;
-            receiver = -1;
-            offside_pass = false;
-            kick_from_x = bx;
-            kick_from_y = by;
-            poss_side = s;
-            break;
-        }
+    return escolha;
+}
+
+// A pass to feet or a through ball to `escolha.alvo`, with an error in its direction and speed.
+void Match::passa(const OpcoesDoPortador& op, const Opcao& escolha) {
+    const float P = op.P, cansaco = op.cansaco, corrida = op.corrida;
+    const int c = carrier;
+    const size_t ck = static_cast<size_t>(c);
+    const int s = side_of(c);
+    const float d = dir_of(s);
+    const float cx = x[ck], cy = y[ck];
+    credit_carry();
+    const int j = escolha.alvo;
+    const size_t jk = static_cast<size_t>(j);
+    const bool enfiada = escolha.acao == Acao::Enfiada;
+    float Tx, Ty;
+    if (enfiada) {
+        Tx = entre1(x[jk] + corrida * d, -49.5f, 49.5f);
+        Ty = entre1(y[jk] + 0.5f * vy[jk], -31.0f, 31.0f);
+    } else {
+        const float dx = x[jk] - cx, dy = y[jk] - cy;
+        const float tau = entre1(std::sqrt(dx * dx + dy * dy) / 15.0f, 0.2f, 0.9f);
+        Tx = entre1(x[jk] + vx[jk] * tau, -51.5f, 51.5f);
+        Ty = entre1(y[jk] + vy[jk] * tau, -33.0f, 33.0f);
     }
-    next_decision = clock + params[2];
+    const bool fora_de_jogo = op.impedido[static_cast<size_t>(j % 11)];
+    const float lx = Tx - cx, ly = Ty - cy;
+    const float comprimento = std::sqrt(lx * lx + ly * ly);
+    const float L = std::max(enfiada ? 3.0f : 1.0f, comprimento);
+    const float base = (params[DesvioPorPasseFraco] * (1.0f - pas[ck] / 100.0f) + params[DesvioDoPasse]) *
+                       (1.0f + 0.4f * cansaco) * (1.0f + 0.5f * P);
+    const float sigma = enfiada ? base + 2.0f : base + (L > 30.0f ? 1.5f : 0.0f);
+    const float N1 = rng.normal();
+    const float N2 = rng.normal();
+    const float angulo = std::atan2(ly, lx) + N1 * sigma * GRAUS;
+    const float v_min = params[VelocidadeMinimaDoPasse], v_max = params[VelocidadeMaximaDoPasse];
+    const float rapidez = enfiada ? limita(params[VelocidadeDaEnfiada] + params[AtritoDaBola] * L, v_min, v_max) *
+                                        (1.0f + 0.06f * N2)
+                                  : limita(params[VelocidadeDoPasse] + params[AtritoDaBola] * L, v_min, v_max) *
+                                        (1.0f + 0.08f * N2);
+    bvx = rapidez * std::cos(angulo);
+    bvy = rapidez * std::sin(angulo);
+    bvz = (!enfiada && L > 26.0f) ? 4.9f * L / rapidez : 0.0f;
+    bz = 0.0f;
+    flight = 1;
+    ball_state = EstadoDaBola::EmVoo;
+    kicker = c;
+    receiver = j;
+    offside_pass = fora_de_jogo;
+    kick_from_x = bx;
+    kick_from_y = by;
+    poss_side = s;
+    TeamStats& st = stats[static_cast<size_t>(s)];
+    ++st.passes;
+    st.pass_progress += d * (Tx - cx);
+    target_x[jk] = Tx;
+    target_y[jk] = Ty;
+    intensity[jk] = 1.0f;
+}
+
+// A clearance upfield, high and to nobody.
+void Match::afasta() {
+    const int c = carrier;
+    const size_t ck = static_cast<size_t>(c);
+    const int s = side_of(c);
+    const float d = dir_of(s);
+    const float cx = x[ck], cy = y[ck];
+    credit_carry();
+    const float u1 = rng.uniforme();
+    const float u2 = rng.uniforme();
+    const float alvo_x = entre1(cx + d * (25.0f + 15.0f * u1), -50.5f, 50.5f);
+    const float alvo_y = 40.0f * u2 - 20.0f;
+    const float lx = alvo_x - cx, ly = alvo_y - cy;
+    const float L = std::max(5.0f, std::sqrt(lx * lx + ly * ly));
+    const float angulo = std::atan2(ly, lx) + rng.normal() * 8.0f * GRAUS;
+    const float rapidez = 20.0f + 6.0f * fis[ck] / 100.0f;
+    bvx = rapidez * std::cos(angulo);
+    bvy = rapidez * std::sin(angulo);
+    bvz = 4.9f * L / rapidez;
+    bz = 0.0f;
+    flight = 0;
+    ball_state = EstadoDaBola::EmVoo;
+    kicker = c;
+    receiver = -1;
+    offside_pass = false;
+    kick_from_x = bx;
+    kick_from_y = by;
+    poss_side = s;
 }
 
 }  // namespace sim

@@ -6,12 +6,15 @@
 #include <limits>
 
 #include "engine/clones.h"
+#include "engine/limita.h"
 #include "engine/partida.h"
 
 namespace sim {
 
+// The tuning values by their names (engine/sim.h).
+using enum Ajuste;
+
 namespace {
-float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 constexpr float DOIS_PI = 6.2831855f;
 
 // Who may try a challenge on the carrier at (cx, cy) now, a bit a lane of the 16 from the
@@ -49,7 +52,7 @@ float chance_de_tentar(float taxa, float passo) {
 
 // The carrier's time on the ball goes to his side once: a second credit adds nothing.
 void Match::credit_carry() {
-    if (ball_state != 0) return;
+    if (ball_state != EstadoDaBola::Dominada) return;
     stats[static_cast<size_t>(side_of(carrier))].carry_time += clock - carrier_since;
     carrier_since = clock;
 }
@@ -109,14 +112,14 @@ void Match::challenges() {
          (3 * o)) &
         0x7FFu;
     if (podem == 0) return;
-    const float p_tentar = chance_de_tentar(params[37], dt);
+    const float p_tentar = chance_de_tentar(params[TaxaDeDesarme], dt);
     for (; podem != 0; podem &= podem - 1) {
         const int j = 11 * o + std::countr_zero(podem);
         const size_t jk = static_cast<size_t>(j);
         if (!(rng.uniforme() < p_tentar)) continue;
-        next_challenge[jk] = clock + params[38];
+        next_challenge[jk] = clock + params[PausaEntreDesarmes];
         const bool na_area = dir_of(s) * x[ck] > 36.0f && std::fabs(y[ck]) < 20.16f;
-        const float p_falta = params[41] * (na_area ? 0.3f : 1.0f);
+        const float p_falta = params[ChanceDeFalta] * (na_area ? 0.3f : 1.0f);
         if (rng.uniforme() < p_falta) {
             foul(j, c);
             return;
@@ -124,9 +127,9 @@ void Match::challenges() {
         const float N1 = rng.normal();
         const float N2 = rng.normal();
         const float forca_j = def[jk] + 0.3f * fis[jk] + 10.0f * N1;
-        const float forca_c = dri[ck] + 0.3f * fis[ck] + params[40] + 10.0f * N2;
+        const float forca_c = dri[ck] + 0.3f * fis[ck] + params[VantagemDoPortador] + 10.0f * N2;
         if (forca_c < forca_j) {
-            pending_challenge = Desafio{j, clock + params[39]};
+            pending_challenge = Desafio{j, clock + params[JanelaDoDesarme]};
             credit_carry();
             const float ang = DOIS_PI * rng.uniforme();
             const float v = 2.0f + 5.0f * rng.uniforme();
@@ -134,7 +137,7 @@ void Match::challenges() {
             bvy = v * std::sin(ang);
             bz = bvz = 0.0f;
             flight = 0;
-            ball_state = 2;
+            ball_state = EstadoDaBola::Solta;
             kicker = -1;
             return;
         }
@@ -149,9 +152,9 @@ void Match::foul(int f, int v) {
     TeamStats& st = stats[static_cast<size_t>(t)];
     ++st.fouls;
     bool vermelho = false;
-    if (rng.uniforme() < params[43]) {
+    if (rng.uniforme() < params[ChanceDeVermelho]) {
         vermelho = true;
-    } else if (rng.uniforme() < params[42]) {
+    } else if (rng.uniforme() < params[ChanceDeAmarelo]) {
         ++yellows[fk];
         if (yellows[fk] >= 2) {
             vermelho = true;
@@ -180,7 +183,8 @@ void Match::foul(int f, int v) {
     bola_parada(s, limita(x[vk], -52.0f, 52.0f), limita(y[vk], -33.5f, 33.5f), batedor, 4.0f);
     ++restarts;
     const float gx = 52.5f * ds - x[vk];
-    direct_free_kick = std::sqrt(gx * gx + y[vk] * y[vk]) < params[33] && std::fabs(y[vk]) < 24.0f;
+    direct_free_kick =
+        std::sqrt(gx * gx + y[vk] * y[vk]) < params[DistanciaDaFaltaDireta] && std::fabs(y[vk]) < 24.0f;
 }
 
 // The ball still at (px, py) for side a's restart, taken by `batedor` once `pausa`
@@ -190,7 +194,7 @@ void Match::bola_parada(int a, float px, float py, int batedor, float pausa) {
     by = py;
     bz = bvx = bvy = bvz = 0.0f;
     flight = 0;
-    ball_state = 3;
+    ball_state = EstadoDaBola::Parada;
     kicker = -1;
     restart_side = a;
     poss_side = a;
@@ -273,7 +277,7 @@ void Match::restart_countdown() {
     change_possession(restart_taker);
     if (direct_free_kick) {
         direct_free_kick = false;
-        shoot(restart_taker, 0.0f, 1.0f - energy[tk], params[34]);
+        shoot(restart_taker, 0.0f, 1.0f - energy[tk], params[BloqueioDaBarreira]);
     }
 }
 

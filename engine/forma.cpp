@@ -10,10 +10,14 @@
 #include "engine/busca_de_apoio.h"
 #include "engine/clones.h"
 #include "engine/exponencial.h"
+#include "engine/limita.h"
 #include "engine/oito.h"
 #include "engine/partida.h"
 
 namespace sim {
+
+// The tuning values by their names (engine/sim.h).
+using enum Ajuste;
 
 namespace {
 constexpr float INF = std::numeric_limits<float>::infinity();
@@ -67,8 +71,6 @@ QV_CLONADA_PARA_AVX2 void menores_tempos(
         for (size_t l = 0; l < LOTE; ++l) saida[s][l] = m[l];
     }
 }
-
-float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 // The bits set in each byte: the length of each byte's list of columns below.
 constexpr std::array<uint8_t, 256> BITS_NO_BYTE = [] {
@@ -211,13 +213,13 @@ void Match::find_nearest() {
         d2[i] = dx * dx + dy * dy;
     }
     for (int s = 0; s < 2; ++s) {
-        const auto& papeis = tactics[static_cast<size_t>(s)].roles;
+        const Tactics& t = tactics[static_cast<size_t>(s)];
         int n1 = 11 * s, n2 = 11 * s;
         float d1 = INF, dd2 = INF;
         for (size_t slot = 0; slot < 11; ++slot) {
             const size_t k = static_cast<size_t>(11 * s) + slot;
             // Goalkeepers and players sent off never count as nearest.
-            const float d = (on_pitch[k] & (papeis[slot] != 0)) ? d2[k] : INF;
+            const float d = (on_pitch[k] & (t.papel(slot) != Papel::Goleiro)) ? d2[k] : INF;
             if (d < d1) {
                 n2 = n1;
                 dd2 = d1;
@@ -252,21 +254,34 @@ float Match::second_last(int defending, float d) const {
     return m2 * d;
 }
 
+// The team shape in stages, each working on the update's shared values in `f`.
 void Match::team_shape() {
     ++shape_updates;
-    // Each player's role, read once for the whole update.
-    std::array<uint8_t, 22> papel;
-    for (size_t s = 0; s < 2; ++s)
-        for (size_t slot = 0; slot < 11; ++slot) papel[11 * s + slot] = tactics[s].roles[slot];
-    auto papel_de = [&](int i) { return papel[static_cast<size_t>(i)]; };
-    const int ps = ball_state == 0 ? side_of(carrier) : poss_side;
-    const int ds = 1 - ps;
-    const float dps = dir_of(ps);
-    const float G = 52.5f * dps;
+    Forma f;
+    lados_da_forma(f);
+    pontos_de_formacao(f);
+    linha_e_pressao(f);
+    marcacao(f);
+    ApoioDaForma apoio = apoio_para(f.ps);
+    alvos_da_forma(f, apoio);
+}
 
-    // Mean formation depth and shift of each side; then every player's formation spot,
-    // shifted, a side at a time (kept for those whose target is near it).
-    alignas(32) float spot_x[24], spot_y[24];
+// Each player's role, read once for the whole update, and which side has the ball.
+void Match::lados_da_forma(Forma& f) const {
+    for (size_t s = 0; s < 2; ++s)
+        for (size_t slot = 0; slot < 11; ++slot) f.papel[11 * s + slot] = tactics[s].papel(slot);
+    f.ps = ball_state == EstadoDaBola::Dominada ? side_of(carrier) : poss_side;
+    f.ds = 1 - f.ps;
+    f.dps = dir_of(f.ps);
+    f.G = 52.5f * f.dps;
+}
+
+// Mean formation depth and shift of each side; then every player's formation spot,
+// shifted, a side at a time (kept for those whose target is near it).
+void Match::pontos_de_formacao(Forma& f) const {
+    const int ps = f.ps;
+    float* spot_x = f.spot_x;
+    float* spot_y = f.spot_y;
     std::array<float, 2> lateral{}, longitudinal{};
     for (int s = 0; s < 2; ++s) {
         const size_t sk = static_cast<size_t>(s);
@@ -277,7 +292,7 @@ void Match::team_shape() {
         int n = 0;
         for (int slot = 0; slot < 11; ++slot) {
             const int i = 11 * s + slot;
-            if (!on_pitch[static_cast<size_t>(i)] || papel_de(i) == 0) continue;
+            if (!on_pitch[static_cast<size_t>(i)] || f.papel_de(i) == Papel::Goleiro) continue;
             soma += spot_x[static_cast<size_t>(i)];
             ++n;
         }
@@ -289,25 +304,35 @@ void Match::team_shape() {
         ancoras_do_lado(t, s, o, s == ps ? 1.05f : 0.68f, longitudinal[sk], lateral[sk], spot_x + 11 * sk,
                         spot_y + 11 * sk);
     }
+}
 
+// The defending side's line depth and pressing radius, and the x of its second-last man.
+void Match::linha_e_pressao(Forma& f) const {
+    const int ps = f.ps, ds = f.ds;
+    const float dps = f.dps, G = f.G;
     const Tactics& td = tactics[static_cast<size_t>(ds)];
-    const float D = limita(std::fabs(bx - G) - 12.0f + urgency(ps) * params[58] + (td.line - 0.5f) * params[44],
-                           6.0f, 52.0f);
-    const float R = params[52] + params[53] * td.press;
-    const float L2 = second_last(ds, dps);
+    f.D = limita(std::fabs(bx - G) - 12.0f + urgency(ps) * params[UrgenciaNaLinha] +
+                     (td.line - 0.5f) * params[ProfundidadePelaLinha],
+                 6.0f, 52.0f);
+    f.R = params[RaioDePressao] + params[RaioPorPressao] * td.press;
+    f.L2 = second_last(ds, dps);
+}
 
-    // Marking: attackers near the defended goal, nearest first, each takes the best free defender.
-    std::array<int, 22> marca;
+// Marking: attackers near the defended goal, nearest first, each takes the best free defender.
+void Match::marcacao(Forma& f) const {
+    const int ps = f.ps, ds = f.ds;
+    const float G = f.G;
+    auto& marca = f.marca;
     marca.fill(-1);
     std::array<int, 11> lista{};
     std::array<float, 11> dist_lista{};
     int n_lista = 0;
     for (int i = 11 * ps; i < 11 * ps + 11; ++i) {
         const size_t k = static_cast<size_t>(i);
-        if (!on_pitch[k] || papel_de(i) == 0) continue;
+        if (!on_pitch[k] || f.papel_de(i) == Papel::Goleiro) continue;
         const float dx = x[k] - G;
         const float d = std::sqrt(dx * dx + y[k] * y[k]);
-        if (!(d < params[46])) continue;
+        if (!(d < params[DistanciaDeMarcacao])) continue;
         int p = n_lista++;
         while (p > 0 && dist_lista[static_cast<size_t>(p - 1)] > d) {
             lista[static_cast<size_t>(p)] = lista[static_cast<size_t>(p - 1)];
@@ -317,7 +342,6 @@ void Match::team_shape() {
         lista[static_cast<size_t>(p)] = i;
         dist_lista[static_cast<size_t>(p)] = d;
     }
-    ApoioDaForma apoio = apoio_para(ps);
     const auto& perto_def = nearest[static_cast<size_t>(ds)];
     for (int a = 0; a < n_lista; ++a) {
         const int m = lista[static_cast<size_t>(a)];
@@ -326,148 +350,175 @@ void Match::team_shape() {
         for (int j = 11 * ds; j < 11 * ds + 11; ++j) {
             const size_t k = static_cast<size_t>(j);
             // Without branches; a midfielder's distance times 1 is the distance itself.
-            const int pj = papel_de(j);
-            const bool livre = on_pitch[k] & (pj != 0) & (marca[k] < 0) & (j != perto_def[0]) & (j != perto_def[1]);
+            const Papel pj = f.papel_de(j);
+            const bool livre = on_pitch[k] & (pj != Papel::Goleiro) & (marca[k] < 0) & (j != perto_def[0]) &
+                               (j != perto_def[1]);
             const float dx = x[k] - x[static_cast<size_t>(m)];
             const float dy = y[k] - y[static_cast<size_t>(m)];
-            const float d = (dx * dx + dy * dy) * (pj == 1 ? 0.45f : (pj == 3 ? 3.0f : 1.0f));
+            const float d =
+                (dx * dx + dy * dy) * (pj == Papel::Defensor ? 0.45f : (pj == Papel::Atacante ? 3.0f : 1.0f));
             const bool melhora = livre & ((melhor < 0) | (d < melhor_d));
             melhor = melhora ? j : melhor;
             melhor_d = melhora ? d : melhor_d;
         }
         if (melhor >= 0) marca[static_cast<size_t>(melhor)] = m;
     }
+}
 
-    // A supporting attacker's target, kept onside.
-    auto alvo_de_apoio = [&](size_t k, float tx, float ty) {
-        if (dps * tx > dps * L2 - 3.2f) tx = L2 - 3.2f * dps;
-        target_x[k] = tx;
-        target_y[k] = ty;
-    };
-    struct Apoiador {
-        int i;
-        Ponto F;
-        JanelaDeApoio janela;
-    };
-    Apoiador apoiadores[11];
-    size_t n_apoiadores = 0;
-    std::array<uint16_t, 10> pedidas{};
-    // A side at a time: whether it has the ball holds for all its players.
+// Every player's target and intensity, a side at a time (whether it has the ball holds for
+// all its players); then the supporting attackers' cells, weighed together.
+void Match::alvos_da_forma(Forma& f, ApoioDaForma& apoio) {
     for (int s = 0; s < 2; ++s) {
-        const bool com_bola = s == ps;
+        const bool com_bola = s == f.ps;
         const auto& perto = nearest[static_cast<size_t>(s)];
         for (int i = 11 * s; i < 11 * s + 11; ++i) {
             const size_t k = static_cast<size_t>(i);
-            if (!on_pitch[k]) {
-                target_x[k] = x[k];
-                target_y[k] = y[k];
-                continue;
-            }
             const bool entre_os_perto = i == perto[0] || i == perto[1];
-            if (ball_state == 3 && i == restart_taker) {
-                target_x[k] = bx;
-                target_y[k] = by;
-                intensity[k] = 1.0f;
-                continue;
-            }
-            if (papel_de(i) == 0) {
-                intensity[k] = 0.8f;
-                const float gx = -52.5f * dir_of(s);
-                const float dx = bx - gx;
-                const float d = std::max(std::sqrt(dx * dx + by * by), 0.1f);
-                const float passo = limita(1.5f + 0.05f * (d - 20.0f), 1.0f, 6.0f);
-                target_x[k] = gx + passo * dx / d;
-                target_y[k] = limita(0.0f + passo * by / d, -4.0f, 4.0f);
-                continue;
-            }
-            if (flight == 1 && ball_state == 1 && i == receiver) {
-                target_x[k] = limita(bx + 0.5f * bvx, -52.5f, 52.5f);
-                target_y[k] = limita(by + 0.5f * bvy, -34.0f, 34.0f);
-                intensity[k] = 1.0f;
-                continue;
-            }
-            if ((ball_state == 1 || ball_state == 2) && entre_os_perto) {
-                target_x[k] = limita(bx + 0.4f * bvx, -52.5f, 52.5f);
-                target_y[k] = limita(by + 0.4f * bvy, -34.0f, 34.0f);
-                intensity[k] = 1.0f;
-                continue;
-            }
-            const Ponto F{spot_x[k], spot_y[k]};
+            if (alvo_pelo_lance(f, i, entre_os_perto)) continue;
+            const Ponto F{f.spot_x[k], f.spot_y[k]};
             const float dxb = x[k] - bx;
             const float dyb = y[k] - by;
             const float dbola2 = dxb * dxb + dyb * dyb;  // its root only where a distance is compared
             if (com_bola) {
-                if (ball_state == 0 && i == carrier) {
-                    intensity[k] = 0.95f;
-                    continue;
-                }
-                const bool perto_da_bola = dbola2 <= LIMITE_28M_AO_QUADRADO;
-                if (papel_de(i) != 1 && perto_da_bola) {
-                    // His target once every window's cells are weighed, below.
-                    Apoiador& ap = apoiadores[n_apoiadores++];
-                    ap.i = i;
-                    ap.F = F;
-                    janela_de_apoio(i, F.x, F.y, apoio, pedidas, ap.janela);
-                } else {
-                    alvo_de_apoio(k, F.x, F.y);
-                }
-                intensity[k] = perto_da_bola ? 0.48f : 0.22f;
-                if (dps * x[k] > dps * L2 - 0.5f) intensity[k] = 1.0f;
-                continue;
+                alvo_no_ataque(f, i, F, dbola2, apoio);
+            } else {
+                alvo_na_defesa(f, i, F, dbola2, entre_os_perto);
             }
-            if (entre_os_perto && ball_state == 0 && std::sqrt(dbola2) < R) {
-                const size_t c = static_cast<size_t>(carrier);
-                target_x[k] = x[c] + 0.3f * vx[c];
-                target_y[k] = y[c] + 0.3f * vy[c];
-                intensity[k] = 1.0f;
-                continue;
-            }
-            const int m = marca[k];
-            if (m < 0) {
-                if (papel_de(i) == 1) {
-                    target_x[k] = limita(G - dps * (D + line_error[k]), -51.5f, 51.5f);
-                    target_y[k] = F.y;
-                    intensity[k] = 0.47f;
-                } else {
-                    target_x[k] = F.x;
-                    target_y[k] = F.y;
-                    intensity[k] = 0.38f;
-                }
-                continue;
-            }
-            const size_t mk = static_cast<size_t>(m);
-            float gx = G - x[mk], gy = 0.0f - y[mk];
-            const float lg = std::max(std::sqrt(gx * gx + gy * gy), 0.1f);
-            float qx = bx - x[mk], qy = by - y[mk];
-            const float lq = std::max(std::sqrt(qx * qx + qy * qy), 0.1f);
-            float wx = 0.45f * (gx / lg) + 0.55f * (qx / lq);
-            float wy = 0.45f * (gy / lg) + 0.55f * (qy / lq);
-            const float lw = std::max(std::sqrt(wx * wx + wy * wy), 0.1f);
-            wx /= lw;
-            wy /= lw;
-            const float alcance = std::fabs(line_error[k]) + 2.0f;
-            target_x[k] = limita(x[mk] + wx * alcance, -51.5f, 51.5f);
-            target_y[k] = limita(y[mk] + wy * alcance, -33.0f, 33.0f);
-            intensity[k] = 0.95f;
         }
     }
-    if (n_apoiadores > 0) {
-        pesar_pedidas(apoio, pedidas);
-        for (size_t q = 0; q < n_apoiadores; ++q) {
-            const Apoiador& ap = apoiadores[q];
+    if (f.n_apoiadores > 0) {
+        pesar_pedidas(apoio, f.pedidas);
+        for (size_t q = 0; q < f.n_apoiadores; ++q) {
+            const Forma::Apoiador& ap = f.apoiadores[q];
             float tx, ty;
             melhor_celula(ap.janela, apoio, ap.F.x, ap.F.y, tx, ty);
-            alvo_de_apoio(static_cast<size_t>(ap.i), tx, ty);
+            alvo_de_apoio(f, static_cast<size_t>(ap.i), tx, ty);
         }
     }
 }
 
+// The targets the play sets whatever the shape: a player sent off stays put, the taker
+// goes to a dead ball, the keeper guards his goal, the receiver meets a pass and the two
+// nearest chase a ball in flight or loose. True when player i's target is one of them.
+bool Match::alvo_pelo_lance(const Forma& f, int i, bool entre_os_perto) {
+    const size_t k = static_cast<size_t>(i);
+    const int s = side_of(i);
+    if (!on_pitch[k]) {
+        target_x[k] = x[k];
+        target_y[k] = y[k];
+        return true;
+    }
+    if (ball_state == EstadoDaBola::Parada && i == restart_taker) {
+        target_x[k] = bx;
+        target_y[k] = by;
+        intensity[k] = 1.0f;
+        return true;
+    }
+    if (f.papel_de(i) == Papel::Goleiro) {
+        intensity[k] = 0.8f;
+        const float gx = -52.5f * dir_of(s);
+        const float dx = bx - gx;
+        const float d = std::max(std::sqrt(dx * dx + by * by), 0.1f);
+        const float passo = limita(1.5f + 0.05f * (d - 20.0f), 1.0f, 6.0f);
+        target_x[k] = gx + passo * dx / d;
+        target_y[k] = limita(0.0f + passo * by / d, -4.0f, 4.0f);
+        return true;
+    }
+    if (flight == 1 && ball_state == EstadoDaBola::EmVoo && i == receiver) {
+        target_x[k] = limita(bx + 0.5f * bvx, -52.5f, 52.5f);
+        target_y[k] = limita(by + 0.5f * bvy, -34.0f, 34.0f);
+        intensity[k] = 1.0f;
+        return true;
+    }
+    if ((ball_state == EstadoDaBola::EmVoo || ball_state == EstadoDaBola::Solta) && entre_os_perto) {
+        target_x[k] = limita(bx + 0.4f * bvx, -52.5f, 52.5f);
+        target_y[k] = limita(by + 0.4f * bvy, -34.0f, 34.0f);
+        intensity[k] = 1.0f;
+        return true;
+    }
+    return false;
+}
+
+// A supporting attacker's target, kept onside.
+void Match::alvo_de_apoio(const Forma& f, size_t k, float tx, float ty) {
+    const float dps = f.dps, L2 = f.L2;
+    if (dps * tx > dps * L2 - 3.2f) tx = L2 - 3.2f * dps;
+    target_x[k] = tx;
+    target_y[k] = ty;
+}
+
+// A player of the side with the ball, F his formation spot and dbola2 his squared distance
+// to the ball: the carrier keeps his own target; those near the ball, but for defenders,
+// look for space to receive in, their target once every window's cells are weighed.
+void Match::alvo_no_ataque(Forma& f, int i, Ponto F, float dbola2, ApoioDaForma& apoio) {
+    const size_t k = static_cast<size_t>(i);
+    const float dps = f.dps, L2 = f.L2;
+    if (ball_state == EstadoDaBola::Dominada && i == carrier) {
+        intensity[k] = 0.95f;
+        return;
+    }
+    const bool perto_da_bola = dbola2 <= LIMITE_28M_AO_QUADRADO;
+    if (f.papel_de(i) != Papel::Defensor && perto_da_bola) {
+        Forma::Apoiador& ap = f.apoiadores[f.n_apoiadores++];
+        ap.i = i;
+        ap.F = F;
+        janela_de_apoio(i, F.x, F.y, apoio, f.pedidas, ap.janela);
+    } else {
+        alvo_de_apoio(f, k, F.x, F.y);
+    }
+    intensity[k] = perto_da_bola ? 0.48f : 0.22f;
+    if (dps * x[k] > dps * L2 - 0.5f) intensity[k] = 1.0f;
+}
+
+// A player of the side without the ball: one of the two nearest presses a carrier within
+// reach; a defender with nobody to mark holds the line, anyone else his spot; a marker
+// stands between his man and the goal, towards the ball.
+void Match::alvo_na_defesa(const Forma& f, int i, Ponto F, float dbola2, bool entre_os_perto) {
+    const size_t k = static_cast<size_t>(i);
+    const float dps = f.dps, G = f.G, D = f.D, R = f.R;
+    if (entre_os_perto && ball_state == EstadoDaBola::Dominada && std::sqrt(dbola2) < R) {
+        const size_t c = static_cast<size_t>(carrier);
+        target_x[k] = x[c] + 0.3f * vx[c];
+        target_y[k] = y[c] + 0.3f * vy[c];
+        intensity[k] = 1.0f;
+        return;
+    }
+    const int m = f.marca[k];
+    if (m < 0) {
+        if (f.papel_de(i) == Papel::Defensor) {
+            target_x[k] = limita(G - dps * (D + line_error[k]), -51.5f, 51.5f);
+            target_y[k] = F.y;
+            intensity[k] = 0.47f;
+        } else {
+            target_x[k] = F.x;
+            target_y[k] = F.y;
+            intensity[k] = 0.38f;
+        }
+        return;
+    }
+    const size_t mk = static_cast<size_t>(m);
+    float gx = G - x[mk], gy = 0.0f - y[mk];
+    const float lg = std::max(std::sqrt(gx * gx + gy * gy), 0.1f);
+    float qx = bx - x[mk], qy = by - y[mk];
+    const float lq = std::max(std::sqrt(qx * qx + qy * qy), 0.1f);
+    float wx = 0.45f * (gx / lg) + 0.55f * (qx / lq);
+    float wy = 0.45f * (gy / lg) + 0.55f * (qy / lq);
+    const float lw = std::max(std::sqrt(wx * wx + wy * wy), 0.1f);
+    wx /= lw;
+    wy /= lw;
+    const float alcance = std::fabs(line_error[k]) + 2.0f;
+    target_x[k] = limita(x[mk] + wx * alcance, -51.5f, 51.5f);
+    target_y[k] = limita(y[mk] + wy * alcance, -33.0f, 33.0f);
+    intensity[k] = 0.95f;
+}
+
 // The support search's scratch for one team-shape update of side s.
 Match::ApoioDaForma Match::apoio_para(int s) {
-    if (!(tabela_das_celulas.p13 == params[13] && tabela_das_celulas.p14 == params[14])) {
+    if (!(tabela_das_celulas.peso_perto == params[PesoPertoDoGol] &&
+          tabela_das_celulas.alcance_perto == params[AlcancePertoDoGol])) {
         // Each cell's two distance terms of a position's value, towards either goal.
-        tabela_das_celulas.p13 = params[13];
-        tabela_das_celulas.p14 = params[14];
+        tabela_das_celulas.peso_perto = params[PesoPertoDoGol];
+        tabela_das_celulas.alcance_perto = params[AlcancePertoDoGol];
         for (size_t lado = 0; lado < 2; ++lado) {
             const float gx = lado == 0 ? 52.5f : -52.5f;
             tabela_das_celulas.avanco[lado].fill(0.0f);
@@ -477,13 +528,14 @@ Match::ApoioDaForma Match::apoio_para(int s) {
                 const float hx = cx - gx;
                 const float dg = std::sqrt(hx * hx + cy * cy);
                 tabela_das_celulas.avanco[lado][k] = 1.0f - dg / 105.0f;
-                tabela_das_celulas.perto[lado][k] = std::exp(-dg / params[14]) * params[13];
+                tabela_das_celulas.perto[lado][k] =
+                    std::exp(-dg / params[AlcancePertoDoGol]) * params[PesoPertoDoGol];
             }
         }
     }
     ApoioDaForma a;
     a.lado = s;
-    a.avanco = std::max(0.0f, (urgency(1 - s) * params[57] + 1.0f) * params[15]);
+    a.avanco = std::max(0.0f, (urgency(1 - s) * params[UrgenciaNoAvanco] + 1.0f) * params[PesoDoAvanco]);
     for (size_t j = 0; j < 22; ++j) a.velocidade[j] = rapidez(j);
     std::memset(a.peso.data(), 0xff, sizeof a.peso);  // all bits set: a NaN, "not weighed yet"
     return a;

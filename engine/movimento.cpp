@@ -6,14 +6,14 @@
 #include <cstring>
 
 #include "engine/clones.h"
+#include "engine/limita.h"
 #include "engine/oito.h"
 #include "engine/partida.h"
 
 namespace sim {
 
-namespace {
-float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-}  // namespace
+// The tuning values by their names (engine/sim.h).
+using enum Ajuste;
 
 namespace {
 // The helpers below take and give 32-byte vectors through references, never by value:
@@ -45,7 +45,7 @@ namespace {
 // before the step in prev_x and prev_y. The player in lane `lento` runs at 0.72 of his
 // speed instead of his intensity.
 QV_CLONADA_PARA_AVX2 void correr(Match& m, int lento) {
-    const float dt = m.dt, p49 = m.params[49];
+    const float dt = m.dt, gasto = m.params[GastoDeEnergia];
     const uint8_t* em_campo = m.em_campo();
     Oito um, zero, devagar, parado, exausto;
     todos(um, 1.0f);
@@ -117,7 +117,7 @@ QV_CLONADA_PARA_AVX2 void correr(Match& m, int lento) {
         limita8(ny, Y[j] + vy_limitada * dt, -35.0f, 35.0f);
         const Oito r = v_limitada / T[j];
         carrega(resistencia, &m.est[b]);
-        const Oito e = E[j] - (1.6f - 0.8f * resistencia / 100.0f) * (0.7f * r + 0.3f * (r * r)) * p49 * dt * 60.0f;
+        const Oito e = E[j] - (1.6f - 0.8f * resistencia / 100.0f) * (0.7f * r + 0.3f * (r * r)) * gasto * dt * 60.0f;
         const Oito ne = e < exausto ? exausto : e;
         carrega(D, &m.distance[b]);
         const Oito nd = D + v_limitada * dt;
@@ -222,15 +222,15 @@ QV_CLONADA_PARA_AVX2 uint32_t aproximacoes(const Match& m, float* __restrict t_o
 
 void Match::move_players() {
     // The carrier's lane while the ball is held, else -1; without a branch.
-    correr(*this, carrier | -static_cast<int>(ball_state != 0));
+    correr(*this, carrier | -static_cast<int>(ball_state != EstadoDaBola::Dominada));
 }
 
 void Match::fly_ball() {
     prev_bx = bx;
     prev_by = by;
     prev_bz = bz;
-    if (ball_state != 1 && ball_state != 2) return;
-    const float atrito = std::exp(-params[50] * dt);
+    if (ball_state != EstadoDaBola::EmVoo && ball_state != EstadoDaBola::Solta) return;
+    const float atrito = std::exp(-params[AtritoDaBola] * dt);
     bvx *= atrito;
     bvy *= atrito;
     bx += bvx * dt;
@@ -243,7 +243,7 @@ void Match::fly_ball() {
             bvz = 0.0f;
         }
     }
-    if (ball_state == 1 && std::sqrt(bvx * bvx + bvy * bvy) < 1.2f) ball_state = 2;
+    if (ball_state == EstadoDaBola::EmVoo && std::sqrt(bvx * bvx + bvy * bvy) < 1.2f) ball_state = EstadoDaBola::Solta;
 }
 
 void Match::place_held_ball() {
@@ -324,7 +324,7 @@ bool Match::contest() {
     for (; podem != 0; podem &= podem - 1) {
         const int i = std::countr_zero(podem);
         const size_t k = static_cast<size_t>(i);
-        const float nota = rng.uniforme() * params[36] + t[k] + 0.05f * c[k];
+        const float nota = rng.uniforme() * params[SorteNaDisputa] + t[k] + 0.05f * c[k];
         if (vencedor < 0 || nota < melhor) {
             vencedor = i;
             melhor = nota;
@@ -358,7 +358,7 @@ void Match::change_possession(int i) {
     }
     pending_challenge.reset();
     if (poss_side != t) won_at = clock;
-    ball_state = 0;
+    ball_state = EstadoDaBola::Dominada;
     flight = 0;
     carrier = i;
     carrier_since = clock;
@@ -368,7 +368,8 @@ void Match::change_possession(int i) {
     bz = 0.0f;
     bvz = 0.0f;
     const size_t k = static_cast<size_t>(i);
-    next_decision = clock + params[0] + params[1] * (1.0f - (pas[k] + dri[k]) / 200.0f);
+    next_decision =
+        clock + params[EsperaAoReceber] + params[EsperaPorTecnicaFraca] * (1.0f - (pas[k] + dri[k]) / 200.0f);
     ++stats[ts].receptions;
     target_x[k] = limita(x[k] + 2.0f * dir_of(t), -51.5f, 51.5f);
     target_y[k] = y[k];

@@ -7,19 +7,21 @@
 #include <cmath>
 
 #include "career/core/numeros.h"
+#include "engine/limita.h"
 
 namespace sim {
+
+// The tuning values by their names (engine/sim.h).
+using enum Ajuste;
 
 namespace {
 constexpr std::array<uint16_t, 5> MINUTOS_DE_TROCA = {46, 58, 66, 74, 82};
 
-float limita(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
-float nota_do_papel(int papel, const A& a) {
+float nota_do_papel(Papel papel, const A& a) {
     switch (papel) {
-        case 0: return 0.4f * a.pos + 0.6f * a.ref_;
-        case 1: return 0.45f * a.def + 0.25f * a.pos + 0.15f * a.pac + 0.15f * a.fis;
-        case 2: return 0.35f * a.pas + 0.25f * a.vis + 0.2f * a.def + 0.2f * a.est;
+        case Papel::Goleiro: return 0.4f * a.pos + 0.6f * a.ref_;
+        case Papel::Defensor: return 0.45f * a.def + 0.25f * a.pos + 0.15f * a.pac + 0.15f * a.fis;
+        case Papel::Meia: return 0.35f * a.pas + 0.25f * a.vis + 0.2f * a.def + 0.2f * a.est;
         default: return 0.4f * a.fin + 0.25f * a.dri + 0.2f * a.pac + 0.15f * a.dec;
     }
 }
@@ -55,12 +57,12 @@ Match::Match(const MatchInput& input, const Params& p, bool gravar)
     record_frames = gravar;
     if (record_frames) frames.reserve(27010);
 
-    team_form[0] = rng.normal() * params[54];
-    team_form[1] = rng.normal() * params[54];
+    team_form[0] = rng.normal() * params[DesvioDaFormaDoTime];
+    team_form[1] = rng.normal() * params[DesvioDaFormaDoTime];
     for (int i = 0; i < 22; ++i) {
         const int s = side_of(i);
-        const float casa = s == 0 ? params[59] : 0.0f;
-        const float forma = rng.normal() * params[55] + team_form[static_cast<size_t>(s)] + casa;
+        const float casa = s == 0 ? params[VantagemDeCasa] : 0.0f;
+        const float forma = rng.normal() * params[DesvioDaFormaDoJogador] + team_form[static_cast<size_t>(s)] + casa;
         setup_player(i, folhas[s]->starters[static_cast<size_t>(i % 11)], forma, rng);
     }
 }
@@ -78,7 +80,7 @@ void Match::setup_player(int i, const A& a, float f, Gerador& g) {
     fis[k] = limita(a.fis + f, 20.0f, 99.0f);
     ref_[k] = limita(a.ref_ + f, 20.0f, 99.0f);
     est[k] = limita(a.est + f, 20.0f, 99.0f);
-    if (role(i) == 1) {
+    if (role(i) == Papel::Defensor) {
         line_error[k] = ((1.0f - limita(a.pos + f, 20.0f, 99.0f) / 100.0f) * 2.6f + 0.4f) * g.normal();
     } else {
         line_error[k] = 0.0f;
@@ -134,28 +136,28 @@ void Match::tick() {
         // Only the team shape reads who is nearest the ball.
         find_nearest();
         team_shape();
-        next_shape = clock + params[62];
+        next_shape = clock + params[IntervaloDaForma];
     }
     move_players();
     fly_ball();
     switch (ball_state) {
-        case 0:
+        case EstadoDaBola::Dominada:
             place_held_ball();
             if (clock >= next_decision) decide();
-            if (ball_state == 0) challenges();
+            if (ball_state == EstadoDaBola::Dominada) challenges();
             break;
-        case 1:
-        case 2:
+        case EstadoDaBola::EmVoo:
+        case EstadoDaBola::Solta:
             if (free_ball()) return;
             break;
-        default: restart_countdown(); break;
+        case EstadoDaBola::Parada: restart_countdown(); break;
     }
-    const int ps = ball_state == 0 ? side_of(carrier) : poss_side;
+    const int ps = ball_state == EstadoDaBola::Dominada ? side_of(carrier) : poss_side;
     TeamStats& st = stats[static_cast<size_t>(ps)];
     st.possession += dt;
     st.territory += dir_of(ps) * bx * dt;
     if (minuto_pode_ter_passado(*this)) minute_boundary();  // the call itself skipped on most steps
-    state_time[ball_state] += dt;
+    state_time[static_cast<size_t>(ball_state)] += dt;
     if (clock >= next_spread) {
         next_spread = clock + 5.0f;
         spread_sample();
@@ -165,7 +167,7 @@ void Match::tick() {
 void Match::spread_sample() {
     for (int s = 0; s < 2; ++s) {
         const size_t s11 = static_cast<size_t>(11 * s);
-        const auto& papeis = tactics[static_cast<size_t>(s)].roles;
+        const Tactics& t = tactics[static_cast<size_t>(s)];
         // Without branches (who counts differs from side to side): the others add +0.0f (the
         // value's bits masked out), which leaves the sums alone, as they start at +0.0f and so
         // never hold -0.0f.
@@ -176,7 +178,7 @@ void Match::spread_sample() {
         float sx = 0.0f, sy = 0.0f;
         int n = 0;
         for (size_t slot = 0; slot < 11; ++slot) {
-            const bool vale = on_pitch[s11 + slot] & (papeis[slot] != 0);
+            const bool vale = on_pitch[s11 + slot] & (t.papel(slot) != Papel::Goleiro);
             conta[slot] = 0u - static_cast<uint32_t>(vale);
             sx += se_conta(slot, x[s11 + slot]);
             sy += se_conta(slot, y[s11 + slot]);
@@ -244,8 +246,8 @@ void Match::automatic_substitutions() {
             if (!on_pitch[static_cast<size_t>(i)] || !outfield(i)) continue;
             if (sai < 0 || energy[static_cast<size_t>(i)] < energy[static_cast<size_t>(sai)]) sai = i;
         }
-        if (sai < 0 || energy[static_cast<size_t>(sai)] > params[47]) continue;
-        const int papel = role(sai);
+        if (sai < 0 || energy[static_cast<size_t>(sai)] > params[EnergiaParaTrocar]) continue;
+        const Papel papel = role(sai);
         int entra = -1;
         float melhor = 0.0f;
         for (int b = 0; b < bench_len[ts]; ++b) {
@@ -257,7 +259,7 @@ void Match::automatic_substitutions() {
             }
         }
         if (entra < 0) continue;
-        if (melhor >= nota_do_papel(papel, attrs[static_cast<size_t>(sai)]) - params[48]) {
+        if (melhor >= nota_do_papel(papel, attrs[static_cast<size_t>(sai)]) - params[FolgaDaTroca]) {
             substitute(t, sai % 11, entra);
         }
     }
@@ -272,8 +274,8 @@ std::optional<std::string> Match::substitute(int t, int s, int b) {
     const int i = s + 11 * t;
     const size_t k = static_cast<size_t>(i);
     if (!on_pitch[k]) return "esse jogador foi expulso — a vaga fica aberta";
-    const float casa = t == 0 ? params[59] : 0.0f;
-    const float forma = casa + team_form[ts] + rng_subs.normal() * params[55];
+    const float casa = t == 0 ? params[VantagemDeCasa] : 0.0f;
+    const float forma = casa + team_form[ts] + rng_subs.normal() * params[DesvioDaFormaDoJogador];
     setup_player(i, bench[ts][static_cast<size_t>(b)], forma, rng_subs);
     energy[k] = 1.0f;
     yellows[k] = 0;
@@ -292,7 +294,7 @@ MatchResult Match::finish() && {
 }
 
 MatchResult Match::into_result() && {
-    if (ball_state == 0) stats[static_cast<size_t>(side_of(carrier))].carry_time += clock - carrier_since;
+    if (ball_state == EstadoDaBola::Dominada) stats[static_cast<size_t>(side_of(carrier))].carry_time += clock - carrier_since;
     while (minutes.size() < 90) {
         minutes.push_back(minute_stats());
         energy_log.push_back(energy_snapshot());

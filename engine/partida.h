@@ -13,6 +13,15 @@
 
 namespace sim {
 
+// Where the ball is in play; its number is its place in MatchResult::state_time.
+enum class EstadoDaBola : uint8_t {
+    Dominada = 0,  // held by the carrier
+    EmVoo = 1,     // kicked, still fast
+    Solta = 2,     // loose, slow enough to be won
+    Parada = 3,    // dead, waiting for a restart
+};
+static_assert(sizeof(EstadoDaBola) == 1, "the state stays one byte of Match");
+
 struct Match {
     struct Desafio {
         int challenger = 0;
@@ -80,7 +89,7 @@ struct Match {
     bool direct_free_kick = false;
     bool half_time_done = false;
     uint8_t flight = 0;      // 0 plain, 1 pass, 2 shot on target course
-    uint8_t ball_state = 3;  // 0 held, 1 in flight, 2 loose, 3 dead
+    EstadoDaBola ball_state = EstadoDaBola::Parada;
     std::vector<Frame> frames;
     uint64_t frames_sent = 0;
     bool started = false;
@@ -90,10 +99,10 @@ struct Match {
     // cell let a window's row be read whole; those lanes are never used.
     static constexpr size_t CELULAS_E_FOLGA = 168;
     struct TabelaDasCelulas {
-        float p13 = std::numeric_limits<float>::quiet_NaN();
-        float p14 = std::numeric_limits<float>::quiet_NaN();
+        float peso_perto = std::numeric_limits<float>::quiet_NaN();
+        float alcance_perto = std::numeric_limits<float>::quiet_NaN();
         std::array<std::array<float, CELULAS_E_FOLGA>, 2> avanco;  // 1 - dg / 105
-        std::array<std::array<float, CELULAS_E_FOLGA>, 2> perto;   // exp(-dg / p14) × p13
+        std::array<std::array<float, CELULAS_E_FOLGA>, 2> perto;   // exp(-dg / alcance_perto) × peso_perto
     };
     TabelaDasCelulas tabela_das_celulas;
 
@@ -148,6 +157,35 @@ struct Match {
     void melhor_celula(const JanelaDeApoio& j, const ApoioDaForma& a, float fx, float fy, float& tx, float& ty) const;
     // The whole search for one attacker.
     void support_search(int i, float fx, float fy, float& tx, float& ty, ApoioDaForma& apoio);
+    // One team-shape update's values, shared by its stages.
+    struct Forma {
+        std::array<Papel, 22> papel;
+        int ps, ds;      // the side with the ball, the other
+        float dps, G;    // ps's direction and the goal it attacks
+        alignas(32) float spot_x[24], spot_y[24];  // every player's formation spot, shifted
+        float D, R, L2;  // the defending side's line depth and pressing radius, its second-last man's x
+        std::array<int, 22> marca;  // who each defender marks, else -1
+        // The supporting attackers whose targets wait for the weighing of their cells.
+        struct Apoiador {
+            int i;
+            Ponto F;
+            JanelaDeApoio janela;
+        };
+        Apoiador apoiadores[11];
+        size_t n_apoiadores = 0;
+        std::array<uint16_t, 10> pedidas{};
+        Papel papel_de(int i) const { return papel[static_cast<size_t>(i)]; }
+    };
+    // The team shape's stages, in the order it runs them.
+    void lados_da_forma(Forma& f) const;
+    void pontos_de_formacao(Forma& f) const;
+    void linha_e_pressao(Forma& f) const;
+    void marcacao(Forma& f) const;
+    void alvos_da_forma(Forma& f, ApoioDaForma& apoio);
+    bool alvo_pelo_lance(const Forma& f, int i, bool entre_os_perto);
+    void alvo_de_apoio(const Forma& f, size_t k, float tx, float ty);
+    void alvo_no_ataque(Forma& f, int i, Ponto F, float dbola2, ApoioDaForma& apoio);
+    void alvo_na_defesa(const Forma& f, int i, Ponto F, float dbola2, bool entre_os_perto);
     void move_players();
     void fly_ball();
     void place_held_ball();
@@ -172,7 +210,19 @@ struct Match {
         std::array<bool, 11> impedido{};  // per slot of his side: in an offside position
     };
     OpcoesDoPortador opcoes_do_portador() const;
+    // Its stages, in the order it runs them, sharing one decision's values (decisao.cpp).
+    struct Portador;
+    void oponentes_do_portador(Portador& portador) const;
+    void situacao_do_portador(Portador& portador, OpcoesDoPortador& op) const;
+    void passes_do_portador(const Portador& portador, OpcoesDoPortador& op) const;
+    void enfiadas_do_portador(const Portador& portador, OpcoesDoPortador& op) const;
+    void chute_do_portador(const Portador& portador, OpcoesDoPortador& op) const;
+    void drible_do_portador(const Portador& portador, OpcoesDoPortador& op) const;
     void decide();
+    // Its parts: the draw among the options, then carrying out a pass or a clearance.
+    Opcao sorteia_opcao(const OpcoesDoPortador& op);
+    void passa(const OpcoesDoPortador& op, const Opcao& escolha);
+    void afasta();
     void shoot(int i, float a, float b, float c);
     int goal_line_check();  // 0 no outcome, 1 outcome, 2 goal (the step ends)
     void goal_for(int s);
@@ -210,8 +260,8 @@ struct Match {
         static_assert(sizeof(bool) == 1);
         return reinterpret_cast<const uint8_t*>(on_pitch.data());
     }
-    int role(int i) const { return tactics[static_cast<size_t>(i / 11)].roles[static_cast<size_t>(i % 11)]; }
-    bool outfield(int i) const { return role(i) != 0; }
+    Papel role(int i) const { return tactics[static_cast<size_t>(i / 11)].papel(static_cast<size_t>(i % 11)); }
+    bool outfield(int i) const { return role(i) != Papel::Goleiro; }
     uint16_t minute() const;
     float urgency(int s) const;  // positive when side s leads
     void credit_carry();

@@ -21,7 +21,9 @@ struct Tactics {
     uint8_t penalty_taker = 255;
     uint8_t free_kick_taker = 255;
     uint8_t corner_taker = 255;
-    std::array<uint8_t, 11> roles{};
+    std::array<uint8_t, 11> roles{};  // each slot's Papel, as the byte the career writes
+
+    Papel papel(size_t slot) const { return static_cast<Papel>(roles[slot]); }
 
     // The shape of a formation with middling sliders and no designated takers.
     static Tactics de_formacao(const Formation& f);
@@ -47,6 +49,84 @@ struct MatchInput {
     std::array<bool, 2> computer_side{};
 };
 
+// What each tuning value of Params tunes, by its place in the table. Scores are in the
+// units of a position's value; times in seconds, distances in metres, speeds in m/s.
+enum class Ajuste : uint8_t {
+    // The carrier's decisions.
+    EsperaAoReceber = 0,            // params[0]: before a player who has just got the ball decides
+    EsperaPorTecnicaFraca = 1,      // params[1]: more of that wait, the weaker his passing and dribbling
+    IntervaloDeDecisao = 2,         // params[2]: between a carrier's decisions
+    TemperaturaBase = 3,            // params[3]: the draw's temperature, as a share of the scores' spread
+    TemperaturaPorDecisaoFraca = 4, // params[4]: more of it, the weaker his decision-making
+    // Passes and through balls.
+    VelocidadeDoPasse = 5,          // params[5]: a pass to feet's speed before its length
+    VelocidadeDaEnfiada = 6,        // params[6]: a through ball's
+    VelocidadeMinimaDoPasse = 7,    // params[7]
+    VelocidadeMaximaDoPasse = 8,    // params[8]
+    DesvioDoPasse = 9,              // params[9]: degrees of a pass's direction error from the best passer
+    DesvioPorPasseFraco = 10,       // params[10]: more of it, the weaker his passing
+    BonusDoPasse = 11,              // params[11]: added to a pass to feet's gain
+    EscalaDaChanceDoPasse = 12,     // params[12]: seconds of margin over the nearest opponent per e-fold of the odds
+    // A position's value and the cost of losing the ball.
+    PesoPertoDoGol = 13,            // params[13]: the nearness term's value at the goal itself
+    AlcancePertoDoGol = 14,         // params[14]: metres over which that value falls e-fold
+    PesoDoAvanco = 15,              // params[15]: the advance term's value at the goal itself
+    // Holding, dribbling and shooting.
+    NotaDeSegurar = 16,             // params[16]
+    SegurarPorPressao = 17,         // params[17]: off holding's score at full pressure
+    SegurarPorSegundo = 18,         // params[18]: off holding's score a second on the ball
+    BonusDoDrible = 19,             // params[19]: added to a dribble's gain
+    NotaPorGolEsperado = 20,        // params[20]: a shot's score per expected goal
+    CustoDoChute = 21,              // params[21]: off a shot's score, times the nearness given up
+    CustoDaPerda = 22,              // params[22]: the cost of losing the ball anywhere
+    CustoDaPerdaPertoDoGol = 23,    // params[23]: more of it, times the nearness of his own goal
+    DistanciaMaximaDoChute = 24,    // params[24]
+    GolEsperadoMinimo = 25,         // params[25]: below it, no shot is weighed
+    AlcanceDoGolEsperado = 26,      // params[26]: metres over which the expected goal falls e-fold
+    GolEsperadoNaBoca = 27,         // params[27]: the expected goal from the goal mouth, straight on
+    DesvioDoChute = 28,             // params[28]: degrees of a shot's direction error from the best finisher
+    DesvioPorFinalizacaoFraca = 29, // params[29]: more of it, the weaker his finishing
+    DesvioPorMetroDoChute = 30,     // params[30]: more of it, a metre from goal
+    ChanceDeChuteTorto = 31,        // params[31]: added to the chance that a shot flies wild
+    ChanceDeGolNoAlvo = 32,         // params[32]: a shot on target's chance before aim, distance and keeper
+    // Set pieces and blocks.
+    DistanciaDaFaltaDireta = 33,    // params[33]: a free kick nearer goal is shot at directly
+    BloqueioDaBarreira = 34,        // params[34]: the wall's chance of blocking a direct free kick
+    EscanteioDoBloqueio = 35,       // params[35]: chance that a blocked shot goes out for a corner
+    // Loose balls and challenges.
+    SorteNaDisputa = 36,            // params[36]: the random part of who reaches a loose ball
+    TaxaDeDesarme = 37,             // params[37]: tries per second of a defender in reach
+    PausaEntreDesarmes = 38,        // params[38]: before the same defender tries again
+    JanelaDoDesarme = 39,           // params[39]: his side regaining the ball within it counts a tackle
+    VantagemDoPortador = 40,        // params[40]: added to the carrier's strength in a challenge
+    ChanceDeFalta = 41,             // params[41]: of a try, outside the area
+    ChanceDeAmarelo = 42,           // params[42]: of a foul
+    ChanceDeVermelho = 43,          // params[43]: of a foul, straight red
+    // The team shape.
+    ProfundidadePelaLinha = 44,     // params[44]: metres the defensive line moves across the line slider
+    BonusDaEnfiada = 45,            // params[45]: added to a through ball's gain
+    DistanciaDeMarcacao = 46,       // params[46]: attackers nearer the goal than this are marked
+    // Substitutions and running.
+    EnergiaParaTrocar = 47,         // params[47]: the computer takes off a player this spent
+    FolgaDaTroca = 48,              // params[48]: how much worse in his role a substitute may be
+    GastoDeEnergia = 49,            // params[49]: energy spent a minute running
+    AtritoDaBola = 50,              // params[50]: the rolling ball's slowing (1/s); a pass adds it a metre
+    MarcacaoNaPressao = 51,         // params[51]: how much an opponent's marking adds to his pressure
+    RaioDePressao = 52,             // params[52]: from how near the nearest defenders press the carrier
+    RaioPorPressao = 53,            // params[53]: more of it across the pressing slider
+    // Form and the score.
+    DesvioDaFormaDoTime = 54,       // params[54]: attribute points of a side's form, one deviation
+    DesvioDaFormaDoJogador = 55,    // params[55]: of each player's, on top
+    UrgenciaNoCustoDaPerda = 56,    // params[56]: a side behind fears losing the ball less
+    UrgenciaNoAvanco = 57,          // params[57]: a side behind values coming forward more
+    UrgenciaNaLinha = 58,           // params[58]: metres a side behind pushes its line up
+    VantagemDeCasa = 59,            // params[59]: attribute points the home side's form gains
+    NaoLido60 = 60,                 // params[60]: read by nothing
+    GolEsperadoEmCasa = 61,         // params[61]: the home side's expected goals, times this
+    IntervaloDaForma = 62,          // params[62]: between team-shape updates
+    NaoLido63 = 63,                 // params[63]: read by nothing
+};
+
 // The engine's tuning constants; the default block is the one every match uses.
 struct Params {
     std::array<float, 64> v = {
@@ -59,7 +139,10 @@ struct Params {
     };
     float operator[](size_t i) const { return v[i]; }
     float& operator[](size_t i) { return v[i]; }
+    float operator[](Ajuste a) const { return v[static_cast<size_t>(a)]; }
 };
+// Every place of the table has its name, and no name points past it.
+static_assert(static_cast<size_t>(Ajuste::NaoLido63) + 1 == std::tuple_size_v<decltype(Params::v)>);
 
 struct Goal {
     uint8_t team = 0;

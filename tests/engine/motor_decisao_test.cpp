@@ -24,7 +24,7 @@ struct Lance {
     int c;
     Lance(int portador, float px, float py) : m(Confronto(1).partida()), c(portador) {
         afastar_todos(*m);
-        m->ball_state = 0;
+        m->ball_state = EstadoDaBola::Dominada;
         m->carrier = c;
         m->clock = 100.0f;
         m->carrier_since = 99.0f;
@@ -356,7 +356,7 @@ TEST(MotorDecisao, PasseLongoPeloAltoSoAlemDe26Metros) {
         l.colocar(5, -45.0f + k.L, 0.0f);
         l.m->params[16] = -100.0f;
         l.m->decide();
-        ASSERT_EQ(l.m->ball_state, 1) << k.L;
+        ASSERT_EQ(l.m->ball_state, EstadoDaBola::EmVoo) << k.L;
         ASSERT_EQ(l.m->receiver, 5) << k.L;
         EXPECT_EQ(l.m->bz, 0.0f) << k.L;
         if (k.pelo_alto) {

@@ -54,7 +54,7 @@ void celula_de_referencia(const Match& m, int i, float fx, float fy, float& tx, 
 
 // The home side's number 2 holds the ball at (-5, 0).
 void casa_com_a_bola_em_menos_5(Match& m) {
-    m.ball_state = 0;
+    m.ball_state = EstadoDaBola::Dominada;
     m.carrier = 2;
     m.x[2] = -5.4f;
     m.y[2] = 0.0f;
@@ -128,7 +128,7 @@ TEST(MotorForma, MarcacaoDeixaOAtacanteMaisLongeSemMarcador) {
     // Home in possession at midfield; away keeps its keeper, four defenders and two
     // midfielders by the ball (its two nearest, who never mark).
     for (size_t j = 18; j < 22; ++j) m->on_pitch[j] = false;
-    m->ball_state = 0;
+    m->ball_state = EstadoDaBola::Dominada;
     m->carrier = 8;
     m->x[8] = 0.0f;
     m->y[8] = 0.0f;
@@ -260,7 +260,7 @@ TEST(MotorForma, LinhaDeDefesaComAUrgencia) {
         auto m = c.partida();
         afastar_todos(*m);
         const size_t p = static_cast<size_t>(k.portador);
-        m->ball_state = 0;
+        m->ball_state = EstadoDaBola::Dominada;
         m->carrier = k.portador;
         m->x[p] = m->y[p] = 0.0f;
         m->bx = m->by = 0.0f;
@@ -296,7 +296,7 @@ TEST(MotorForma, MarcadorPesadoPeloPapel) {
         Confronto c(1);
         auto m = c.partida();
         afastar_todos(*m);
-        m->ball_state = 0;
+        m->ball_state = EstadoDaBola::Dominada;
         m->carrier = 8;
         m->x[8] = m->y[8] = 0.0f;
         m->bx = 0.4f;
@@ -412,7 +412,7 @@ TEST(MotorForma, RampaDeMovimentoEPisoDeEnergia) {
         Confronto c(1);
         auto m = c.partida();
         afastar_todos(*m);
-        m->ball_state = 3;
+        m->ball_state = EstadoDaBola::Parada;
         m->top_speed[3] = 8.0f;
         m->accel[3] = 1000.0f;
         m->intensity[3] = 1.0f;
@@ -453,7 +453,7 @@ TEST(MotorForma, BolaLivreSemNaN) {
     afastar_todos(*m);
     // A still player exactly on a still ball, one exactly on his reach radius, and a ball
     // stopped on the goal line: nothing divides by zero or takes a root of a negative.
-    m->ball_state = 2;
+    m->ball_state = EstadoDaBola::Solta;
     m->flight = 0;
     m->poss_side = 0;
     m->bx = m->prev_bx = 10.0f;
@@ -466,7 +466,7 @@ TEST(MotorForma, BolaLivreSemNaN) {
     EXPECT_TRUE(m->contest());
     EXPECT_EQ(m->carrier, 4);
 
-    m->ball_state = 1;
+    m->ball_state = EstadoDaBola::EmVoo;
     m->flight = 2;
     m->bx = m->prev_bx = 52.5f;
     m->by = m->prev_by = 1.0f;

@@ -66,7 +66,7 @@ TEST(MotorJogo, Bloqueios) {
         c.semente = static_cast<uint64_t>(n);
         auto m = c.partida();
         afastar_todos(*m);
-        m->ball_state = 0;
+        m->ball_state = EstadoDaBola::Dominada;
         m->carrier = 9;
         m->x[9] = 30.0f;
         m->y[9] = 0.0f;
@@ -77,8 +77,8 @@ TEST(MotorJogo, Bloqueios) {
             m->y[j] = 0.5f;
         }
         m->shoot(9, 0.0f, 0.0f, 0.0f);
-        if (m->ball_state == 3) ++escanteios;
-        if (m->ball_state == 3 || (m->ball_state == 2 && m->flight == 0)) ++bloqueados;
+        if (m->ball_state == EstadoDaBola::Parada) ++escanteios;
+        if (m->ball_state == EstadoDaBola::Parada || (m->ball_state == EstadoDaBola::Solta && m->flight == 0)) ++bloqueados;
         EXPECT_EQ(m->stats[0].shots, 1u);
         EXPECT_EQ(m->stats[0].long_shots, 1u);  // from 22.1 m
     }
@@ -93,7 +93,7 @@ TEST(MotorJogo, DistanciaDoDesarme) {
         afastar_todos(*m);
         m->params[37] = 1e9f;  // a defender in range always tries
         m->params[41] = 0.0f;
-        m->ball_state = 0;
+        m->ball_state = EstadoDaBola::Dominada;
         m->carrier = 9;
         m->carrier_since = 0.0f;
         m->clock = 10.0f;
@@ -143,7 +143,7 @@ TEST(MotorJogo, FaltaPerteDaArea) {
         m->foul(14, 9);
         EXPECT_EQ(m->stats[0].shots == 1u, k.penalti) << k.x << ' ' << k.y;
         if (!k.penalti) {
-            EXPECT_EQ(m->ball_state, 3);
+            EXPECT_EQ(m->ball_state, EstadoDaBola::Parada);
             EXPECT_EQ(m->direct_free_kick, k.direta) << k.x << ' ' << k.y;
             EXPECT_EQ(m->restart_pause, 4.0f);
             EXPECT_EQ(m->restarts, 1u);
@@ -178,7 +178,7 @@ TEST(MotorJogo, GoleiroExpulsoNaoDefende) {
     auto m = c.partida();
     m->on_pitch[11] = false;
     m->poss_side = 0;
-    m->ball_state = 1;
+    m->ball_state = EstadoDaBola::EmVoo;
     m->flight = 2;
     m->prev_bx = 52.0f;
     m->bx = 53.0f;
@@ -247,9 +247,9 @@ TEST(MotorJogo, CobrancasEContagem) {
     m->y[novo] = 0.0f;
     m->restart_pause = -7.7f;
     m->restart_countdown();
-    EXPECT_EQ(m->ball_state, 3);
+    EXPECT_EQ(m->ball_state, EstadoDaBola::Parada);
     m->restart_countdown();
-    EXPECT_EQ(m->ball_state, 0);
+    EXPECT_EQ(m->ball_state, EstadoDaBola::Dominada);
     EXPECT_EQ(m->carrier, m->restart_taker);
     EXPECT_EQ(m->x[novo], -52.0f);
 }

@@ -41,7 +41,7 @@ TEST(MotorMovimento, AlcanceDaBolaNaBordaDoRaio) {
         m->prev_by = m->by = m->prev_bz = m->bz = 0.0f;
         m->bvx = 1.0f;
         m->bvy = m->bvz = 0.0f;
-        m->ball_state = 2;
+        m->ball_state = EstadoDaBola::Solta;
         m->flight = 0;
         m->poss_side = 0;
         m->kicker = -1;
@@ -52,7 +52,7 @@ TEST(MotorMovimento, AlcanceDaBolaNaBordaDoRaio) {
         m->prev_y[j] = k.y_antes;
         m->y[j] = k.y_depois;
         EXPECT_EQ(m->contest(), k.controla) << k.nome;
-        EXPECT_EQ(m->ball_state == 0 && m->carrier == k.jogador, k.controla) << k.nome;
+        EXPECT_EQ(m->ball_state == EstadoDaBola::Dominada && m->carrier == k.jogador, k.controla) << k.nome;
     }
 }
 
@@ -85,7 +85,7 @@ TEST(MotorMovimento, UmPassoDeCorrida) {
             afastar_todos(*m);
             const size_t j = static_cast<size_t>(jogador);
             const Match::F22 sobra_x = m->x, sobra_e = m->energy;
-            m->ball_state = k.portador ? 0 : 3;
+            m->ball_state = k.portador ? EstadoDaBola::Dominada : EstadoDaBola::Parada;
             m->carrier = k.portador ? jogador : 0;
             m->on_pitch[j] = k.em_campo;
             m->x[j] = k.x;

@@ -63,7 +63,7 @@ TEST(MotorPartida, RodarAte45ParaNoIntervalo) {
     auto m = c.partida();
     m->run_until(45);
     EXPECT_TRUE(m->half_time_done);
-    EXPECT_EQ(m->ball_state, 3);
+    EXPECT_EQ(m->ball_state, EstadoDaBola::Parada);
     EXPECT_EQ(m->restart_side, 1);
     const float relogio = m->clock;
     m->run_until(30);

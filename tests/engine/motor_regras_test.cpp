@@ -14,7 +14,7 @@ using namespace sim;
 namespace {
 // A ball that moved from (px, py, pz) to (x, y, z) during this step, nobody holding it.
 void bola_em_movimento(Match& m, float px, float py, float pz, float x, float y, float z, int posse, uint8_t voo) {
-    m.ball_state = 1;
+    m.ball_state = EstadoDaBola::EmVoo;
     m.flight = voo;
     m.poss_side = posse;
     m.prev_bx = px;
@@ -60,7 +60,7 @@ TEST(MotorRegras, BolaForaDeJogo) {
         afastar_todos(*m);
         bola_em_movimento(*m, k.px, k.py, k.pz, k.x, k.y, k.z, k.posse, k.voo);
         EXPECT_FALSE(m->free_ball()) << k.nome;
-        EXPECT_EQ(m->ball_state, 3) << k.nome;
+        EXPECT_EQ(m->ball_state, EstadoDaBola::Parada) << k.nome;
         EXPECT_EQ(m->restart_side, k.lado) << k.nome;
         EXPECT_EQ(m->poss_side, k.lado) << k.nome;
         EXPECT_FLOAT_EQ(m->bx, k.bola_x) << k.nome;
@@ -101,7 +101,7 @@ TEST(MotorRegras, BolaNaBocaDoGol) {
             } else {
                 ++defendidas;
                 EXPECT_EQ(m->carrier, 11);
-                EXPECT_EQ(m->ball_state, 0);
+                EXPECT_EQ(m->ball_state, EstadoDaBola::Dominada);
             }
         }
         if (goleiro_em_campo) {
@@ -146,12 +146,12 @@ TEST(MotorRegras, QuemGanhaOPasseEImpedimento) {
         EXPECT_EQ(m->intercepted_total, k.interceptados) << k.nome;
         if (k.dono < 0) {
             // A free kick for the other side where the receiver stood.
-            EXPECT_EQ(m->ball_state, 3) << k.nome;
+            EXPECT_EQ(m->ball_state, EstadoDaBola::Parada) << k.nome;
             EXPECT_EQ(m->restart_side, 1) << k.nome;
             EXPECT_EQ(m->bx, 20.5f) << k.nome;
             EXPECT_EQ(m->restart_pause, 3.0f) << k.nome;
         } else {
-            EXPECT_EQ(m->ball_state, 0) << k.nome;
+            EXPECT_EQ(m->ball_state, EstadoDaBola::Dominada) << k.nome;
             EXPECT_EQ(m->carrier, k.dono) << k.nome;
         }
     }
@@ -185,7 +185,7 @@ TEST(MotorRegras, AlturaDaBolaEProtecaoDoChutador) {
         m->x[6] = m->prev_x[6] = 10.0f;
         m->y[6] = m->prev_y[6] = 0.0f;
         EXPECT_EQ(m->contest(), k.controla) << k.nome;
-        EXPECT_EQ(m->ball_state == 0 && m->carrier == 6, k.controla) << k.nome;
+        EXPECT_EQ(m->ball_state == EstadoDaBola::Dominada && m->carrier == 6, k.controla) << k.nome;
     }
 }
 
@@ -217,7 +217,7 @@ TEST(MotorRegras, FaltaNaAreaEFora) {
             m->params[42] = m->params[43] = 0.0f;
             const size_t p = static_cast<size_t>(k.portador);
             const size_t d = p < 11 ? 13 : 2;  // a defender of the other side beside him
-            m->ball_state = 0;
+            m->ball_state = EstadoDaBola::Dominada;
             m->carrier = k.portador;
             m->carrier_since = 0.0f;
             m->clock = 10.0f;
@@ -259,7 +259,7 @@ TEST(MotorRegras, GastoDeEnergiaEIntervalo) {
         Confronto c(1);
         auto m = c.partida();
         afastar_todos(*m);
-        m->ball_state = 3;
+        m->ball_state = EstadoDaBola::Parada;
         m->est[3] = k.est;
         m->energy[3] = k.energia;
         m->intensity[3] = 1.0f;
@@ -369,7 +369,7 @@ bool tem(const Match::OpcoesDoPortador& op, Acao acao, int alvo = -2) {
 // Carrier c holds the ball at (px, py), on it for `segurando` seconds.
 Match::OpcoesDoPortador opcoes(Match& m, int c, float px, float py, float segurando = 0.0f) {
     const size_t k = static_cast<size_t>(c);
-    m.ball_state = 0;
+    m.ball_state = EstadoDaBola::Dominada;
     m.carrier = c;
     m.clock = 100.0f;
     m.carrier_since = 100.0f - segurando;
@@ -446,7 +446,7 @@ TEST(MotorRegras, OpcoesDoPortador) {
         EXPECT_EQ(op.n, 1);
         EXPECT_EQ(op.lista[0].acao, Acao::Segurar);
         m->decide();
-        EXPECT_EQ(m->ball_state, 0);
+        EXPECT_EQ(m->ball_state, EstadoDaBola::Dominada);
         EXPECT_EQ(m->carrier, 0);
     }
 }
@@ -567,7 +567,7 @@ TEST(MotorRegras, CartoesDeUmaFalta) {
             EXPECT_EQ(m->vx[15], 0.0f) << k.nome;
         }
         // The fouled side still gets its free kick.
-        EXPECT_EQ(m->ball_state, 3) << k.nome;
+        EXPECT_EQ(m->ball_state, EstadoDaBola::Parada) << k.nome;
         EXPECT_EQ(m->restart_side, 0) << k.nome;
     }
 }
@@ -638,7 +638,7 @@ TEST(MotorRegras, ResultadoDoPenalti) {
             ++defendidos;
             EXPECT_EQ(m->stats[0].goals, 0u) << n;
             EXPECT_EQ(m->stats[0].on_target, 1u) << n;
-            EXPECT_EQ(m->ball_state, 0) << n;
+            EXPECT_EQ(m->ball_state, EstadoDaBola::Dominada) << n;
             EXPECT_EQ(m->carrier, 11) << n;
         }
     }
@@ -675,7 +675,7 @@ TEST(MotorRegras, FaltaDiretaAte27Metros) {
         m->y[v] = k.y;
         const int fouler = lado == 0 ? 14 : 3;
         m->foul(fouler, k.fouled);
-        ASSERT_EQ(m->ball_state, 3) << k.nome;
+        ASSERT_EQ(m->ball_state, EstadoDaBola::Parada) << k.nome;
         EXPECT_EQ(m->direct_free_kick, k.direta) << k.nome;
         // The taker on the ball and the wait over: a direct one is a shot at once.
         const size_t t = static_cast<size_t>(m->restart_taker);
