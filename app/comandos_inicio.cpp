@@ -35,7 +35,7 @@ void trocar_carreira(App& app, Career nova) {
 Resultado novo_jogo(Contexto& ctx) {
     auto opcoes = json::ler_documento<NewGameOptions>(ctx.args.bruto("opts"));
     if (!opcoes) return Recusa{opcoes.erro()};
-    auto feita = Career::novo_jogo(*opcoes);
+    auto feita = novo_jogo_no_mundo_inicial(*opcoes);
     if (auto* recusa = std::get_if<std::string>(&feita)) return Recusa{std::move(*recusa)};
     Career& nova = std::get<Career>(feita);
     PainelView vista = painel(nova);

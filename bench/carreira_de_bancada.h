@@ -13,6 +13,6 @@ inline NewGameOptions opcoes_de_bancada() {
 }
 
 inline const Career& carreira_de_bancada() {
-    static const Career c = std::get<Career>(Career::novo_jogo(opcoes_de_bancada()));
+    static const Career c = std::get<Career>(novo_jogo_no_mundo_inicial(opcoes_de_bancada()));
     return c;
 }

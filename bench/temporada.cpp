@@ -11,7 +11,7 @@ namespace {
 // A new career with its competitions taken away: the state montar_temporada meets.
 const Career& sem_competicoes() {
     static const Career c = [] {
-        Career k = std::get<Career>(Career::novo_jogo(opcoes_de_bancada()));
+        Career k = std::get<Career>(novo_jogo_no_mundo_inicial(opcoes_de_bancada()));
         k.ligas.clear();
         k.copas.clear();
         k.continentais.clear();

@@ -2,42 +2,36 @@
 
 namespace sim {
 
-namespace {
-constexpr Papel G = Papel::Goleiro;
-constexpr Papel D = Papel::Defensor;
-constexpr Papel M = Papel::Meia;
-constexpr Papel F = Papel::Atacante;
-}  // namespace
-
+// Each formation of the game's table, in its order, with the anchors of its slots.
 const std::array<Formation, NUMERO_DE_FORMACOES> FORMATIONS = {{
-    {"4-4-2",
+    {FORMACOES[0].nome,
      {{{0.04f, 0.0f}, {0.20f, -0.75f}, {0.20f, -0.20f}, {0.20f, 0.20f}, {0.20f, 0.75f}, {0.44f, -0.75f},
        {0.44f, -0.20f}, {0.44f, 0.20f}, {0.44f, 0.75f}, {0.68f, -0.20f}, {0.68f, 0.20f}}},
-     {{G, D, D, D, D, M, M, M, M, F, F}}},
-    {"4-3-3",
+     FORMACOES[0].papeis},
+    {FORMACOES[1].nome,
      {{{0.04f, 0.0f}, {0.20f, -0.75f}, {0.20f, -0.20f}, {0.20f, 0.20f}, {0.20f, 0.75f}, {0.36f, 0.0f},
        {0.44f, -0.20f}, {0.44f, 0.20f}, {0.68f, -0.75f}, {0.68f, 0.0f}, {0.68f, 0.75f}}},
-     {{G, D, D, D, D, M, M, M, F, F, F}}},
-    {"4-2-3-1",
+     FORMACOES[1].papeis},
+    {FORMACOES[2].nome,
      {{{0.04f, 0.0f}, {0.20f, -0.75f}, {0.20f, -0.20f}, {0.20f, 0.20f}, {0.20f, 0.75f}, {0.36f, -0.20f},
        {0.36f, 0.20f}, {0.56f, -0.75f}, {0.56f, 0.0f}, {0.56f, 0.75f}, {0.68f, 0.0f}}},
-     {{G, D, D, D, D, M, M, M, M, M, F}}},
-    {"3-5-2",
+     FORMACOES[2].papeis},
+    {FORMACOES[3].nome,
      {{{0.04f, 0.0f}, {0.20f, -0.20f}, {0.20f, 0.0f}, {0.20f, 0.20f}, {0.36f, -0.75f}, {0.36f, -0.20f},
        {0.44f, 0.0f}, {0.36f, 0.20f}, {0.36f, 0.75f}, {0.68f, -0.20f}, {0.68f, 0.20f}}},
-     {{G, D, D, D, M, M, M, M, M, F, F}}},
-    {"5-3-2",
+     FORMACOES[3].papeis},
+    {FORMACOES[4].nome,
      {{{0.04f, 0.0f}, {0.20f, -0.75f}, {0.20f, -0.20f}, {0.20f, 0.0f}, {0.20f, 0.20f}, {0.20f, 0.75f},
        {0.44f, -0.20f}, {0.44f, 0.0f}, {0.44f, 0.20f}, {0.68f, -0.20f}, {0.68f, 0.20f}}},
-     {{G, D, D, D, D, D, M, M, M, F, F}}},
-    {"4-5-1",
+     FORMACOES[4].papeis},
+    {FORMACOES[5].nome,
      {{{0.04f, 0.0f}, {0.20f, -0.75f}, {0.20f, -0.20f}, {0.20f, 0.20f}, {0.20f, 0.75f}, {0.56f, -0.75f},
        {0.36f, -0.20f}, {0.44f, 0.0f}, {0.36f, 0.20f}, {0.56f, 0.75f}, {0.68f, 0.0f}}},
-     {{G, D, D, D, D, M, M, M, M, M, F}}},
-    {"3-4-3",
+     FORMACOES[5].papeis},
+    {FORMACOES[6].nome,
      {{{0.04f, 0.0f}, {0.20f, -0.20f}, {0.20f, 0.0f}, {0.20f, 0.20f}, {0.44f, -0.75f}, {0.36f, -0.20f},
        {0.36f, 0.20f}, {0.44f, 0.75f}, {0.68f, -0.75f}, {0.68f, 0.0f}, {0.68f, 0.75f}}},
-     {{G, D, D, D, M, M, M, M, F, F, F}}},
+     FORMACOES[6].papeis},
 }};
 
 const Formation& formation(std::string_view nome) {

@@ -1,13 +1,17 @@
 #pragma once
-// The seven built-in formations: each slot's anchor (x from own goal line 0 to the
-// opponent's 1, y across from -1 to +1) and role.
+// The seven formations of the game (their names and slot roles in career/core/formacoes.h),
+// each with its slots' anchors (x from own goal line 0 to the opponent's 1, y across from
+// -1 to +1).
 #include <array>
 #include <cstdint>
 #include <string_view>
 
+#include "career/core/formacoes.h"
+
 namespace sim {
 
-enum class Papel : uint8_t { Goleiro = 0, Defensor = 1, Meia = 2, Atacante = 3 };
+// A slot's role is the game's position group of the slot.
+using Papel = PapelDaVaga;
 
 struct Ancora {
     float x = 0.0f;
@@ -20,7 +24,7 @@ struct Formation {
     std::array<Papel, 11> papeis;
 };
 
-inline constexpr int NUMERO_DE_FORMACOES = 7;
+inline constexpr int NUMERO_DE_FORMACOES = static_cast<int>(FORMACOES.size());
 extern const std::array<Formation, NUMERO_DE_FORMACOES> FORMATIONS;
 
 // The formation with exactly this name; any other text gives "4-4-2".

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--threads") threads = std::atoi(argv[++i]);
     const LimiteDeThreads limite(threads > 0 ? threads : 1);
 
-    auto nova = Career::novo_jogo({"Ana", 0, 7});
+    auto nova = novo_jogo_no_mundo_inicial({"Ana", 0, 7});
     if (auto* erro = std::get_if<std::string>(&nova)) {
         std::fprintf(stderr, "%s\n", erro->c_str());
         return 2;

@@ -84,15 +84,15 @@ GradeTatica montar_grade_tatica() {
 
 }  // namespace modelo
 
-void TaticaEscolhida::posicionar(std::string_view formacao, uint64_t vaga, float x, float y) {
+void posicionar(TaticaEscolhida& tatica, std::string_view formacao, uint64_t vaga, float x, float y) {
     if (vaga > 10) return;
-    if (!desenho_em_vigor(formacao)) {
-        posicoes.clear();
-        for (const sim::Ancora& a : sim::formation(formacao).ancoras) posicoes.emplace_back(a.x, a.y);
-        posicoes_da_formacao = std::string(formacao);
+    if (!tatica.desenho_em_vigor(formacao)) {
+        tatica.posicoes.clear();
+        for (const sim::Ancora& a : sim::formation(formacao).ancoras) tatica.posicoes.emplace_back(a.x, a.y);
+        tatica.posicoes_da_formacao = std::string(formacao);
     }
     const sim::Ancora lugar = modelo::lugar_valido(vaga, x, y);
-    posicoes[vaga] = {lugar.x, lugar.y};
+    tatica.posicoes[vaga] = {lugar.x, lugar.y};
 }
 
 std::array<sim::Ancora, 11> ancoras_da_tatica(const TaticaEscolhida& tatica, std::string_view formacao) {

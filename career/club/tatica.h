@@ -58,6 +58,10 @@ GradeTatica montar_grade_tatica();
 
 }  // namespace modelo
 
+// Moves one slot (0 to 10) to the place it may take on the grid, starting a drawing from
+// the formation's anchors when none is in force.
+void posicionar(TaticaEscolhida& tatica, std::string_view formacao, uint64_t vaga, float x, float y);
+
 // The eleven anchors the side plays with: the drawing in force for the formation,
 // snapped to the grid (the goalkeeper always at the goal's depth), else the
 // formation's own.

@@ -59,7 +59,7 @@ std::optional<Torneio> montar_continental(const std::string& codigo, uint32_t te
     for (char c : codigo) letras += static_cast<uint8_t>(c);
     auto t = sortear_torneio(codigo, regras->nome, temporada, clubes, paises, regras->grupos, true,
                              datas_continentais(k), semente_de(semente, letras, 0));
-    if (t && d > 0) t->recriar_eliminatorias(d);
+    if (t && d > 0) recriar_eliminatorias(*t, d);
     return t;
 }
 
@@ -107,7 +107,7 @@ ContinentalView vista(const Career& career, const Torneio& t) {
     v.codigo = t.codigo;
     v.nome = t.nome;
     v.temporada = t.temporada;
-    v.seu = t.tem_clube(career.clube);
+    v.seu = tem_clube(t, career.clube);
     v.seu_status = status_continental(career, t, v.seu);
     if (!t.eliminatorias.empty() && !t.eliminatorias.back().jogos.empty()) {
         if (auto w = vencedor_do_jogo(t.eliminatorias.back().jogos.front())) v.campeao = career.clubes[*w].nome;

@@ -70,21 +70,21 @@ std::optional<Copa> montar_copa(const std::string& pais, uint32_t temporada,
     return copa;
 }
 
-void Copa::avancar_fase(uint64_t i, const std::vector<uint8_t>& reputacoes, uint64_t semente) {
-    if (i >= fases.size()) return;
+void avancar_fase(Copa& copa, uint64_t i, const std::vector<uint8_t>& reputacoes, uint64_t semente) {
+    if (i >= copa.fases.size()) return;
     std::vector<uint64_t> classificados;
-    for (const JogoCopa& j : fases[i].jogos) {
+    for (const JogoCopa& j : copa.fases[i].jogos) {
         if (auto v = vencedor_do_jogo(j)) classificados.push_back(*v);
     }
-    if (i == 0) classificados.insert(classificados.end(), entram_na_segunda.begin(), entram_na_segunda.end());
+    if (i == 0) classificados.insert(classificados.end(), copa.entram_na_segunda.begin(), copa.entram_na_segunda.end());
     if (classificados.size() < 2) return;
     std::vector<Entrante> entrantes;
     for (uint64_t c : classificados) {
         entrantes.push_back({c, c < reputacoes.size() ? reputacoes[c] : uint8_t{50}});
     }
-    if (i + 1 < fases.size()) {
+    if (i + 1 < copa.fases.size()) {
         Gerador g = Gerador::novo(semente);
-        fases[i + 1].jogos = sortear_confrontos(std::move(entrantes), g);
+        copa.fases[i + 1].jogos = sortear_confrontos(std::move(entrantes), g);
     }
 }
 

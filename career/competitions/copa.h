@@ -36,6 +36,9 @@ inline constexpr FaseFixaDaCopa FASES_DA_COPA[6] = {
 };
 
 std::vector<JogoCopa> sortear_confrontos(std::vector<Entrante> entrantes, Gerador& gerador);
+// After phase i was played, draws its winners (and after the first phase the byes) into
+// phase i + 1. Reputations are indexed by club; missing ones count 50.
+void avancar_fase(Copa& copa, uint64_t i, const std::vector<uint8_t>& reputacoes, uint64_t semente);
 std::optional<Copa> montar_copa(const std::string& pais, uint32_t temporada,
                                 const std::vector<Entrante>& entrantes, uint64_t semente);
 // The seed of a cup draw; the country is mixed in for every country but "BRA".

@@ -72,7 +72,7 @@ std::vector<JogoMataMata> resultados_da_copa(Career& career, uint64_t indice, ui
         reputacoes.reserve(career.clubes.size());
         for (const Clube& cl : career.clubes) reputacoes.push_back(cl.reputacao);
         const uint64_t semente = semente_da_copa(career.seed, static_cast<uint64_t>(career.temporada) * 256u + i, c.pais);
-        c.avancar_fase(i, reputacoes, semente);
+        avancar_fase(c, i, reputacoes, semente);
     }
     return linhas;
 }

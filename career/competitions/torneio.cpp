@@ -114,10 +114,10 @@ std::optional<Torneio> sortear_torneio(const std::string& codigo, const std::str
     return t;
 }
 
-void Torneio::fechar_fase_de_grupos(const std::vector<uint64_t>& de_fora_clubes) {
-    if (eliminatorias.empty() || !semente.empty() || de_fora_clubes.size() != de_fora) return;
+void fechar_fase_de_grupos(Torneio& torneio, const std::vector<uint64_t>& de_fora_clubes) {
+    if (torneio.eliminatorias.empty() || !torneio.semente.empty() || de_fora_clubes.size() != torneio.de_fora) return;
     std::vector<LinhaDeGrupo> primeiros, segundos;
-    for (const Grupo& grupo : grupos) {
+    for (const Grupo& grupo : torneio.grupos) {
         const auto tabela = calcular_classificacao(grupo.tabela);
         if (tabela.size() < 2) return;
         primeiros.push_back(linha_de_grupo(tabela[0]));
@@ -129,7 +129,7 @@ void Torneio::fechar_fase_de_grupos(const std::vector<uint64_t>& de_fora_clubes)
     std::vector<uint64_t> nova;
     for (const auto& l : p_ord) nova.push_back(l.clube);
     for (const auto& l : s_ord) nova.push_back(l.clube);
-    auto& jogos = eliminatorias[0].jogos;
+    auto& jogos = torneio.eliminatorias[0].jogos;
     jogos.clear();
     if (!de_fora_clubes.empty()) {
         nova.insert(nova.end(), de_fora_clubes.begin(), de_fora_clubes.end());
@@ -137,7 +137,7 @@ void Torneio::fechar_fase_de_grupos(const std::vector<uint64_t>& de_fora_clubes)
         for (uint64_t j = 0; j < n / 2; ++j) jogos.push_back({nova[j], nova[n - 1 - j], std::nullopt, std::nullopt});
     } else {
         // Winner of one group against the runner-up of its neighbour, then the reverse.
-        const uint64_t g = grupos.size();
+        const uint64_t g = torneio.grupos.size();
         for (uint64_t k = 0; 2 * k + 1 < g; ++k) {
             jogos.push_back({primeiros[2 * k].clube, segundos[2 * k + 1].clube, std::nullopt, std::nullopt});
         }
@@ -145,20 +145,20 @@ void Torneio::fechar_fase_de_grupos(const std::vector<uint64_t>& de_fora_clubes)
             jogos.push_back({primeiros[2 * k + 1].clube, segundos[2 * k].clube, std::nullopt, std::nullopt});
         }
     }
-    semente = std::move(nova);
+    torneio.semente = std::move(nova);
 }
 
-void Torneio::avancar_eliminatoria(uint64_t f) {
-    if (f >= eliminatorias.size()) return;
+void avancar_eliminatoria(Torneio& torneio, uint64_t f) {
+    if (f >= torneio.eliminatorias.size()) return;
     std::vector<uint64_t> vencedores;
-    for (const JogoCopa& j : eliminatorias[f].jogos) {
+    for (const JogoCopa& j : torneio.eliminatorias[f].jogos) {
         if (auto v = vencedor_do_jogo(j)) vencedores.push_back(*v);
     }
-    if (vencedores.size() < 2 || f + 1 >= eliminatorias.size()) return;
+    if (vencedores.size() < 2 || f + 1 >= torneio.eliminatorias.size()) return;
     auto lugar = [&](uint64_t c) -> std::optional<uint64_t> {
-        auto it = std::find(semente.begin(), semente.end(), c);
-        if (it == semente.end()) return std::nullopt;
-        return static_cast<uint64_t>(it - semente.begin());
+        auto it = std::find(torneio.semente.begin(), torneio.semente.end(), c);
+        if (it == torneio.semente.end()) return std::nullopt;
+        return static_cast<uint64_t>(it - torneio.semente.begin());
     };
     std::vector<JogoCopa> jogos;
     for (uint64_t k = 0; k + 1 < vencedores.size(); k += 2) {
@@ -169,12 +169,12 @@ void Torneio::avancar_eliminatoria(uint64_t f) {
         const bool b_em_casa = lb && (!la || *lb < *la);
         jogos.push_back(b_em_casa ? JogoCopa{b, a, std::nullopt, std::nullopt} : JogoCopa{a, b, std::nullopt, std::nullopt});
     }
-    eliminatorias[f + 1].jogos = std::move(jogos);
+    torneio.eliminatorias[f + 1].jogos = std::move(jogos);
 }
 
-std::vector<uint64_t> Torneio::terceiros_colocados() const {
+std::vector<uint64_t> terceiros_colocados(const Torneio& torneio) {
     std::vector<LinhaDeGrupo> terceiros;
-    for (const Grupo& grupo : grupos) {
+    for (const Grupo& grupo : torneio.grupos) {
         const auto tabela = calcular_classificacao(grupo.tabela);
         if (tabela.size() > 2) terceiros.push_back(linha_de_grupo(tabela[2]));
     }
@@ -184,19 +184,19 @@ std::vector<uint64_t> Torneio::terceiros_colocados() const {
     return clubes;
 }
 
-uint64_t Torneio::recriar_eliminatorias(uint64_t d) {
-    eliminatorias = fases_vazias(d + 2 * grupos.size());
-    de_fora = d;
+uint64_t recriar_eliminatorias(Torneio& torneio, uint64_t d) {
+    torneio.eliminatorias = fases_vazias(d + 2 * torneio.grupos.size());
+    torneio.de_fora = d;
     return d;
 }
 
-bool Torneio::tem_clube(uint64_t clube) const {
-    for (const Grupo& grupo : grupos) {
+bool tem_clube(const Torneio& torneio, uint64_t clube) {
+    for (const Grupo& grupo : torneio.grupos) {
         if (std::find(grupo.tabela.clubes.begin(), grupo.tabela.clubes.end(), clube) != grupo.tabela.clubes.end()) {
             return true;
         }
     }
-    for (const Fase& f : eliminatorias) {
+    for (const Fase& f : torneio.eliminatorias) {
         for (const JogoCopa& j : f.jogos) {
             if (j.mandante == clube || j.visitante == clube) return true;
         }
@@ -204,20 +204,20 @@ bool Torneio::tem_clube(uint64_t clube) const {
     return false;
 }
 
-std::vector<ConfrontoDaEtapa> Torneio::confrontos_da_etapa(bool eliminatoria, uint64_t x) const {
-    if (!eliminatoria) return jogos_dos_grupos_na_data(x);
+std::vector<ConfrontoDaEtapa> confrontos_da_etapa(const Torneio& torneio, bool eliminatoria, uint64_t x) {
+    if (!eliminatoria) return jogos_dos_grupos_na_data(torneio, x);
     std::vector<ConfrontoDaEtapa> lista;
-    if (x >= eliminatorias.size()) return lista;
-    const std::vector<JogoCopa>& jogos = eliminatorias[x].jogos;
+    if (x >= torneio.eliminatorias.size()) return lista;
+    const std::vector<JogoCopa>& jogos = torneio.eliminatorias[x].jogos;
     for (uint64_t t = 0; t < jogos.size(); ++t)
         lista.push_back({origem::Eliminatoria{x, t, 0}, jogos[t].mandante, jogos[t].visitante});
     return lista;
 }
 
-std::vector<ConfrontoDaEtapa> Torneio::jogos_dos_grupos_na_data(uint64_t x) const {
+std::vector<ConfrontoDaEtapa> jogos_dos_grupos_na_data(const Torneio& torneio, uint64_t x) {
     std::vector<ConfrontoDaEtapa> lista;
-    for (uint64_t g = 0; g < grupos.size(); ++g) {
-        const auto& rodadas = grupos[g].tabela.rodadas;
+    for (uint64_t g = 0; g < torneio.grupos.size(); ++g) {
+        const auto& rodadas = torneio.grupos[g].tabela.rodadas;
         if (x >= rodadas.size()) continue;
         for (uint64_t m = 0; m < rodadas[x].size(); ++m)
             lista.push_back({origem::Grupo{g, x, m, 0}, rodadas[x][m].mandante, rodadas[x][m].visitante});

@@ -1,8 +1,7 @@
 #pragma once
 // The saved records of the competitions: leagues and their fixtures, national cups,
 // tournaments (continental cups and the World Cup) and state championships. The
-// operations on them live with the competitions; so do the member operations of Copa
-// and Torneio, which this header only declares.
+// operations on them live with the competitions (career/competitions/).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,10 +39,6 @@ struct Copa {
     uint32_t temporada = 0;
     std::vector<copa::Fase> fases;
     std::vector<uint64_t> entram_na_segunda;  // byes, best reputation first
-
-    // After phase i was played, draws its winners (and after the first phase the
-    // byes) into phase i + 1. Reputations are indexed by club; missing ones count 50.
-    void avancar_fase(uint64_t i, const std::vector<uint8_t>& reputacoes, uint64_t semente);
 
     bool operator==(const Copa&) const = default;
 };
@@ -109,20 +104,6 @@ struct Torneio {
     std::vector<uint64_t> datas;    // national round of each group matchday, then of each phase
     std::vector<uint64_t> semente;  // knockout seeding, empty until the groups close
     uint64_t de_fora = 0;           // clubs joining the first knockout phase from outside
-
-    // Seeds and pairs the first knockout phase; only once, and only with exactly
-    // de_fora outside clubs.
-    void fechar_fase_de_grupos(const std::vector<uint64_t>& de_fora_clubes);
-    // Pairs the winners of phase f, in tie order, into phase f + 1.
-    void avancar_eliminatoria(uint64_t f);
-    // The groups' third-placed clubs, best first.
-    std::vector<uint64_t> terceiros_colocados() const;
-    // Empty knockout phases sized for d outside clubs plus two per group.
-    uint64_t recriar_eliminatorias(uint64_t d);
-    bool tem_clube(uint64_t clube) const;
-    // The fixtures of knockout phase x, or of group matchday x.
-    std::vector<ConfrontoDaEtapa> confrontos_da_etapa(bool eliminatoria, uint64_t x) const;
-    std::vector<ConfrontoDaEtapa> jogos_dos_grupos_na_data(uint64_t x) const;
 
     bool operator==(const Torneio&) const = default;
 };

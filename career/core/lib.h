@@ -114,7 +114,6 @@ struct Clube {
 // A national team of the World Cup holds a whole club.
 #include "career/core/mundial.h"
 
-struct NewGameOptions;
 struct PartidaAoVivo;  // the user's match while it is watched; defined with the live match
 
 struct Career {
@@ -154,9 +153,6 @@ struct Career {
     std::vector<int16_t> ultimos_quadros;       // replay of the user's last match
     std::vector<std::string> noticias_pendentes;  // the day's news not yet handed out
     std::shared_ptr<PartidaAoVivo> partida_ao_vivo;  // present only while the user watches his match
-
-    // A new career at the chosen club of the starting world, or the refusal.
-    static std::variant<Career, std::string> novo_jogo(const NewGameOptions& opcoes);
 
     // The current moment: season × 100 + round.
     uint32_t momento() const { return temporada * 100u + static_cast<uint32_t>(rodada); }

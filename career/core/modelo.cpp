@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "career/core/formacoes.h"
 #include "career/core/numeros.h"
-#include "engine/formacao.h"
+
+// A slot asks for the position group of the same value.
+static_assert(static_cast<uint8_t>(PapelDaVaga::Goleiro) == static_cast<uint8_t>(Posicao::Goleiro) &&
+              static_cast<uint8_t>(PapelDaVaga::Defensor) == static_cast<uint8_t>(Posicao::Defensor) &&
+              static_cast<uint8_t>(PapelDaVaga::Meia) == static_cast<uint8_t>(Posicao::Meia) &&
+              static_cast<uint8_t>(PapelDaVaga::Atacante) == static_cast<uint8_t>(Posicao::Atacante));
 
 namespace {
 
@@ -43,9 +49,8 @@ std::vector<uint64_t> escolher_titulares(const std::vector<Jogador>& elenco, uin
                                          std::string_view formacao) {
     std::vector<uint64_t> onze;
     if (elenco.empty()) return onze;
-    const sim::Formation& f = sim::formation(formacao);
     std::vector<bool> escolhido(elenco.size(), false);
-    for (sim::Papel papel : f.papeis) {
+    for (const PapelDaVaga papel : vagas_da_formacao(formacao).papeis) {
         const Posicao p = static_cast<Posicao>(papel);
         std::optional<uint64_t> melhor;
         uint8_t melhor_habilidade = 0;
@@ -73,9 +78,7 @@ std::vector<uint64_t> escolher_titulares(const std::vector<Jogador>& elenco, uin
 }
 
 std::string_view formacao_por_indice(uint64_t n) {
-    static constexpr std::array<std::string_view, 7> NOMES = {"4-4-2", "4-3-3", "4-2-3-1", "3-5-2",
-                                                             "5-3-2", "4-5-1", "3-4-3"};
-    return NOMES[n % NOMES.size()];
+    return FORMACOES[n % FORMACOES.size()].nome;
 }
 
 namespace {

@@ -27,9 +27,5 @@ struct TaticaEscolhida {
         posicoes.clear();
         posicoes_da_formacao.clear();
     }
-    // Moves one slot (0 to 10) to the place it may take on the grid, starting a drawing
-    // from the formation's anchors when none is in force. Defined with the grid in club/.
-    void posicionar(std::string_view formacao, uint64_t vaga, float x, float y);
-
     bool operator==(const TaticaEscolhida&) const = default;
 };

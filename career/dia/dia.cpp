@@ -5,6 +5,7 @@
 
 #include "career/competitions/calendario.h"
 #include "career/competitions/estadual.h"
+#include "career/competitions/torneio.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void meio_de_semana(const Career& career, uint32_t momento, std::vector<PartidaP
         const Torneio& t = career.continentais[x];
         const auto etapa = etapa_do_torneio(t, r);
         if (!etapa) continue;
-        for (ConfrontoDaEtapa jogo : t.confrontos_da_etapa(etapa->eliminatoria, etapa->indice)) {
+        for (ConfrontoDaEtapa jogo : confrontos_da_etapa(t, etapa->eliminatoria, etapa->indice)) {
             std::visit(
                 [&](auto& o) {
                     if constexpr (requires { o.torneio; }) o.torneio = x;

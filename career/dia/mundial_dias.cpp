@@ -6,6 +6,7 @@
 #include "career/competitions/copa.h"
 #include "career/competitions/nota.h"
 #include "career/competitions/penaltis.h"
+#include "career/competitions/torneio.h"
 #include "career/core/gerador.h"
 #include "career/core/numeros.h"
 #include "career/core/sais.h"
@@ -118,7 +119,7 @@ MundialDiaView dia_do_mundial(Mundial& m, uint64_t semente_do_dia, const sim::Pa
     dia.temporada = m.temporada;
     dia.fase = nome_da_etapa_do_mundial(m, m.data);
 
-    const std::vector<ConfrontoDaEtapa> confrontos = m.torneio.confrontos_da_etapa(eliminatoria, indice);
+    const std::vector<ConfrontoDaEtapa> confrontos = confrontos_da_etapa(m.torneio, eliminatoria, indice);
     std::vector<uint64_t> sementes;
     std::vector<LadosDoMundial> lados;
     const sim::Tactics tatica = tatica_da_selecao();
@@ -179,9 +180,9 @@ MundialDiaView dia_do_mundial(Mundial& m, uint64_t semente_do_dia, const sim::Pa
     }
 
     if (eliminatoria) {
-        m.torneio.avancar_eliminatoria(indice);
+        avancar_eliminatoria(m.torneio, indice);
     } else if (indice + 1 == grupos) {
-        m.torneio.fechar_fase_de_grupos({});
+        fechar_fase_de_grupos(m.torneio, {});
         if (m.sua) {
             bool passou = false;
             if (!m.torneio.eliminatorias.empty()) {

@@ -88,10 +88,10 @@ void fechar_grupos(Career& career, uint64_t x, std::vector<std::string>& noticia
         if (const CompeticaoContinental* cima = competicao_continental(*regras->de_cima)) nome_de_cima = cima->nome;
         const auto it = std::find_if(career.continentais.begin(), career.continentais.end(),
                                      [&](const Torneio& o) { return o.codigo == *regras->de_cima; });
-        if (it != career.continentais.end()) de_cima = it->terceiros_colocados();
+        if (it != career.continentais.end()) de_cima = terceiros_colocados(*it);
     }
-    if (de_cima.size() != t.de_fora) t.recriar_eliminatorias(de_cima.size());
-    t.fechar_fase_de_grupos(de_cima);
+    if (de_cima.size() != t.de_fora) recriar_eliminatorias(t, de_cima.size());
+    fechar_fase_de_grupos(t, de_cima);
     const uint64_t u = career.clube;
     for (uint64_t c : de_cima) {
         if (c == u)
@@ -101,7 +101,7 @@ void fechar_grupos(Career& career, uint64_t x, std::vector<std::string>& noticia
     const bool nos_grupos = std::any_of(t.grupos.begin(), t.grupos.end(), [&](const Grupo& g) {
         return std::find(g.tabela.clubes.begin(), g.tabela.clubes.end(), u) != g.tabela.clubes.end();
     });
-    if (!t.tem_clube(u) || !(nos_grupos || t.de_fora > 0)) return;
+    if (!tem_clube(t, u) || !(nos_grupos || t.de_fora > 0)) return;
     const bool passou = !t.eliminatorias.empty() &&
                         std::any_of(t.eliminatorias.front().jogos.begin(), t.eliminatorias.front().jogos.end(),
                                     [&](const JogoCopa& j) { return j.mandante == u || j.visitante == u; });
@@ -166,7 +166,7 @@ void continental_do_dia(Career& career, uint64_t x, uint64_t r, std::vector<Jogo
         receber_premio(career.clubes[l], 10'000'000 * percentual / 100);
         coroar_campeao(career, w, t.nome, true, noticias);
     } else if (etapa->eliminatoria) {
-        career.continentais[x].avancar_eliminatoria(etapa->indice);
+        avancar_eliminatoria(career.continentais[x], etapa->indice);
     } else if (etapa->indice + 1 == t.grupos.front().tabela.rodadas.size()) {
         fechar_grupos(career, x, noticias);
     }

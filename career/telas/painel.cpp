@@ -7,6 +7,7 @@
 #include "career/club/treino.h"
 #include "career/competitions/calendario.h"
 #include "career/competitions/liga.h"
+#include "career/competitions/torneio.h"
 #include "career/core/nacao.h"
 #include "career/core/numeros.h"
 #include "career/dia/dia.h"
@@ -52,7 +53,7 @@ std::optional<Compromisso> no_meio_de_semana(const Career& career) {
     for (const Torneio& t : career.continentais) {
         const auto etapa = etapa_do_torneio(t, r);
         if (!etapa) continue;
-        if (auto p = procurar(career, t.confrontos_da_etapa(etapa->eliminatoria, etapa->indice))) {
+        if (auto p = procurar(career, confrontos_da_etapa(t, etapa->eliminatoria, etapa->indice))) {
             const std::string fase = etapa->eliminatoria
                                          ? t.eliminatorias.at(etapa->indice).nome
                                          : std::to_string(etapa->indice + 1) + "ª rodada da fase de grupos";

@@ -112,6 +112,6 @@ std::variant<Career, std::string> novo_jogo_no_mundo(std::vector<Clube> mundo,
     return c;
 }
 
-std::variant<Career, std::string> Career::novo_jogo(const NewGameOptions& opcoes) {
+std::variant<Career, std::string> novo_jogo_no_mundo_inicial(const NewGameOptions& opcoes) {
     return novo_jogo_no_mundo(montar_clubes(SEMENTE_DO_MUNDO), opcoes);
 }

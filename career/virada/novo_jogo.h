@@ -35,8 +35,11 @@ ClubeResumo resumir_clube(const Clube& clube);
 // world order, so that a row's position is its id.
 std::vector<ClubeResumo> clubes_iniciais();
 
-// Builds the career in a given starting world; Career::novo_jogo passes the world of
-// the fixed seed.
+// A new career at the chosen club of the starting world (the world of the fixed seed), or
+// the refusal.
+std::variant<Career, std::string> novo_jogo_no_mundo_inicial(const NewGameOptions& opcoes);
+
+// Builds the career in a given starting world.
 std::variant<Career, std::string> novo_jogo_no_mundo(std::vector<Clube> mundo,
                                                      const NewGameOptions& opcoes);
 

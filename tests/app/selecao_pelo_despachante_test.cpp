@@ -8,6 +8,7 @@
 
 #include "app/nuvem.h"
 #include "career/competitions/calendario.h"
+#include "career/competitions/torneio.h"
 #include "career/national/copa_do_mundo.h"
 #include "tests/app/dia_sintetico.h"
 #include "tests/app/motorista.h"
@@ -51,7 +52,7 @@ void etapa_sintetica(App& app) {
     const uint64_t grupos = rodadas_dos_grupos(m);
     const bool eliminatoria = m.data >= grupos;
     const uint64_t i = eliminatoria ? m.data - grupos : m.data;
-    for (const ConfrontoDaEtapa& c : m.torneio.confrontos_da_etapa(eliminatoria, i)) {
+    for (const ConfrontoDaEtapa& c : confrontos_da_etapa(m.torneio, eliminatoria, i)) {
         if (const auto* g = std::get_if<origem::Grupo>(&c.origem)) {
             m.torneio.grupos[g->grupo].tabela.rodadas[g->rodada][g->jogo].placar = Placar{1, 0};
         } else {
@@ -59,8 +60,8 @@ void etapa_sintetica(App& app) {
             m.torneio.eliminatorias[e.fase].jogos[e.jogo].placar = Placar{1, 0};
         }
     }
-    if (eliminatoria) m.torneio.avancar_eliminatoria(i);
-    else if (i + 1 == grupos) m.torneio.fechar_fase_de_grupos({});
+    if (eliminatoria) avancar_eliminatoria(m.torneio, i);
+    else if (i + 1 == grupos) fechar_fase_de_grupos(m.torneio, {});
     ++m.data;
 }
 

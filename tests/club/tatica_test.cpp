@@ -77,7 +77,7 @@ TEST(Tatica, DesenhoDaFormacao) {
     const auto padrao = sim::formation("4-4-2").ancoras;
     EXPECT_EQ(ancoras_da_tatica(t, "4-4-2")[3].x, padrao[3].x);
 
-    t.posicionar("4-4-2", 5, 0.4f, 0.1f);
+    posicionar(t, "4-4-2", 5, 0.4f, 0.1f);
     ASSERT_EQ(t.posicoes.size(), 11u);
     EXPECT_EQ(t.posicoes_da_formacao, "4-4-2");
     for (size_t v = 0; v < 11; ++v) {
@@ -88,7 +88,7 @@ TEST(Tatica, DesenhoDaFormacao) {
     // A drawing for another sim::formation is ignored, and the next move replaces it.
     const auto do433 = sim::formation("4-3-3").ancoras;
     EXPECT_EQ(par(ancoras_da_tatica(t, "4-3-3")[5]), par(do433[5]));
-    t.posicionar("4-3-3", 1, 0.2f, -0.75f);
+    posicionar(t, "4-3-3", 1, 0.2f, -0.75f);
     EXPECT_EQ(t.posicoes_da_formacao, "4-3-3");
     EXPECT_EQ(t.posicoes[5], par(do433[5]));
 
@@ -103,7 +103,7 @@ TEST(Tatica, DesenhoDaFormacao) {
     EXPECT_EQ(par(ancoras_da_tatica(t, "4-3-3")[7]), par(do433[7]));
     t.esquecer_desenho();
     EXPECT_TRUE(t.posicoes.empty() && t.posicoes_da_formacao.empty());
-    t.posicionar("4-4-2", 11, 0.5f, 0.5f);  // no such slot: nothing moves
+    posicionar(t, "4-4-2", 11, 0.5f, 0.5f);  // no such slot: nothing moves
     EXPECT_TRUE(t.posicoes.empty());
 }
 
@@ -141,7 +141,7 @@ TEST(Tatica, TaticaDoMotor) {
     t.linha = 1.4f;
     t.largura = -0.2f;
     t.pressao = std::numeric_limits<float>::quiet_NaN();
-    t.posicionar("3-5-2", 9, 0.68f, 0.75f);
+    posicionar(t, "3-5-2", 9, 0.68f, 0.75f);
     onze[4] = 40;  // an index beyond the squad is skipped
     t.batedor_penalti = 104;
     const sim::Tactics m = tatica_do_motor(t, onze, elenco, "3-5-2");

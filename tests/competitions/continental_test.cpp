@@ -84,11 +84,11 @@ void jogar_ate(Career& c, uint64_t ultima) {
                     std::vector<uint64_t> terceiros;
                     if (const char* cima = de_cima(t.codigo)) {
                         for (const Torneio& outro : c.continentais) {
-                            if (outro.codigo == cima) terceiros = outro.terceiros_colocados();
+                            if (outro.codigo == cima) terceiros = terceiros_colocados(outro);
                         }
                     }
-                    if (terceiros.size() != t.de_fora) t.recriar_eliminatorias(terceiros.size());
-                    t.fechar_fase_de_grupos(terceiros);
+                    if (terceiros.size() != t.de_fora) recriar_eliminatorias(t, terceiros.size());
+                    fechar_fase_de_grupos(t, terceiros);
                 }
             } else if (k < g + t.eliminatorias.size()) {
                 const uint64_t p = k - g;
@@ -100,7 +100,7 @@ void jogar_ate(Career& c, uint64_t ultima) {
                         j.penaltis = Placar{3, 4};
                     } else j.placar = Placar{2, 1};
                 }
-                if (p + 1 < t.eliminatorias.size()) t.avancar_eliminatoria(p);
+                if (p + 1 < t.eliminatorias.size()) avancar_eliminatoria(t, p);
             }
         }
     }
@@ -220,7 +220,7 @@ TEST(Continental, TemporadaCompleta) {
     EXPECT_EQ(vista(vs, "SUL").seu_status, "Disputa as quartas de final.");
     // "UEL" took the eight third-placed "UCL" clubs, after its own winners and runners-up.
     const Torneio& uel = c.continentais[3];
-    const auto terceiros = c.continentais[1].terceiros_colocados();
+    const auto terceiros = terceiros_colocados(c.continentais[1]);
     ASSERT_EQ(terceiros.size(), 8u);
     ASSERT_EQ(uel.semente.size(), 16u);
     EXPECT_EQ(std::vector<uint64_t>(uel.semente.begin() + 8, uel.semente.end()), terceiros);
@@ -294,7 +294,7 @@ TEST(Continental, SementeDoSorteioEOrdemDosInscritos) {
                                      0x786c920b547bf8eaull));
     auto uel = *sortear_torneio("UEL", "Liga Europa", 2026, ordem, paises, 4, true, datas_continentais(4),
                                 0x1f077a3ec4a26345ull);
-    uel.recriar_eliminatorias(8);
+    recriar_eliminatorias(uel, 8);
     EXPECT_EQ(montar_continental("UEL", 2026, inscritos, 0x1234), uel);
 }
 

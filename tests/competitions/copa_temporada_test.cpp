@@ -234,7 +234,7 @@ TEST(CopaTemporada, SorteioDaFaseSeguinteComSementeConhecida) {
         for (uint64_t f = 0; f < 2; ++f) {
             jogar(c, f, Placar{0, 0});
             Copa esperada = c.copas[0];
-            esperada.avancar_fase(f, reputacoes, sementes[f]);
+            avancar_fase(esperada, f, reputacoes, sementes[f]);
             resultados_da_copa(c, 0, rodadas[f], noticias);
             EXPECT_EQ(c.copas[0].fases[f + 1].jogos, esperada.fases[f + 1].jogos) << f;
         }

@@ -115,7 +115,7 @@ TEST(Copa, QuarentaEOitoEntrantesESegundaFase) {
         qualificados.push_back({w, rep[w]});
     }
     for (uint64_t b : byes) qualificados.push_back({b, rep[b]});
-    copa.avancar_fase(0, rep, 99);
+    avancar_fase(copa, 0, rep, 99);
     Gerador g2 = Gerador::novo(99);
     EXPECT_EQ(copa.fases[1].jogos, sortear_confrontos(qualificados, g2));
     EXPECT_EQ(copa.fases[1].jogos.size(), 16u);
@@ -124,16 +124,16 @@ TEST(Copa, QuarentaEOitoEntrantesESegundaFase) {
 TEST(Copa, AvancoSemEfeitoEReputacaoQueFalta) {
     Copa copa = *montar_copa("BRA", 2026, entrantes(64), 3);
     const Copa antes = copa;
-    copa.avancar_fase(6, {}, 1);
-    copa.avancar_fase(0, {}, 1);  // nothing played
+    avancar_fase(copa, 6, {}, 1);
+    avancar_fase(copa, 0, {}, 1);  // nothing played
     EXPECT_EQ(copa, antes);
     copa.fases[4].jogos = {{1, 2, Placar{1, 0}, std::nullopt}, {3, 4, Placar{0, 1}, std::nullopt}};
-    copa.avancar_fase(4, {90, 90}, 5);  // clubs 1 and 4: 1 has 90, 4 counts as 50 and hosts
+    avancar_fase(copa, 4, {90, 90}, 5);  // clubs 1 and 4: 1 has 90, 4 counts as 50 and hosts
     ASSERT_EQ(copa.fases[5].jogos.size(), 1u);
     EXPECT_EQ(copa.fases[5].jogos[0], (JogoCopa{4, 1, std::nullopt, std::nullopt}));
     copa.fases[5].jogos[0].placar = Placar{1, 0};
     const Copa final = copa;
-    copa.avancar_fase(5, {}, 5);  // after the final nothing is drawn
+    avancar_fase(copa, 5, {}, 5);  // after the final nothing is drawn
     EXPECT_EQ(copa, final);
 }
 

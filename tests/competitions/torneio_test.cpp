@@ -182,9 +182,9 @@ TEST(Torneio, SementesDasLigasDosGrupos) {
 TEST(Torneio, FechamentoSemClubesDeFora) {
     auto t = *sortear_torneio("LIB", "Libertadores", 2026, clubes(16), {}, 4, true, {}, 3);
     jogar_grupos(t);
-    t.fechar_fase_de_grupos({1, 2});  // wrong count: nothing happens
+    fechar_fase_de_grupos(t, {1, 2});  // wrong count: nothing happens
     EXPECT_TRUE(t.semente.empty());
-    t.fechar_fase_de_grupos({});
+    fechar_fase_de_grupos(t, {});
     auto primeiro = [&](size_t g) { return membros(t, g)[0]; };
     auto segundo = [&](size_t g) { return membros(t, g)[1]; };
     ASSERT_EQ(t.eliminatorias[0].jogos.size(), 4u);
@@ -198,12 +198,12 @@ TEST(Torneio, FechamentoSemClubesDeFora) {
     EXPECT_EQ(t.semente, (std::vector<uint64_t>{primeiro(3), primeiro(2), primeiro(1), primeiro(0), segundo(3),
                                                 segundo(2), segundo(1), segundo(0)}));
     const Torneio fechado = t;
-    t.fechar_fase_de_grupos({});
+    fechar_fase_de_grupos(t, {});
     EXPECT_EQ(t, fechado);
 
     // A1 and B1 can meet only in the final: ties 1 and 2 feed one semi-final.
     for (auto& j : t.eliminatorias[0].jogos) j.placar = Placar{1, 0};
-    t.avancar_eliminatoria(0);
+    avancar_eliminatoria(t, 0);
     ASSERT_EQ(t.eliminatorias[1].jogos.size(), 2u);
     // C1 is seeded above A1 and hosts.
     EXPECT_EQ(t.eliminatorias[1].jogos[0], (JogoCopa{primeiro(2), primeiro(0), std::nullopt, std::nullopt}));
@@ -213,13 +213,13 @@ TEST(Torneio, FechamentoSemClubesDeFora) {
 TEST(Torneio, FechamentoComClubesDeForaETerceiros) {
     auto t = *sortear_torneio("SUL", "Sul-Americana", 2026, clubes(8), {}, 2, true, {}, 3);
     jogar_grupos(t);
-    EXPECT_EQ(t.recriar_eliminatorias(4), 4u);
+    EXPECT_EQ(recriar_eliminatorias(t, 4), 4u);
     EXPECT_EQ(t.de_fora, 4u);
     ASSERT_EQ(t.eliminatorias.size(), 3u);
     EXPECT_EQ(t.eliminatorias[0].nome, "Quartas de final");
-    t.fechar_fase_de_grupos({1, 2, 3});  // not de_fora clubs
+    fechar_fase_de_grupos(t, {1, 2, 3});  // not de_fora clubs
     EXPECT_TRUE(t.semente.empty());
-    t.fechar_fase_de_grupos({900, 901, 902, 903});
+    fechar_fase_de_grupos(t, {900, 901, 902, 903});
     ASSERT_EQ(t.semente.size(), 8u);
     EXPECT_EQ(t.semente[0], membros(t, 1)[0]);
     EXPECT_EQ(t.semente[1], membros(t, 0)[0]);
@@ -229,11 +229,11 @@ TEST(Torneio, FechamentoComClubesDeForaETerceiros) {
         EXPECT_EQ(t.eliminatorias[0].jogos[j].mandante, t.semente[j]);
         EXPECT_EQ(t.eliminatorias[0].jogos[j].visitante, t.semente[7 - j]);
     }
-    EXPECT_TRUE(t.tem_clube(902));
-    EXPECT_TRUE(t.tem_clube(membros(t, 0)[3]));
-    EXPECT_FALSE(t.tem_clube(904));
+    EXPECT_TRUE(tem_clube(t, 902));
+    EXPECT_TRUE(tem_clube(t, membros(t, 0)[3]));
+    EXPECT_FALSE(tem_clube(t, 904));
     // Third-placed clubs, level on points: group A's third lost by smaller margins (−1 against −2).
-    EXPECT_EQ(t.terceiros_colocados(), (std::vector<uint64_t>{membros(t, 0)[2], membros(t, 1)[2]}));
+    EXPECT_EQ(terceiros_colocados(t), (std::vector<uint64_t>{membros(t, 0)[2], membros(t, 1)[2]}));
 }
 
 TEST(Torneio, AvancoComVencedoresIncompletos) {
@@ -241,21 +241,21 @@ TEST(Torneio, AvancoComVencedoresIncompletos) {
     t.eliminatorias = {{"Quartas de final", {}}, {"Semifinais", {}}, {"Final", {}}};
     t.semente = {5, 6, 7};
     t.eliminatorias[0].jogos = {{1, 2, Placar{2, 0}, std::nullopt}, {3, 4, std::nullopt, std::nullopt}};
-    t.avancar_eliminatoria(0);
+    avancar_eliminatoria(t, 0);
     EXPECT_TRUE(t.eliminatorias[1].jogos.empty());  // a single winner
     t.eliminatorias[0].jogos = {{1, 2, Placar{2, 0}, std::nullopt},
                                 {3, 6, Placar{1, 1}, Placar{3, 4}},
                                 {7, 8, Placar{0, 0}, std::nullopt}};
-    t.avancar_eliminatoria(0);
+    avancar_eliminatoria(t, 0);
     // Winners 1, 6, 7: 6 is in the seeding and hosts 1; 7 has no tie.
     ASSERT_EQ(t.eliminatorias[1].jogos.size(), 1u);
     EXPECT_EQ(t.eliminatorias[1].jogos[0], (JogoCopa{6, 1, std::nullopt, std::nullopt}));
     t.eliminatorias[1].jogos[0].placar = Placar{0, 1};
     t.eliminatorias[2].jogos = {{9, 9, std::nullopt, std::nullopt}};
     const Torneio antes = t;
-    t.avancar_eliminatoria(1);  // one winner: nothing
-    t.avancar_eliminatoria(2);
-    t.avancar_eliminatoria(9);
+    avancar_eliminatoria(t, 1);  // one winner: nothing
+    avancar_eliminatoria(t, 2);
+    avancar_eliminatoria(t, 9);
     EXPECT_EQ(t, antes);
 }
 
@@ -263,7 +263,7 @@ TEST(Torneio, ConfrontosDaEtapa) {
     auto t = sortear_torneio("MUN", "Copa", 2026, clubes(8), {}, 2, false, {}, 3);
     ASSERT_TRUE(t);
     // Group matchday 0: every group's round 0, in group then match order.
-    const auto dia0 = t->confrontos_da_etapa(false, 0);
+    const auto dia0 = confrontos_da_etapa(*t, false, 0);
     ASSERT_EQ(dia0.size(), 4u);
     for (uint64_t i = 0; i < dia0.size(); ++i) {
         const uint64_t g = i / 2, m = i % 2;
@@ -271,17 +271,17 @@ TEST(Torneio, ConfrontosDaEtapa) {
         EXPECT_EQ(dia0[i].mandante, t->grupos[g].tabela.rodadas[0][m].mandante);
         EXPECT_EQ(dia0[i].visitante, t->grupos[g].tabela.rodadas[0][m].visitante);
     }
-    EXPECT_EQ(t->confrontos_da_etapa(false, 2), t->jogos_dos_grupos_na_data(2));
-    EXPECT_TRUE(t->confrontos_da_etapa(false, 3).empty());
+    EXPECT_EQ(confrontos_da_etapa(*t, false, 2), jogos_dos_grupos_na_data(*t, 2));
+    EXPECT_TRUE(confrontos_da_etapa(*t, false, 3).empty());
     // A group with fewer rounds gives nothing on the later matchdays.
     t->grupos[1].tabela.rodadas.resize(1);
-    EXPECT_EQ(t->confrontos_da_etapa(false, 1).size(), 2u);
+    EXPECT_EQ(confrontos_da_etapa(*t, false, 1).size(), 2u);
 
     t->eliminatorias[0].jogos = {JogoCopa{5, 6, {}, {}}, JogoCopa{7, 8, {}, {}}};
-    const auto fase0 = t->confrontos_da_etapa(true, 0);
+    const auto fase0 = confrontos_da_etapa(*t, true, 0);
     ASSERT_EQ(fase0.size(), 2u);
     EXPECT_EQ(fase0[1].origem, OrigemDoJogo(origem::Eliminatoria{0, 1, 0}));
     EXPECT_EQ(fase0[1].mandante, 7u);
     EXPECT_EQ(fase0[1].visitante, 8u);
-    EXPECT_TRUE(t->confrontos_da_etapa(true, t->eliminatorias.size()).empty());
+    EXPECT_TRUE(confrontos_da_etapa(*t, true, t->eliminatorias.size()).empty());
 }

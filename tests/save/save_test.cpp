@@ -130,7 +130,7 @@ TEST(Save, UmaCarreiraNovaIdaEVolta) {
     // The starting world (of the data package) and the fictional one.
     for (bool ficticio : {false, true}) {
         SCOPED_TRACE(ficticio);
-        auto nova = ficticio ? novo_jogo_no_mundo(gerar_mundo_ficticio(SEMENTE_DO_MUNDO), op) : Career::novo_jogo(op);
+        auto nova = ficticio ? novo_jogo_no_mundo(gerar_mundo_ficticio(SEMENTE_DO_MUNDO), op) : novo_jogo_no_mundo_inicial(op);
         ASSERT_TRUE(std::holds_alternative<Career>(nova));
         const Career& c = std::get<Career>(nova);
         const std::string s = escrever_carreira(c);

@@ -150,7 +150,7 @@ TEST(FechamentoDaTemporada, CampeoesRankingEProximaTemporada) {
     const auto lib = std::find_if(d.continentais.begin(), d.continentais.end(), [](const Torneio& x) { return x.codigo == "LIB"; });
     ASSERT_NE(lib, d.continentais.end());
     EXPECT_EQ(lib->temporada, 2027u);
-    EXPECT_TRUE(lib->tem_clube(*campeao_da_copa));
+    EXPECT_TRUE(tem_clube(*lib, *campeao_da_copa));
 
     // The history keeps the close's lines; the dressing room is empty.
     for (const std::string& linha : t.ultimo_dia.mensagens)

@@ -105,7 +105,7 @@ TEST(NovoJogo, Recusas) {
     EXPECT_EQ(recusa({vinte_e_oito + "y", 0, 1}), "o nome do técnico passa de 28 letras");
     EXPECT_EQ(recusa({std::string(1 << 20, 'x'), 0, 1}), "o nome do técnico passa de 28 letras");
     // The run's own world is the data package's: 264 clubs.
-    const auto r = Career::novo_jogo({"Ana", 264, 1});
+    const auto r = novo_jogo_no_mundo_inicial({"Ana", 264, 1});
     ASSERT_TRUE(std::holds_alternative<std::string>(r));
     EXPECT_EQ(std::get<std::string>(r), "clube inexistente");
 }
@@ -129,14 +129,14 @@ TEST(NovoJogo, NomeDoTecnico) {
 }
 
 TEST(NovoJogo, MesmaSementeMesmaCarreira) {
-    const auto a = Career::novo_jogo({" Ana ", 9, 0xabcdef});
-    const auto b = Career::novo_jogo({" Ana ", 9, 0xabcdef});
+    const auto a = novo_jogo_no_mundo_inicial({" Ana ", 9, 0xabcdef});
+    const auto b = novo_jogo_no_mundo_inicial({" Ana ", 9, 0xabcdef});
     ASSERT_TRUE(std::holds_alternative<Career>(a));
     EXPECT_TRUE(a == b);
-    const auto outra = Career::novo_jogo({" Ana ", 9, 0xabcdee});
+    const auto outra = novo_jogo_no_mundo_inicial({" Ana ", 9, 0xabcdee});
     EXPECT_FALSE(a == outra);
     // Without a seed one is taken from the clock.
-    const auto relogio = Career::novo_jogo({"Ana", 9, std::nullopt});
+    const auto relogio = novo_jogo_no_mundo_inicial({"Ana", 9, std::nullopt});
     ASSERT_TRUE(std::holds_alternative<Career>(relogio));
     EXPECT_GT(std::get<Career>(relogio).seed, 12345u);
 }
@@ -161,7 +161,7 @@ TEST(NovoJogo, ClubesIniciais) {
         EXPECT_GT(r.forca, 0);
     }
     // The club picked on the start screen is the same club in the new career.
-    const Career c = std::get<Career>(Career::novo_jogo({"Ana", 41, 5}));
+    const Career c = std::get<Career>(novo_jogo_no_mundo_inicial({"Ana", 41, 5}));
     EXPECT_EQ(c.clubes[41].nome, lista[41].nome);
     EXPECT_EQ(c.passagens[0].nome, lista[41].nome);
 }
