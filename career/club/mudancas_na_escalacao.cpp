@@ -4,6 +4,7 @@
 
 #include "career/club/escalacao.h"
 #include "career/club/escalacao_regras.h"
+#include "career/club/tatica.h"
 #include "engine/formacao.h"
 
 namespace {
@@ -51,7 +52,7 @@ std::optional<std::string> mover_vaga(Career& career, uint64_t vaga, float x, fl
     if (vaga > 10) return "vaga " + std::to_string(vaga) + " não existe: são de 0 a 10";
     if (career.partida_ao_vivo) return std::string(BOLA_ROLANDO_MOVER);
     if (!std::isfinite(x) || !std::isfinite(y)) return std::string("posição inválida");
-    career.tatica.posicionar(clube_do_tecnico(career).formacao, vaga, x, y);
+    posicionar(career.tatica, clube_do_tecnico(career).formacao, vaga, x, y);
     return std::nullopt;
 }
 
