@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/instalacao.h"
+#include "career/core/guardas.h"
 #include "career/core/json.h"
 #include "career/core/lib.h"
 
@@ -115,7 +116,10 @@ struct Comando {
     Estado estado;
     bool salva;  // the automatic save follows a success
     std::vector<Parametro> parametros;
-    Manipulador fazer = nullptr;  // filled in by the issue that builds the command
+    Manipulador fazer = nullptr;  // the command's body (app/comandos_*.cpp), run once its frame holds
+    // The state preconditions the dispatcher checks before the body runs, each refused
+    // with its own sentence; a refused command changes nothing and saves nothing.
+    Guardas guardas = {};
 };
 
 // Every command the page may call, in one table.

@@ -54,8 +54,7 @@ Ritmo ritmo(std::array<uint8_t, 2> e, uint8_t habilidade, uint8_t ct) {
 }
 
 std::variant<AcaoNoElenco, std::string> promover(Career& career, uint64_t id) {
-    if (career.demissao) return SEM_CLUBE;
-    if (career.partida_ao_vivo) return std::string(BOLA_ROLANDO);
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido, Guarda::sem_partida_no_elenco})) return *recusa;
     Clube& c = career.clubes.at(career.clube);
     if (c.elenco.size() >= ELENCO_MAXIMO)
         return "o elenco já está no limite de " + std::to_string(ELENCO_MAXIMO) +
@@ -76,7 +75,7 @@ std::variant<AcaoNoElenco, std::string> promover(Career& career, uint64_t id) {
 }
 
 std::variant<AcaoNoElenco, std::string> dispensar(Career& career, uint64_t id) {
-    if (career.demissao) return SEM_CLUBE;
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
     Clube& c = career.clubes.at(career.clube);
     const auto i = na_base(c, id);
     if (!i) return std::string("esse garoto não está na sua base");

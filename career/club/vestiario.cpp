@@ -198,7 +198,7 @@ std::vector<ConversaView> vestiario(const Career& career) {
 }
 
 std::variant<RespostaDada, std::string> responder(Career& career, uint64_t id, Resposta resposta) {
-    if (career.demissao) return SEM_CLUBE;
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
     const auto c = std::find_if(career.conversas.begin(), career.conversas.end(),
                                 [id](const Conversa& x) { return x.id == id; });
     if (c == career.conversas.end()) return std::string("conversa inexistente");

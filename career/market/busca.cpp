@@ -172,12 +172,12 @@ std::variant<LocalDoJogador, std::string> localizar_jogador(const Career& career
 }
 
 std::optional<std::string> mercado_listar(Career& career, uint64_t id, std::optional<int64_t> preco) {
-    if (career.demissao) return SEM_CLUBE;
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
     const auto local = localizar_jogador(career, id);
     if (const auto* erro = std::get_if<std::string>(&local)) return *erro;
     const LocalDoJogador l = std::get<LocalDoJogador>(local);
     if (l.clube != career.clube) return std::string("só dá para anunciar jogador do seu elenco");
-    if (career.partida_ao_vivo) return EM_PARTIDA;
+    if (auto* recusa = guarda_que_barra(career, {Guarda::sem_partida_na_negociacao})) return *recusa;
     Jogador& j = career.clubes[l.clube].elenco[l.indice];
     if (j.emprestimo) return std::string("ele está emprestado: não é seu para vender");
     if (preco) j.pedido = std::max<int64_t>(*preco, 20000);

@@ -109,7 +109,7 @@ std::string recusou_por_menos(const std::string& nome, uint32_t anos, int64_t va
 }
 
 std::variant<RespostaDaNegociacao, std::string> renovar(Career& career, uint64_t id, int64_t salario, uint32_t anos) {
-    if (career.demissao) return SEM_CLUBE;
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
     if (anos < PRAZO_MINIMO || anos > PRAZO_MAXIMO)
         return "contrato de " + std::to_string(anos) + " anos não existe: são de " + std::to_string(PRAZO_MINIMO) +
                " a " + std::to_string(PRAZO_MAXIMO);
@@ -140,7 +140,7 @@ std::variant<RespostaDaNegociacao, std::string> renovar(Career& career, uint64_t
 }
 
 std::variant<Confirmacao, std::string> dispensar_no_fim(Career& career, uint64_t id) {
-    if (career.demissao) return SEM_CLUBE;
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
     const auto i = indice_no_meu_elenco(career, id);
     if (!i) return std::string("esse jogador não é seu");
     Jogador& j = career.clubes[career.clube].elenco[*i];

@@ -31,7 +31,7 @@ std::string janela_de_transferencias(const Career& career) {
 }
 
 std::optional<std::string> exigir_janela(const Career& career) {
-    if (career.partida_ao_vivo) return EM_PARTIDA;
+    if (auto* recusa = guarda_que_barra(career, {Guarda::sem_partida_na_negociacao})) return *recusa;
     if (!janela_aberta(career)) return "a janela de transferências está fechada — " + janela_de_transferencias(career);
     return std::nullopt;
 }

@@ -37,7 +37,7 @@ std::vector<JogadorLivre> livres(const Career& career) {
 
 std::variant<RespostaDaNegociacao, std::string> contratar_livre(Career& career, uint64_t id, int64_t salario,
                                                                 uint32_t anos) {
-    if (career.demissao) return SEM_CLUBE;
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
     if (anos < PRAZO_MINIMO || anos > PRAZO_MAXIMO) return std::string("prazo de contrato fora da faixa");
     if (auto recusa = acima_do_teto(salario)) return *recusa;
     const auto it = std::find_if(career.livres.begin(), career.livres.end(), [&](const Jogador& j) { return j.id == id; });

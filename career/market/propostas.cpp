@@ -49,7 +49,7 @@ std::variant<AvaliacaoDoMercado, std::string> mercado_avaliar(const Career& care
 
 std::variant<RespostaDaNegociacao, std::string> mercado_propor(Career& career, uint64_t id, int64_t valor,
                                                                int64_t salario, uint32_t anos) {
-    if (career.demissao) return SEM_CLUBE;
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
     if (auto recusa = exigir_janela(career)) return *recusa;
     if (auto recusa = acima_do_teto(std::max(valor, salario))) return *recusa;
     const auto local = localizar_jogador(career, id);

@@ -51,8 +51,7 @@ std::variant<std::vector<GarotoDaBase>, std::string> base(const Career& career, 
 
 std::variant<academia::AcaoNoElenco, std::string> aposentar(Career& career, uint64_t id,
                                                             const std::optional<std::string>& nome) {
-    if (career.demissao) return SEM_CLUBE;
-    if (career.partida_ao_vivo) return std::string(academia::BOLA_ROLANDO);
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido, Guarda::sem_partida_no_elenco})) return *recusa;
     Clube& c = career.clubes.at(career.clube);
     const auto it = std::find_if(c.elenco.begin(), c.elenco.end(), [&](const Jogador& j) { return j.id == id; });
     if (it == c.elenco.end()) return std::string("esse jogador não está no seu elenco");

@@ -98,7 +98,7 @@ std::optional<AvisoDeDemissao> aviso_de_demissao(const Career& career) {
 }
 
 std::variant<ClubeAssumido, std::string> aceitar_recolocacao(Career& career, uint64_t clube) {
-    if (career.partida_ao_vivo) return std::string("termine a partida antes de assumir outro clube");
+    if (auto* recusa = guarda_que_barra(career, {Guarda::sem_partida_na_troca_de_clube})) return *recusa;
     if (!career.demissao) return std::string("você não está sem clube");
     const std::vector<uint64_t>& opcoes = career.demissao->opcoes;
     if (std::find(opcoes.begin(), opcoes.end(), clube) == opcoes.end())

@@ -11,8 +11,6 @@
 
 namespace {
 
-const char* const BOLA_ROLANDO_MOVER = "não dá para mover o time com a bola rolando";
-
 Posicao posicao_do_papel(sim::Papel p) { return static_cast<Posicao>(static_cast<uint8_t>(p)); }
 
 Clube& clube_do_tecnico(Career& career) { return career.clubes[career.clube]; }
@@ -103,7 +101,7 @@ EscalacaoView escalacao(const Career& career) {
 
 std::optional<std::string> definir_formacao(Career& career, const std::string& nome) {
     if (sim::formation(nome).nome != nome) return "formação desconhecida: " + nome;
-    if (career.partida_ao_vivo) return std::string("não dá para mudar a formação com a bola rolando");
+    if (auto* recusa = guarda_que_barra(career, {Guarda::sem_partida_na_formacao})) return *recusa;
     Clube& c = clube_do_tecnico(career);
     const std::vector<uint64_t> onze = titulares_de(c, career.momento());
     c.formacao = nome;
@@ -134,17 +132,17 @@ std::optional<std::string> escalar(Career& career, const std::vector<uint64_t>& 
 }
 
 std::optional<std::string> mover_vaga(Career& career, uint64_t vaga, float x, float y) {
-    if (career.demissao) return SEM_CLUBE;
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
     if (vaga > 10) return "vaga " + std::to_string(vaga) + " não existe: são de 0 a 10";
-    if (career.partida_ao_vivo) return std::string(BOLA_ROLANDO_MOVER);
+    if (auto* recusa = guarda_que_barra(career, {Guarda::sem_partida_no_desenho})) return *recusa;
     if (!std::isfinite(x) || !std::isfinite(y)) return std::string("posição inválida");
     career.tatica.posicionar(clube_do_tecnico(career).formacao, vaga, x, y);
     return std::nullopt;
 }
 
 std::optional<std::string> desenho_padrao(Career& career) {
-    if (career.demissao) return SEM_CLUBE;
-    if (career.partida_ao_vivo) return std::string(BOLA_ROLANDO_MOVER);
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
+    if (auto* recusa = guarda_que_barra(career, {Guarda::sem_partida_no_desenho})) return *recusa;
     career.tatica.esquecer_desenho();
     return std::nullopt;
 }

@@ -55,8 +55,7 @@ FinancasView financas(const Career& career) {
 }
 
 std::variant<Investimento, std::string> investir(Career& career, std::string_view codigo) {
-    if (career.demissao) return SEM_CLUBE;
-    if (career.partida_ao_vivo) return std::string("termine a partida antes de mexer no clube");
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido, Guarda::sem_partida_no_clube})) return *recusa;
     const std::optional<Obra> obra = obra_do_codigo(codigo);
     if (!obra) return "obra desconhecida: " + std::string(codigo);
     Clube& clube = career.clubes.at(career.clube);

@@ -97,7 +97,7 @@ std::optional<PropostaDeClube> vista_da_proposta(const Career& career) {
 }
 
 std::variant<PropostaRespondida, std::string> responder_proposta(Career& career, bool aceitar) {
-    if (career.partida_ao_vivo) return std::string("termine a partida antes de responder");
+    if (auto* recusa = guarda_que_barra(career, {Guarda::sem_partida_na_resposta})) return *recusa;
     if (!career.proposta) return std::string("não há proposta na mesa");
     const uint64_t oferta = career.proposta->clube;
     career.proposta.reset();
