@@ -7,6 +7,7 @@
 #include "app/comandos_grupos.h"
 #include "app/resumos.h"
 #include "career/club/escalacao.h"
+#include "career/core/invariante.h"
 #include "career/core/utf8.h"
 #include "career/save/registros_carreira.h"
 #include "career/save/save.h"
@@ -233,14 +234,14 @@ bool Argumentos::presente(std::string_view chave) const {
 std::string_view Argumentos::bruto(std::string_view chave) const {
     for (const auto& [k, v] : valores_)
         if (k == chave) return std::string_view(texto_).substr(v.first, v.second);
-    std::abort();  // asked for an argument the command does not have
+    invariante_quebrada("argumento pedido que o comando não tem");
 }
 
 namespace {
 template <class T>
 T decodificar(std::string_view texto) {
     auto r = json::ler_documento<T>(texto);
-    if (!r) std::abort();  // it was read once already, when the call arrived
+    exigir(static_cast<bool>(r), "argumento já lido que não se lê de novo");  // read once when the call arrived
     return std::move(*r);
 }
 }  // namespace

@@ -31,7 +31,7 @@ Resultado frase(std::variant<Feito, std::string> r, Frase Feito::*campo) {
 template <class E>
 E nome_lido(const Contexto& ctx, std::string_view chave) {
     auto r = json::ler_documento<E>(ctx.args.bruto(chave));
-    if (!r) std::abort();
+    exigir(static_cast<bool>(r), "nome já lido que não se lê de novo");
     return *r;
 }
 

@@ -55,7 +55,7 @@ Resultado escalar(Contexto& ctx) {
 // stays whatever the argument carries. A taker from outside the squad refuses the whole.
 Resultado definir_tatica(Contexto& ctx) {
     const auto t = json::ler_documento<TaticaEscolhida>(ctx.args.bruto("t"));
-    if (!t) std::abort();  // read once already, when the call arrived
+    exigir(static_cast<bool>(t), "tática já lida que não se lê de novo");  // read once when the call arrived
     if (auto recusa = recusa_de_batedores(*ctx.carreira, *t)) return Recusa{std::move(*recusa)};
     TaticaEscolhida& minha = ctx.carreira->tatica;
     minha.linha = t->linha;

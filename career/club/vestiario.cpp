@@ -4,6 +4,7 @@
 #include <array>
 
 #include "career/core/gerador.h"
+#include "career/core/invariante.h"
 #include "career/core/numeros.h"
 
 namespace {
@@ -58,10 +59,10 @@ const char* const RETORNOS[5][3] = {
 
 constexpr std::array<Resposta, 3> RESPOSTAS{Resposta::apoiar, Resposta::prometer, Resposta::cobrar};
 
-const std::vector<Jogador>& elenco_do_tecnico(const Career& career) { return career.clubes.at(career.clube).elenco; }
+const std::vector<Jogador>& elenco_do_tecnico(const Career& career) { return elemento(career.clubes, career.clube, "clube do técnico fora da lista").elenco; }
 
 Jogador* no_elenco(Career& career, uint64_t id) {
-    std::vector<Jogador>& elenco = career.clubes.at(career.clube).elenco;
+    std::vector<Jogador>& elenco = elemento(career.clubes, career.clube, "clube do técnico fora da lista").elenco;
     const auto it = std::find_if(elenco.begin(), elenco.end(), [id](const Jogador& j) { return j.id == id; });
     return it == elenco.end() ? nullptr : &*it;
 }
@@ -216,7 +217,7 @@ std::variant<RespostaDada, std::string> responder(Career& career, uint64_t id, R
 
 std::vector<uint64_t> vencer_promessas(Career& career, uint32_t momento) {
     std::vector<uint64_t> quebradas;
-    for (Jogador& j : career.clubes.at(career.clube).elenco) {
+    for (Jogador& j : elemento(career.clubes, career.clube, "clube do técnico fora da lista").elenco) {
         if (!j.promessa || j.promessa->ate > momento) continue;
         const bool cumprida = j.jogos > j.promessa->jogos_no_pedido;
         j.promessa.reset();

@@ -6,6 +6,7 @@
 
 #include "career/competitions/copa.h"
 #include "career/competitions/liga.h"
+#include "career/core/invariante.h"
 #include "career/core/lib.h"
 #include "career/core/numeros.h"
 #include "career/world/continentais.h"
@@ -120,10 +121,8 @@ float peso_do_pais(const Pacote* pacote, const std::string& pais) {
 }  // namespace
 
 uint64_t conferir_clube(const Career& career, uint64_t clube, const char* onde) {
-    if (clube >= career.clubes.size()) {
-        std::fprintf(stderr, "%s: clube %llu fora da lista\n", onde, static_cast<unsigned long long>(clube));
-        std::abort();
-    }
+    if (clube >= career.clubes.size())
+        invariante_quebrada(std::string(onde) + ": clube " + std::to_string(clube) + " fora da lista");
     return clube;
 }
 

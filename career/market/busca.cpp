@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "career/core/invariante.h"
 #include "career/core/lib.h"
 #include "career/core/caixa_unicode.h"
 #include "career/core/utf8.h"
@@ -103,7 +104,7 @@ std::string normalizar_busca(std::string_view texto) {
 }
 
 std::vector<AlvoDoMercado> mercado_buscar(const Career& career, const FiltroMercado& f) {
-    const Clube& meu = career.clubes.at(career.clube);
+    const Clube& meu = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     std::string nome;
     if (f.texto) nome = normalizar_busca(aparar(*f.texto));
     // The rows' texts are written only for the rows kept: first the evaluations.

@@ -4,6 +4,7 @@
 
 #include "career/core/dinheiro.h"
 #include "career/core/gerador.h"
+#include "career/core/invariante.h"
 #include "career/core/modelo.h"
 #include "career/core/numeros.h"
 #include "career/market/avaliacao.h"
@@ -21,7 +22,7 @@ bool vencendo(const Career& career, const Jogador& j) {
 }
 
 std::optional<uint64_t> indice_no_meu_elenco(const Career& career, uint64_t id) {
-    const auto& elenco = career.clubes.at(career.clube).elenco;
+    const auto& elenco = elemento(career.clubes, career.clube, "clube do técnico fora da lista").elenco;
     for (uint64_t i = 0; i < elenco.size(); ++i)
         if (elenco[i].id == id) return i;
     return std::nullopt;
@@ -44,7 +45,7 @@ int64_t minimo_para(int64_t s, uint32_t a, uint32_t n) {
 }
 
 float exigencia(const Career& career, uint64_t i) {
-    const Clube& meu = career.clubes.at(career.clube);
+    const Clube& meu = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     const Jogador& j = meu.elenco[i];
     const Papel papel = papel_no_elenco(meu, i);
     const float l = papel == Papel::craque ? 0.62f : papel == Papel::titular ? 0.34f : 0.10f;
@@ -56,7 +57,7 @@ float exigencia(const Career& career, uint64_t i) {
 }  // namespace contrato
 
 PedidoDeContrato pedido_de(const Career& career, uint64_t i) {
-    const Clube& meu = career.clubes.at(career.clube);
+    const Clube& meu = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     const Jogador& j = meu.elenco[i];
     const int64_t base = salario_por_habilidade(habilidade_de(j));
     const Papel papel = papel_no_elenco(meu, i);
@@ -76,7 +77,7 @@ int64_t mesa_de(const Career& career, uint64_t i, int64_t s, uint32_t a, uint32_
     const int64_t minimo = contrato::minimo_para(s, a, n);
     const float g = contrato::exigencia(career, i);
     // Drawn anew each season, the same all season long.
-    const uint64_t k = semente_de(career.seed, career.clubes.at(career.clube).elenco[i].id, 0xc01d);
+    const uint64_t k = semente_de(career.seed, elemento(career.clubes, career.clube, "clube do técnico fora da lista").elenco[i].id, 0xc01d);
     Gerador ger = Gerador::novo(misturar((k ^ (static_cast<uint64_t>(career.temporada) * DOURADO)) + DOURADO));
     const float u1 = ger.uniforme();
     if (!(0.55f * g > u1)) return minimo;
@@ -86,7 +87,7 @@ int64_t mesa_de(const Career& career, uint64_t i, int64_t s, uint32_t a, uint32_
 }
 
 std::vector<ContratoAVencer> renovacoes(const Career& career) {
-    const Clube& meu = career.clubes.at(career.clube);
+    const Clube& meu = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     std::vector<ContratoAVencer> linhas;
     for (uint64_t i = 0; i < meu.elenco.size(); ++i) {
         const Jogador& j = meu.elenco[i];

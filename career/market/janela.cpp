@@ -1,6 +1,7 @@
 #include "career/market/janela.h"
 
 #include "career/competitions/calendario.h"
+#include "career/core/invariante.h"
 #include "career/core/lib.h"
 #include "career/market/avaliacao.h"
 #include "career/market/negociacao.h"
@@ -37,7 +38,7 @@ std::optional<std::string> exigir_janela(const Career& career) {
 }
 
 EstadoDoMercado mercado_estado(const Career& career) {
-    const Clube& meu = career.clubes.at(career.clube);
+    const Clube& meu = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     EstadoDoMercado e;
     const Janela j = janela_atual(career);
     e.aberta = j != Janela::fechada;

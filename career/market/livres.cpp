@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/core/dinheiro.h"
+#include "career/core/invariante.h"
 #include "career/core/modelo.h"
 #include "career/core/nacao.h"
 #include "career/core/numeros.h"
@@ -10,7 +11,7 @@
 
 namespace {
 std::optional<std::string> elenco_cheio(const Career& career) {
-    if (career.clubes.at(career.clube).elenco.size() < ELENCO_MAXIMO) return std::nullopt;
+    if (elemento(career.clubes, career.clube, "clube do técnico fora da lista").elenco.size() < ELENCO_MAXIMO) return std::nullopt;
     return "o seu elenco está no limite de " + std::to_string(ELENCO_MAXIMO) + " jogadores";
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include "career/club/financas.h"
 #include "career/club/obras.h"
 #include "career/core/dinheiro.h"
+#include "career/core/invariante.h"
 #include "career/market/avaliacao.h"
 #include "career/market/negociacao.h"
 
@@ -38,7 +39,7 @@ ObraDoEstadio obra_do_estadio(const Clube& clube, const DescricaoDaObra& d, Saud
 }  // namespace
 
 FinancasView financas(const Career& career) {
-    const Clube& clube = career.clubes.at(career.clube);
+    const Clube& clube = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     FinancasView v;
     v.caixa = clube.caixa;
     v.patrocinio = clube.patrocinio;
@@ -58,7 +59,7 @@ std::variant<Investimento, std::string> investir(Career& career, std::string_vie
     if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido, Guarda::sem_partida_no_clube})) return *recusa;
     const std::optional<Obra> obra = obra_do_codigo(codigo);
     if (!obra) return "obra desconhecida: " + std::string(codigo);
-    Clube& clube = career.clubes.at(career.clube);
+    Clube& clube = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     if (saude_do_caixa(clube.caixa, folha_de(career.clubes, career.clube)) == Saude::grave)
         return std::string("o clube está endividado demais para obras — equilibre o caixa primeiro");
     const DescricaoDaObra& d = descricao_da_obra(*obra);

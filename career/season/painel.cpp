@@ -7,6 +7,7 @@
 #include "career/club/treino.h"
 #include "career/competitions/calendario.h"
 #include "career/competitions/liga.h"
+#include "career/core/invariante.h"
 #include "career/core/nacao.h"
 #include "career/core/numeros.h"
 #include "career/market/contratos.h"
@@ -27,7 +28,7 @@ std::optional<ProximoJogo> visto_do_clube(const Career& career, uint64_t mandant
     const uint64_t eu = career.clube;
     if (mandante != eu && visitante != eu) return std::nullopt;
     const bool em_casa = mandante == eu;
-    const Clube& outro = career.clubes.at(em_casa ? visitante : mandante);
+    const Clube& outro = elemento(career.clubes, em_casa ? visitante : mandante, "clube fora da lista");
     return ProximoJogo{outro.nome, outro.sigla, em_casa, forca_de(outro)};
 }
 
@@ -53,7 +54,7 @@ std::optional<Compromisso> no_meio_de_semana(const Career& career) {
         if (!etapa) continue;
         if (auto p = procurar(career, t.confrontos_da_etapa(etapa->eliminatoria, etapa->indice))) {
             const std::string fase = etapa->eliminatoria
-                                         ? t.eliminatorias.at(etapa->indice).nome
+                                         ? elemento(t.eliminatorias, etapa->indice, "etapa fora do torneio").nome
                                          : std::to_string(etapa->indice + 1) + "ª rodada da fase de grupos";
             return Compromisso{t.nome + " · " + fase, p, true};
         }
@@ -70,7 +71,7 @@ std::optional<Compromisso> no_meio_de_semana(const Career& career) {
 }  // namespace
 
 Compromisso proximo_compromisso(const Career& career) {
-    const Clube& clube = career.clubes.at(career.clube);
+    const Clube& clube = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     if (career.etapa == Etapa::MeioDeSemana && tem_jogo_no_meio_de_semana(career, career.rodada)) {
         if (auto c = no_meio_de_semana(career)) return *c;
         return Compromisso{"Meio de semana", std::nullopt, true};
@@ -91,7 +92,7 @@ Compromisso proximo_compromisso(const Career& career) {
 }
 
 uint8_t cartaz_do_tecnico(const Career& career) {
-    const Clube& clube = career.clubes.at(career.clube);
+    const Clube& clube = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     float r = 0.4f * static_cast<float>(clube.reputacao) + 0.6f * static_cast<float>(career.reputacao_tecnico);
     const SituacaoDoClube s = situacao_do_clube(career, career.clube);
     if (s.jogos >= 6 && s.clubes != 0) {
@@ -103,7 +104,7 @@ uint8_t cartaz_do_tecnico(const Career& career) {
 
 uint32_t titulos_do_tecnico(const Career& career) {
     uint32_t n = 0;
-    const Clube& clube = career.clubes.at(career.clube);
+    const Clube& clube = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     for (const std::string& titulo : clube.titulos) {
         const auto lido = ano_do_titulo(titulo);
         if (lido && sob_o_tecnico(career, career.clube, lido->ano)) ++n;
@@ -112,7 +113,7 @@ uint32_t titulos_do_tecnico(const Career& career) {
 }
 
 PainelView painel(const Career& career) {
-    const Clube& clube = career.clubes.at(career.clube);
+    const Clube& clube = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     PainelView v;
     v.tecnico = career.tecnico;
     v.clube = career.clube;

@@ -6,6 +6,7 @@
 #include "career/competitions/liga.h"
 #include "career/competitions/reputacao.h"
 #include "career/core/gerador.h"
+#include "career/core/invariante.h"
 #include "career/season/demissao.h"
 #include "career/season/painel.h"
 #include "career/world/consultas.h"
@@ -26,7 +27,7 @@ std::string objetivo_da_proposta(uint8_t divisao, uint64_t posicao, uint64_t pos
 }
 
 OpcaoDeClube cartao_do_clube(const Career& career, uint64_t i) {
-    const Clube& c = career.clubes.at(i);
+    const Clube& c = elemento(career.clubes, i, "clube fora da lista");
     const SituacaoDoClube s = situacao_do_clube(career, i);
     OpcaoDeClube o;
     o.clube = i;
@@ -64,7 +65,7 @@ std::optional<std::string> gerar_proposta(Career& career, float chance, uint64_t
     if (!(chance > g.uniforme())) return std::nullopt;
 
     const uint8_t cartaz = cartaz_do_tecnico(career);
-    const uint32_t acima = oito_acima(career.clubes.at(career.clube).reputacao);
+    const uint32_t acima = oito_acima(elemento(career.clubes, career.clube, "clube do técnico fora da lista").reputacao);
     std::vector<uint64_t> candidatos =
         portas_abertas(career, career.clube, cartaz, true, [&](uint8_t rep) { return rep >= acima; });
     if (candidatos.empty()) return std::nullopt;
@@ -84,7 +85,7 @@ std::optional<std::string> gerar_proposta(Career& career, float chance, uint64_t
 std::optional<PropostaDeClube> vista_da_proposta(const Career& career) {
     if (!career.proposta) return std::nullopt;
     const Proposta& p = *career.proposta;
-    const Clube& atual = career.clubes.at(career.clube);
+    const Clube& atual = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     const int64_t faltam = static_cast<int64_t>(p.expira_em) - static_cast<int64_t>(career.momento());
     PropostaDeClube v;
     static_cast<OpcaoDeClube&>(v) = cartao_do_clube(career, p.clube);
@@ -104,13 +105,13 @@ std::variant<PropostaRespondida, std::string> responder_proposta(Career& career,
     career.sondagem_liberada_em = career.momento() + RODADAS_SEM_SONDAGEM;
     std::string m;
     if (aceitar) {
-        const std::string antigo = career.clubes.at(career.clube).nome;
+        const std::string antigo = elemento(career.clubes, career.clube, "clube do técnico fora da lista").nome;
         assumir_clube(career, oferta, true);
-        const Clube& novo = career.clubes.at(oferta);
+        const Clube& novo = elemento(career.clubes, oferta, "clube fora da lista");
         m.append("Você deixou o ").append(antigo).append(" e assumiu o ").append(novo.nome);
         m.append(" (").append(nome_da_divisao(novo.pais, novo.divisao)).append(").");
     } else {
-        m.append("Você recusou o convite do ").append(career.clubes.at(oferta).nome).append(" e segue no comando.");
+        m.append("Você recusou o convite do ").append(elemento(career.clubes, oferta, "clube fora da lista").nome).append(" e segue no comando.");
     }
     career.historico.push_back(m);
     return PropostaRespondida{m};

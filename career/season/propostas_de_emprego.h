@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "career/core/invariante.h"
 #include "career/core/lib.h"
 
 // The least standing at which any club makes an offer (or takes a dismissed coach).
@@ -68,7 +69,7 @@ template <class Faixa>
 std::vector<uint64_t> portas_abertas(const Career& career, uint64_t referencia, uint8_t padrao, bool para_cima,
                                      Faixa na_mesma_faixa) {
     const std::vector<std::string> paises = paises_jogaveis();
-    const Clube& ref = career.clubes.at(referencia);
+    const Clube& ref = elemento(career.clubes, referencia, "clube fora da lista");
     std::vector<uint64_t> r;
     for (const Clube& c : career.clubes) {
         if (c.id == referencia) continue;
