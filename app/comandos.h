@@ -15,6 +15,7 @@
 #include "app/instalacao.h"
 #include "career/core/guardas.h"
 #include "career/core/json.h"
+#include "career/core/recusa.h"
 #include "career/core/lib.h"
 
 // The running career, behind its lock; empty until a career is started or loaded.
@@ -26,9 +27,6 @@ struct App {
 // What a command answers before it is encoded: encoding runs after the career's
 // lock is released, so a handler returns the encoder of its answer.
 using Valor = std::function<std::string()>;
-struct Recusa {
-    std::string texto;
-};
 using Resultado = std::variant<Valor, Recusa>;
 
 Valor json_nulo();

@@ -41,3 +41,8 @@ const std::string* guarda_que_barra(const Career& career, Guardas guardas) {
     }
     return nullptr;
 }
+
+std::optional<Recusa> recusa_da_guarda(const Career& career, Guardas guardas) {
+    if (const std::string* frase = guarda_que_barra(career, guardas)) return Recusa{*frase};
+    return std::nullopt;
+}

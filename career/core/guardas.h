@@ -5,7 +5,10 @@
 // checks the same guard here, so the page always shows the same words.
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
+
+#include "career/core/recusa.h"
 
 struct Career;
 
@@ -55,3 +58,5 @@ private:
 
 // The sentence of the first guard that refuses the career, or null when all pass.
 const std::string* guarda_que_barra(const Career& career, Guardas guardas);
+// The same as a refusal, for the rules that answer one.
+std::optional<Recusa> recusa_da_guarda(const Career& career, Guardas guardas);
