@@ -70,8 +70,8 @@ Resultado aceitar_recolocacao(Contexto& ctx) {
 
 Resultado responder_convite_selecao(Contexto& ctx) {
     RespostaDaSelecao r = responder_convite_selecao(*ctx.carreira, ctx.args.booleano("aceitar"));
-    if (!r.ok) return Recusa{std::move(r.texto)};
-    return json_frase(std::move(r.texto));
+    if (auto* recusa = std::get_if<Recusa>(&r)) return std::move(*recusa);
+    return json_frase(std::move(std::get<FeitoNaSelecao>(r).mensagem));
 }
 
 Resultado dispensar_no_fim(Contexto& ctx) {
