@@ -175,7 +175,7 @@ bool mundial_segura_a_temporada(const Career& career) {
     return m && m->temporada == career.temporada && m->sua && mundial_jogavel(*m);
 }
 
-std::optional<std::string> iniciar_mundial_no_fim_das_rodadas(Career& career) {
+std::optional<Noticia> iniciar_mundial_no_fim_das_rodadas(Career& career) {
     if (!iniciar_mundial(career) || !mundial_segura_a_temporada(career)) return std::nullopt;
-    return "A temporada acabou. Começa a Copa do Mundo de " + std::to_string(career.temporada) + ".";
+    return Noticia{"A temporada acabou. Começa a Copa do Mundo de " + std::to_string(career.temporada) + "."};
 }

@@ -82,5 +82,5 @@ void diretoria_da_semana(Career& career, std::vector<std::string>& noticias) {
     if (career.demissao) return;
     proposta_que_caduca(career, noticias);
     const float chance = chance_de_proposta_na_rodada(cartaz_do_tecnico(career));
-    if (auto texto = gerar_proposta(career, chance, MARCA_DA_RODADA)) noticias.push_back(std::move(*texto));
+    if (auto texto = gerar_proposta(career, chance, MARCA_DA_RODADA)) noticias.push_back(std::move(texto->texto));
 }

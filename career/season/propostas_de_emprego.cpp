@@ -58,7 +58,7 @@ float chance_de_proposta_na_rodada(uint8_t cartaz) {
     return x * x * 0.04f;
 }
 
-std::optional<std::string> gerar_proposta(Career& career, float chance, uint64_t marca) {
+std::optional<Noticia> gerar_proposta(Career& career, float chance, uint64_t marca) {
     const uint32_t agora = career.momento();
     if (career.demissao || career.proposta || agora < career.sondagem_liberada_em) return std::nullopt;
     Gerador g = Gerador::novo(semente_de(career.seed, (static_cast<uint64_t>(agora) << 8) | marca, 0x7ec0));
@@ -79,7 +79,7 @@ std::optional<std::string> gerar_proposta(Career& career, float chance, uint64_t
     std::string texto(cartao.nome);
     texto.append(" (").append(cartao.nome_divisao).append(") procurou você. Há uma proposta na mesa — responda em até ");
     texto.append(std::to_string(RODADAS_PARA_RESPONDER)).append(" rodadas.");
-    return texto;
+    return Noticia{std::move(texto)};
 }
 
 std::optional<PropostaDeClube> vista_da_proposta(const Career& career) {

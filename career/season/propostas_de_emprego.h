@@ -11,6 +11,7 @@
 
 #include "career/core/invariante.h"
 #include "career/core/lib.h"
+#include "career/core/noticia.h"
 
 // The least standing at which any club makes an offer (or takes a dismissed coach).
 namespace tecnico {
@@ -93,7 +94,7 @@ uint32_t oito_acima(uint8_t reputacao);
 // offer is on the table or the moment is before sondagem_liberada_em; else, when the
 // draw falls below the chance and some club qualifies, one of the five best-reputed
 // qualifying clubs offers, and the news text is returned.
-std::optional<std::string> gerar_proposta(Career& career, float chance, uint64_t marca);
+std::optional<Noticia> gerar_proposta(Career& career, float chance, uint64_t marca);
 
 // The chance of an offer after a weekend round for a standing: 0 below 39, else
 // ((cartaz − 38) / 62)² × 0.04.

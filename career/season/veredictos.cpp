@@ -76,7 +76,7 @@ float chance_de_proposta_no_fim_da_temporada(uint8_t cartaz) {
 
 void proposta_do_fim_da_temporada(Career& career, std::vector<std::string>& mensagens) {
     const float chance = chance_de_proposta_no_fim_da_temporada(cartaz_do_tecnico(career));
-    if (auto texto = gerar_proposta(career, chance, MARCA_DO_FIM_DA_TEMPORADA)) mensagens.push_back(std::move(*texto));
+    if (auto texto = gerar_proposta(career, chance, MARCA_DO_FIM_DA_TEMPORADA)) mensagens.push_back(std::move(texto->texto));
 }
 
 std::optional<uint32_t> copa_do_convite(uint32_t temporada) {

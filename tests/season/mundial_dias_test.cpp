@@ -173,7 +173,7 @@ TEST(MundialDoMundoEmbutido, UmaTemporadaComASelecaoAteOFechamento) {
     ASSERT_TRUE(std::holds_alternative<FeitoNaSelecao>(responder_convite_selecao(c, true)));
     c.rodada = rodadas_da_temporada(c);  // the national rounds are over
     EXPECT_EQ(std::get<std::string>(jogos_do_dia(c)), "temporada encerrada");
-    EXPECT_EQ(iniciar_mundial_no_fim_das_rodadas(c), "A temporada acabou. Começa a Copa do Mundo de 2026.");
+    EXPECT_EQ(iniciar_mundial_no_fim_das_rodadas(c), Noticia{"A temporada acabou. Começa a Copa do Mundo de 2026."});
     EXPECT_TRUE(mundial_segura_a_temporada(c));
 
     // The coach registers the automatic list's first eighteen and swaps two players.
