@@ -7,6 +7,7 @@
 #include "app/comandos_grupos.h"
 #include "career/virada/novo_jogo_json.h"
 #include "career/club/escalacao.h"
+#include "career/core/invariante.h"
 #include "career/core/utf8.h"
 #include "career/save/registros_carreira.h"
 #include "career/save/save.h"
@@ -26,12 +27,18 @@ constexpr bool S = true;   // saves
 constexpr bool N = false;  // does not save
 constexpr Estado nenhum = Estado::nenhum, A = Estado::carreira, I = Estado::instalacao,
                  subst = Estado::substitui;
+constexpr Guarda clube = Guarda::clube_dirigido, aberta = Guarda::partida_aberta,
+                 elenco_parado = Guarda::sem_partida_no_elenco, clube_parado = Guarda::sem_partida_no_clube,
+                 negociacao_parada = Guarda::sem_partida_na_negociacao,
+                 resposta_parada = Guarda::sem_partida_na_resposta,
+                 troca_parada = Guarda::sem_partida_na_troca_de_clube, save_parado = Guarda::sem_partida_no_save,
+                 formacao_parada = Guarda::sem_partida_na_formacao, desenho_parado = Guarda::sem_partida_no_desenho;
 
 const std::vector<Comando>& comandos() {
     static const std::vector<Comando> tabela = {
         {"novo_jogo", subst, N, {{"opts", T::registro, false, ler_registro<NewGameOptions>}}, novo_jogo},
         {"carregar", subst, N, {}, carregar},
-        {"salvar", A, N, {}, salvar},
+        {"salvar", A, N, {}, salvar, {save_parado}},
         {"tem_save", nenhum, N, {}, tem_save},
         {"creditos_base", nenhum, N, {}, creditos_base},
         {"listar_clubes", nenhum, N, {}, listar_clubes},
@@ -40,50 +47,55 @@ const std::vector<Comando>& comandos() {
         {"clubes", A, N, {}, clubes},
         {"painel", A, N, {}, painel},
         {"avancar", A, S, {}, avancar},
-        {"partida_encerrar", A, S, {}, partida_encerrar},
+        {"partida_encerrar", A, S, {}, partida_encerrar, {aberta}},
         {"assistir", A, N, {}, assistir},
-        {"partida_rodar_ate", A, N, {{"minuto", T::u16}}, partida_rodar_ate},
-        {"partida_substituir", A, N, {{"vaga", T::u8}, {"banco", T::u8}}, partida_substituir},
+        {"partida_rodar_ate", A, N, {{"minuto", T::u16}}, partida_rodar_ate, {aberta}},
+        {"partida_substituir", A, N, {{"vaga", T::u8}, {"banco", T::u8}}, partida_substituir, {aberta}},
         {"partida_quadros", A, N, {}, partida_quadros},
         {"quadros", A, N, {{"minuto", T::u16}}, quadros},
         {"escalacao", A, N, {}, escalacao},
-        {"definir_formacao", A, S, {{"nome", T::texto}}, definir_formacao},
+        {"definir_formacao", A, S, {{"nome", T::texto}}, definir_formacao, {formacao_parada}},
         {"trocar_escalacao", A, S, {{"a", T::u64}, {"b", T::u64}}, trocar_escalacao},
-        {"mover_vaga", A, S, {{"vaga", T::u64}, {"x", T::numero}, {"y", T::numero}}, mover_vaga},
-        {"desenho_padrao", A, S, {}, desenho_padrao},
+        {"mover_vaga", A, S, {{"vaga", T::u64}, {"x", T::numero}, {"y", T::numero}}, mover_vaga,
+         {clube, desenho_parado}},
+        {"desenho_padrao", A, S, {}, desenho_padrao, {clube, desenho_parado}},
         {"definir_tatica", A, S, {{"t", T::registro, false, ler_registro<TaticaEscolhida>}}, definir_tatica},
         {"escalar", A, S, {{"titulares", T::lista_u64}}, escalar},
         {"elenco", A, N, {{"clube", T::u64, true}}, elenco},
-        {"promover", A, S, {{"id", T::u64}}, promover},
-        {"dispensar", A, S, {{"id", T::u64}}, dispensar},
-        {"aposentar", A, S, {{"id", T::u64}, {"nome", T::texto, true}}, aposentar},
+        {"promover", A, S, {{"id", T::u64}}, promover, {clube, elenco_parado}},
+        {"dispensar", A, S, {{"id", T::u64}}, dispensar, {clube}},
+        {"aposentar", A, S, {{"id", T::u64}, {"nome", T::texto, true}}, aposentar, {clube, elenco_parado}},
         {"ficha", A, N, {{"id", T::u64}}, ficha},
         {"trofeus", A, N, {{"clube", T::u64, true}}, trofeus},
         {"perfil_clube", A, N, {{"clube", T::u64}}, perfil_clube},
         {"base", A, N, {{"clube", T::u64, true}}, base},
         {"treino", A, N, {}, treino},
-        {"definir_treino", A, S, {{"carga", T::nome, false, ler_registro<Carga>}, {"enfase", T::nome, false, ler_registro<Enfase>}}, definir_treino},
+        {"definir_treino", A, S, {{"carga", T::nome, false, ler_registro<Carga>}, {"enfase", T::nome, false, ler_registro<Enfase>}}, definir_treino,
+         {clube}},
         {"financas", A, N, {}, financas},
-        {"investir", A, S, {{"obra", T::texto}}, investir},
+        {"investir", A, S, {{"obra", T::texto}}, investir, {clube, clube_parado}},
         {"vestiario", A, N, {}, vestiario},
-        {"responder", A, S, {{"id", T::u64}, {"resposta", T::nome, false, ler_registro<Resposta>}}, responder},
+        {"responder", A, S, {{"id", T::u64}, {"resposta", T::nome, false, ler_registro<Resposta>}}, responder, {clube}},
         {"carreira", A, N, {}, carreira},
         {"renovacoes", A, N, {}, renovacoes},
-        {"renovar", A, S, {{"id", T::u64}, {"salario", T::i64}, {"anos", T::u32}}, renovar},
+        {"renovar", A, S, {{"id", T::u64}, {"salario", T::i64}, {"anos", T::u32}}, renovar, {clube}},
         {"livres", A, N, {}, livres},
-        {"contratar_livre", A, S, {{"id", T::u64}, {"salario", T::i64}, {"anos", T::u32}}, contratar_livre},
+        {"contratar_livre", A, S, {{"id", T::u64}, {"salario", T::i64}, {"anos", T::u32}}, contratar_livre,
+         {clube}},
         {"mercado_estado", A, N, {}, mercado_estado},
         {"mercado_buscar", A, N, {{"filtro", T::registro, false, ler_filtro_mercado}}, mercado_buscar},
         {"mercado_avaliar", A, N, {{"id", T::u64}}, mercado_avaliar},
         {"mercado_propor", A, S, {{"id", T::u64}, {"valor", T::i64}, {"salario", T::i64}, {"anos", T::u32}},
-         mercado_propor},
-        {"mercado_emprestar", A, S, {{"id", T::u64}, {"participacao", T::u8}}, mercado_emprestar},
-        {"mercado_listar", A, S, {{"id", T::u64}, {"preco", T::i64, true}}, mercado_listar},
-        {"responder_proposta", A, S, {{"aceitar", T::booleano}}, responder_proposta},
-        {"aceitar_recolocacao", A, S, {{"clube", T::u64}}, aceitar_recolocacao},
+         mercado_propor, {clube, negociacao_parada}},
+        {"mercado_emprestar", A, S, {{"id", T::u64}, {"participacao", T::u8}}, mercado_emprestar,
+         {clube, negociacao_parada}},
+        {"mercado_listar", A, S, {{"id", T::u64}, {"preco", T::i64, true}}, mercado_listar,
+         {clube, negociacao_parada}},
+        {"responder_proposta", A, S, {{"aceitar", T::booleano}}, responder_proposta, {resposta_parada}},
+        {"aceitar_recolocacao", A, S, {{"clube", T::u64}}, aceitar_recolocacao, {troca_parada}},
         {"responder_convite_selecao", A, S, {{"aceitar", T::booleano}}, responder_convite_selecao},
-        {"dispensar_no_fim", A, S, {{"id", T::u64}}, dispensar_no_fim},
-        {"base_propor", A, S, {{"id", T::u64}, {"valor", T::i64}}, base_propor},
+        {"dispensar_no_fim", A, S, {{"id", T::u64}}, dispensar_no_fim, {clube}},
+        {"base_propor", A, S, {{"id", T::u64}, {"valor", T::i64}}, base_propor, {clube, negociacao_parada}},
         {"estadual", A, N, {}, estadual},
         {"estadual_de", A, N, {{"pais", T::texto}, {"uf", T::texto}}, estadual_de},
         {"campeonatos", A, N, {}, campeonatos},
@@ -222,14 +234,14 @@ bool Argumentos::presente(std::string_view chave) const {
 std::string_view Argumentos::bruto(std::string_view chave) const {
     for (const auto& [k, v] : valores_)
         if (k == chave) return std::string_view(texto_).substr(v.first, v.second);
-    std::abort();  // asked for an argument the command does not have
+    invariante_quebrada("argumento pedido que o comando não tem");
 }
 
 namespace {
 template <class T>
 T decodificar(std::string_view texto) {
     auto r = json::ler_documento<T>(texto);
-    if (!r) std::abort();  // it was read once already, when the call arrived
+    exigir(static_cast<bool>(r), "argumento já lido que não se lê de novo");  // read once when the call arrived
     return std::move(*r);
 }
 }  // namespace
@@ -270,6 +282,8 @@ std::optional<RespostaDoComando> despachar_comando(App& app, Instalado& instalad
                 std::lock_guard trava(app.trava);
                 if (!app.carreira) return RespostaDoComando{false, "nenhum jogo carregado"};
                 if (!c.fazer) return std::nullopt;
+                if (const std::string* recusa = guarda_que_barra(*app.carreira, c.guardas))
+                    return RespostaDoComando{false, *recusa};
                 ctx.carreira = &*app.carreira;
                 ctx.app = &app;
                 ctx.instalado = &instalado;

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "app/instalacao.h"
+#include "career/core/guardas.h"
 #include "career/core/json.h"
+#include "career/core/recusa.h"
 #include "career/core/lib.h"
 
 // The running career, behind its lock; empty until a career is started or loaded.
@@ -25,9 +27,6 @@ struct App {
 // What a command answers before it is encoded: encoding runs after the career's
 // lock is released, so a handler returns the encoder of its answer.
 using Valor = std::function<std::string()>;
-struct Recusa {
-    std::string texto;
-};
 using Resultado = std::variant<Valor, Recusa>;
 
 Valor json_nulo();
@@ -115,7 +114,10 @@ struct Comando {
     Estado estado;
     bool salva;  // the automatic save follows a success
     std::vector<Parametro> parametros;
-    Manipulador fazer = nullptr;  // filled in by the issue that builds the command
+    Manipulador fazer = nullptr;  // the command's body (app/comandos_*.cpp), run once its frame holds
+    // The state preconditions the dispatcher checks before the body runs, each refused
+    // with its own sentence; a refused command changes nothing and saves nothing.
+    Guardas guardas = {};
 };
 
 // Every command the page may call, in one table.

@@ -32,7 +32,7 @@ Resultado frase(std::variant<Feito, std::string> r, Frase Feito::*campo) {
 template <class E>
 E nome_lido(const Contexto& ctx, std::string_view chave) {
     auto r = json::ler_documento<E>(ctx.args.bruto(chave));
-    if (!r) std::abort();
+    exigir(static_cast<bool>(r), "nome já lido que não se lê de novo");
     return *r;
 }
 
@@ -71,8 +71,8 @@ Resultado aceitar_recolocacao(Contexto& ctx) {
 
 Resultado responder_convite_selecao(Contexto& ctx) {
     RespostaDaSelecao r = responder_convite_selecao(*ctx.carreira, ctx.args.booleano("aceitar"));
-    if (!r.ok) return Recusa{std::move(r.texto)};
-    return json_frase(std::move(r.texto));
+    if (auto* recusa = std::get_if<Recusa>(&r)) return std::move(*recusa);
+    return json_frase(std::move(std::get<FeitoNaSelecao>(r).mensagem));
 }
 
 Resultado dispensar_no_fim(Contexto& ctx) {

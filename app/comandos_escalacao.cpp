@@ -13,8 +13,8 @@
 
 namespace {
 
-Resultado vista_apos(Contexto& ctx, std::optional<std::string> recusa) {
-    if (recusa) return Recusa{std::move(*recusa)};
+Resultado vista_apos(Contexto& ctx, std::optional<Recusa> recusa) {
+    if (recusa) return std::move(*recusa);
     return json_de(escalacao(*ctx.carreira));
 }
 
@@ -48,7 +48,7 @@ Resultado mover_vaga(Contexto& ctx) {
 Resultado desenho_padrao(Contexto& ctx) { return vista_apos(ctx, desenho_padrao(*ctx.carreira)); }
 
 Resultado escalar(Contexto& ctx) {
-    if (auto recusa = escalar(*ctx.carreira, ctx.args.lista("titulares"))) return Recusa{std::move(*recusa)};
+    if (auto recusa = escalar(*ctx.carreira, ctx.args.lista("titulares"))) return std::move(*recusa);
     return json_nulo();
 }
 
@@ -56,8 +56,8 @@ Resultado escalar(Contexto& ctx) {
 // stays whatever the argument carries. A taker from outside the squad refuses the whole.
 Resultado definir_tatica(Contexto& ctx) {
     const auto t = json::ler_documento<TaticaEscolhida>(ctx.args.bruto("t"));
-    if (!t) std::abort();  // read once already, when the call arrived
-    if (auto recusa = recusa_de_batedores(*ctx.carreira, *t)) return Recusa{std::move(*recusa)};
+    exigir(static_cast<bool>(t), "tática já lida que não se lê de novo");  // read once when the call arrived
+    if (auto recusa = recusa_de_batedores(*ctx.carreira, *t)) return std::move(*recusa);
     TaticaEscolhida& minha = ctx.carreira->tatica;
     minha.linha = t->linha;
     minha.largura = t->largura;

@@ -1,6 +1,7 @@
 #pragma once
 // The commands' bodies, one file a group; app/comandos.cpp holds the one table.
 #include "app/comandos.h"
+#include "career/core/invariante.h"
 
 struct PainelView;
 

@@ -59,7 +59,6 @@ Resultado carregar(Contexto& ctx) {
 }
 
 Resultado salvar(Contexto& ctx) {
-    if (ctx.carreira->partida_ao_vivo) return Recusa{"termine a partida antes de salvar"};
     if (auto erro = salvar_carreira(*ctx.carreira)) return Recusa{std::move(*erro)};
     return json_nulo();
 }

@@ -43,7 +43,7 @@ Resultado mercado_estado(Contexto& ctx) { return json_de(mercado_estado(*ctx.car
 
 Resultado mercado_buscar(Contexto& ctx) {
     auto lido = json::ler_documento<json::FiltroMercadoLido>(ctx.args.bruto("filtro"));
-    if (!lido) std::abort();  // the argument reader has checked it already
+    exigir(static_cast<bool>(lido), "filtro já lido que não se lê de novo");  // the argument reader checked it
     return json_de(mercado_buscar(*ctx.carreira, lido->filtro()));
 }
 

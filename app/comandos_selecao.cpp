@@ -25,13 +25,13 @@ Resultado mundial(Contexto& ctx) { return vista_do_mundial(*ctx.carreira); }
 
 Resultado mundial_convocar(Contexto& ctx) {
     RespostaDaSelecao r = mundial_convocar(*ctx.carreira, ctx.args.lista("ids"));
-    if (!r.ok) return Recusa{std::move(r.texto)};
-    return json_frase(std::move(r.texto));
+    if (auto* recusa = std::get_if<Recusa>(&r)) return std::move(*recusa);
+    return json_frase(std::move(std::get<FeitoNaSelecao>(r).mensagem));
 }
 
 Resultado mundial_trocar(Contexto& ctx) {
-    RespostaDaSelecao r = mundial_trocar(*ctx.carreira, ctx.args.inteiro("a"), ctx.args.inteiro("b"));
-    if (!r.ok) return Recusa{std::move(r.texto)};
+    if (auto recusa = mundial_trocar(*ctx.carreira, ctx.args.inteiro("a"), ctx.args.inteiro("b")))
+        return std::move(*recusa);
     return vista_do_mundial(*ctx.carreira);
 }
 

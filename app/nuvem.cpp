@@ -3,6 +3,7 @@
 #include "app/comandos.h"
 #include "app/sistema.h"
 #include "career/core/utf8.h"
+#include "career/core/invariante.h"
 #include "career/core/json.h"
 #include "career/core/lib.h"
 #include "career/world/pasta.h"
@@ -420,8 +421,7 @@ void iniciar_envio(const Instalacao& instalacao) {
     try {
         std::thread(rodar_envios).detach();
     } catch (const std::system_error& erro) {
-        std::fprintf(stderr, "failed to spawn thread: %s\n", erro.what());
-        std::abort();
+        invariante_quebrada(std::string("failed to spawn thread: ") + erro.what());
     }
 }
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "career/core/invariante.h"
+
 namespace {
 
 const Pagina* procurar(std::string_view chave) {
@@ -77,8 +79,8 @@ PaginaServida servir_pagina(std::string_view pedido) {
     if (!p) p = procurar((base == "/" ? std::string() : base) + "/index.html");
     if (!p) p = procurar("/index.html");
     // The page document is part of every build: its absence is a broken build.
-    if (!p) std::abort();
+    exigir(p != nullptr, "a página inicial falta no build");
     auto plano = descomprimir(*p);
-    if (!plano) std::abort();
+    exigir(plano.has_value(), "a página embutida não descomprime");
     return {p->caminho, tipo_de_conteudo(p->caminho), std::move(*plano)};
 }

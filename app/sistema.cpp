@@ -1,5 +1,6 @@
 #include "app/sistema.h"
 
+#include "career/core/invariante.h"
 #include "career/core/utf8.h"
 #include "career/world/pasta.h"
 
@@ -36,8 +37,7 @@ void bytes_aleatorios(std::byte* destino, size_t quantos) {
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else {
-            std::fprintf(stderr, "fonte aleatória do sistema indisponível\n");
-            std::abort();
+            invariante_quebrada("fonte aleatória do sistema indisponível");
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "career/core/dinheiro.h"
 #include "career/core/gerador.h"
+#include "career/core/invariante.h"
 #include "career/core/modelo.h"
 #include "career/core/numeros.h"
 #include "career/core/utf8.h"
@@ -51,9 +52,8 @@ Ritmo ritmo(std::array<uint8_t, 2> e, uint8_t habilidade, uint8_t ct) {
 }
 
 std::variant<AcaoNoElenco, std::string> promover(Career& career, uint64_t id) {
-    if (career.demissao) return SEM_CLUBE;
-    if (career.partida_ao_vivo) return std::string(BOLA_ROLANDO);
-    Clube& c = career.clubes.at(career.clube);
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido, Guarda::sem_partida_no_elenco})) return *recusa;
+    Clube& c = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     if (c.elenco.size() >= ELENCO_MAXIMO)
         return "o elenco já está no limite de " + std::to_string(ELENCO_MAXIMO) +
                " jogadores — venda ou dispense alguém antes";
@@ -73,8 +73,8 @@ std::variant<AcaoNoElenco, std::string> promover(Career& career, uint64_t id) {
 }
 
 std::variant<AcaoNoElenco, std::string> dispensar(Career& career, uint64_t id) {
-    if (career.demissao) return SEM_CLUBE;
-    Clube& c = career.clubes.at(career.clube);
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
+    Clube& c = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     const auto i = na_base(c, id);
     if (!i) return std::string("esse garoto não está na sua base");
     std::string frase = c.base[*i].nome + " foi dispensado da base.";

@@ -16,7 +16,6 @@ namespace academia {
 inline constexpr uint64_t ELENCO_MAXIMO = 30;
 inline constexpr uint64_t ELENCO_MINIMO = 18;  // a retirement needs more than this
 inline constexpr uint64_t BASE_MAXIMA = 12;
-inline constexpr const char* BOLA_ROLANDO = "termine a partida antes de mexer no elenco";
 
 // The scout's range [lower, upper] of a youth's potential, 30..99. The same all season
 // for the same youth and viewer; wider for younger boys and for another club's academy.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "career/core/invariante.h"
 #include "career/core/modelo.h"
 
 std::vector<uint64_t> titulares_de(const Clube& clube, uint32_t momento) {
@@ -103,12 +104,12 @@ bool no_elenco(const Clube& clube, uint64_t id) {
 
 }  // namespace
 
-std::optional<std::string> recusa_de_batedores(const Career& career, const TaticaEscolhida& tatica) {
-    const Clube& meu = career.clubes.at(career.clube);
+std::optional<Recusa> recusa_de_batedores(const Career& career, const TaticaEscolhida& tatica) {
+    const Clube& meu = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     for (const VagaDeBatedor& v : VAGAS_DE_BATEDOR) {
         const std::optional<uint64_t>& id = tatica.*v.batedor;
         if (id && !no_elenco(meu, *id))
-            return std::string(v.papel) + " (id " + std::to_string(*id) + ") não está no seu elenco";
+            return Recusa{std::string(v.papel) + " (id " + std::to_string(*id) + ") não está no seu elenco"};
     }
     return std::nullopt;
 }

@@ -52,7 +52,7 @@ inline constexpr VagaDeBatedor VAGAS_DE_BATEDOR[3] = {
 
 // Why the tactic's takers may not stand for the user's club: the first one named who is
 // not in its squad. A player who left is nobody's to pick.
-std::optional<std::string> recusa_de_batedores(const Career& career, const TaticaEscolhida& tatica);
+std::optional<Recusa> recusa_de_batedores(const Career& career, const TaticaEscolhida& tatica);
 
 // The one rule for players who leave the user's squad, whatever the road (sale, loan,
 // release, retirement, end of contract, a purchase by another club, the coach's move):

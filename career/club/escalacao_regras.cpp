@@ -4,14 +4,14 @@
 
 #include "engine/formacao.h"
 
-std::optional<std::string> validar_escalacao(Clube& clube, const std::vector<uint64_t>& titulares) {
-    if (titulares.size() != 11) return "a escalação precisa de 11 jogadores";
+std::optional<Recusa> validar_escalacao(Clube& clube, const std::vector<uint64_t>& titulares) {
+    if (titulares.size() != 11) return Recusa{"a escalação precisa de 11 jogadores"};
     for (const uint64_t i : titulares)
-        if (i >= clube.elenco.size()) return "jogador inexistente na escalação";
+        if (i >= clube.elenco.size()) return Recusa{"jogador inexistente na escalação"};
     for (size_t a = 0; a < titulares.size(); ++a)
         if (std::find(titulares.begin() + static_cast<std::ptrdiff_t>(a) + 1, titulares.end(), titulares[a]) !=
             titulares.end())
-            return "jogador repetido na escalação";
+            return Recusa{"jogador repetido na escalação"};
     clube.titulares = titulares;
     return std::nullopt;
 }

@@ -11,7 +11,7 @@
 
 // Stores `titulares` (squad indices in slot order) as the club's eleven, or answers why
 // not: the count first, then an index outside the squad, then a repeated one.
-std::optional<std::string> validar_escalacao(Clube& clube, const std::vector<uint64_t>& titulares);
+std::optional<Recusa> validar_escalacao(Clube& clube, const std::vector<uint64_t>& titulares);
 
 // The same players in the slots of `formacao`: slot by slot from the goalkeeper's, the
 // remaining player best at the slot's role, the later one on equal abilities.

@@ -5,19 +5,18 @@
 #include "career/club/escalacao.h"
 #include "career/club/escalacao_regras.h"
 #include "career/club/tatica.h"
+#include "career/core/guardas.h"
 #include "engine/formacao.h"
 
 namespace {
-
-const char* const BOLA_ROLANDO_MOVER = "não dá para mover o time com a bola rolando";
 
 Clube& clube_do_tecnico(Career& career) { return career.clubes[career.clube]; }
 
 }  // namespace
 
-std::optional<std::string> definir_formacao(Career& career, const std::string& nome) {
-    if (sim::formation(nome).nome != nome) return "formação desconhecida: " + nome;
-    if (career.partida_ao_vivo) return std::string("não dá para mudar a formação com a bola rolando");
+std::optional<Recusa> definir_formacao(Career& career, const std::string& nome) {
+    if (sim::formation(nome).nome != nome) return Recusa{"formação desconhecida: " + nome};
+    if (auto recusa = recusa_da_guarda(career, {Guarda::sem_partida_na_formacao})) return recusa;
     Clube& c = clube_do_tecnico(career);
     const std::vector<uint64_t> onze = titulares_de(c, career.momento());
     c.formacao = nome;
@@ -26,7 +25,7 @@ std::optional<std::string> definir_formacao(Career& career, const std::string& n
     return validar_escalacao(c, reassentar(c.elenco, onze, nome));
 }
 
-std::optional<std::string> trocar_escalacao(Career& career, uint64_t a, uint64_t b) {
+std::optional<Recusa> trocar_escalacao(Career& career, uint64_t a, uint64_t b) {
     Clube& c = clube_do_tecnico(career);
     const auto indice = [&](uint64_t id) -> std::optional<uint64_t> {
         for (uint64_t i = 0; i < c.elenco.size(); ++i)
@@ -34,31 +33,31 @@ std::optional<std::string> trocar_escalacao(Career& career, uint64_t a, uint64_t
         return std::nullopt;
     };
     const auto i = indice(a);
-    if (!i) return "jogador " + std::to_string(a) + " não está no elenco";
+    if (!i) return Recusa{"jogador " + std::to_string(a) + " não está no elenco"};
     const auto j = indice(b);
-    if (!j) return "jogador " + std::to_string(b) + " não está no elenco";
+    if (!j) return Recusa{"jogador " + std::to_string(b) + " não está no elenco"};
     if (*i == *j) return std::nullopt;
     const auto novo = trocar_no_onze(titulares_de(c, career.momento()), *i, *j);
-    if (!novo) return std::string("os dois estão fora do time");
+    if (!novo) return Recusa{"os dois estão fora do time"};
     return validar_escalacao(c, *novo);
 }
 
-std::optional<std::string> escalar(Career& career, const std::vector<uint64_t>& titulares) {
+std::optional<Recusa> escalar(Career& career, const std::vector<uint64_t>& titulares) {
     return validar_escalacao(clube_do_tecnico(career), titulares);
 }
 
-std::optional<std::string> mover_vaga(Career& career, uint64_t vaga, float x, float y) {
-    if (career.demissao) return SEM_CLUBE;
-    if (vaga > 10) return "vaga " + std::to_string(vaga) + " não existe: são de 0 a 10";
-    if (career.partida_ao_vivo) return std::string(BOLA_ROLANDO_MOVER);
-    if (!std::isfinite(x) || !std::isfinite(y)) return std::string("posição inválida");
+std::optional<Recusa> mover_vaga(Career& career, uint64_t vaga, float x, float y) {
+    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return recusa;
+    if (vaga > 10) return Recusa{"vaga " + std::to_string(vaga) + " não existe: são de 0 a 10"};
+    if (auto recusa = recusa_da_guarda(career, {Guarda::sem_partida_no_desenho})) return recusa;
+    if (!std::isfinite(x) || !std::isfinite(y)) return Recusa{"posição inválida"};
     posicionar(career.tatica, clube_do_tecnico(career).formacao, vaga, x, y);
     return std::nullopt;
 }
 
-std::optional<std::string> desenho_padrao(Career& career) {
-    if (career.demissao) return SEM_CLUBE;
-    if (career.partida_ao_vivo) return std::string(BOLA_ROLANDO_MOVER);
+std::optional<Recusa> desenho_padrao(Career& career) {
+    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return recusa;
+    if (auto recusa = recusa_da_guarda(career, {Guarda::sem_partida_no_desenho})) return recusa;
     career.tatica.esquecer_desenho();
     return std::nullopt;
 }

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 
-std::optional<std::string> definir_formacao(Career& career, const std::string& nome);
-std::optional<std::string> trocar_escalacao(Career& career, uint64_t a, uint64_t b);
-std::optional<std::string> escalar(Career& career, const std::vector<uint64_t>& titulares);
-std::optional<std::string> mover_vaga(Career& career, uint64_t vaga, float x, float y);
-std::optional<std::string> desenho_padrao(Career& career);
+std::optional<Recusa> definir_formacao(Career& career, const std::string& nome);
+std::optional<Recusa> trocar_escalacao(Career& career, uint64_t a, uint64_t b);
+std::optional<Recusa> escalar(Career& career, const std::vector<uint64_t>& titulares);
+std::optional<Recusa> mover_vaga(Career& career, uint64_t vaga, float x, float y);
+std::optional<Recusa> desenho_padrao(Career& career);

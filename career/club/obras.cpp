@@ -1,10 +1,10 @@
 #include "career/club/obras.h"
 
 #include <algorithm>
-#include <cassert>
 #include <limits>
 
 #include "career/core/dinheiro.h"
+#include "career/core/invariante.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ uint8_t& nivel_em(Estrutura& e, Obra obra) {
 
 }  // namespace
 
-const DescricaoDaObra& descricao_da_obra(Obra obra) { return OBRAS.at(static_cast<std::size_t>(obra)); }
+const DescricaoDaObra& descricao_da_obra(Obra obra) { return elemento(OBRAS, static_cast<std::size_t>(obra), "obra fora da lista"); }
 
 std::optional<Obra> obra_do_codigo(std::string_view codigo) {
     for (const DescricaoDaObra& d : OBRAS)
@@ -88,9 +88,9 @@ bool obra_possivel(const Clube& clube, Obra obra) {
 }
 
 int64_t construir_obra(Clube& clube, Obra obra) {
-    assert(obra_possivel(clube, obra));
+    exigir(obra_possivel(clube, obra), "obra construída sem ser possível");
     const int64_t custo = *custo_da_obra(clube, obra);
-    assert(clube.caixa >= custo);
+    exigir(clube.caixa >= custo, "obra construída sem caixa para ela");
     if (obra == Obra::estadio) clube.estadio += lugares_da_obra(clube.estadio);
     clube.caixa = subtrair_dinheiro(clube.caixa, custo);
     clube.balanco.obras = somar_dinheiro(clube.balanco.obras, custo);

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "career/core/invariante.h"
 #include "career/core/lib.h"
 
 void abrir_passagem(Career& career) {
     career.passagens.push_back(
-        Passagem{career.clube, career.clubes.at(career.clube).nome, career.temporada, std::nullopt});
+        Passagem{career.clube, elemento(career.clubes, career.clube, "clube do técnico fora da lista").nome, career.temporada, std::nullopt});
 }
 
 std::optional<TituloLido> ano_do_titulo(std::string_view titulo) {

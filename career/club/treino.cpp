@@ -80,7 +80,7 @@ TreinoView treino(const Career& career) {
 }
 
 std::variant<TreinoDefinido, std::string> definir_treino(Career& career, Carga carga, Enfase enfase) {
-    if (career.demissao) return SEM_CLUBE;
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
     career.treino = Plano{carga, enfase};
     return TreinoDefinido{std::string("Treino da semana: ") + leitura_da_carga(carga) + "."};
 }

@@ -4,10 +4,11 @@
 #include <functional>
 
 #include "career/club/passagem.h"
+#include "career/core/invariante.h"
 
 TrofeusView trofeus_do_clube(const Career& career, std::optional<uint64_t> indice) {
     const uint64_t i = indice.value_or(career.clube);
-    const Clube& c = career.clubes.at(i);
+    const Clube& c = elemento(career.clubes, i, "clube fora da lista");
     TrofeusView v;
     v.clube = c.nome;
     v.antes = c.titulos_antes;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "career/core/gerador.h"
+#include "career/core/invariante.h"
 #include "career/core/numeros.h"
 #include "career/core/sais.h"
 
@@ -58,10 +59,10 @@ const char* const RETORNOS[5][3] = {
 
 constexpr std::array<Resposta, 3> RESPOSTAS{Resposta::apoiar, Resposta::prometer, Resposta::cobrar};
 
-const std::vector<Jogador>& elenco_do_tecnico(const Career& career) { return career.clubes.at(career.clube).elenco; }
+const std::vector<Jogador>& elenco_do_tecnico(const Career& career) { return elemento(career.clubes, career.clube, "clube do técnico fora da lista").elenco; }
 
 Jogador* no_elenco(Career& career, uint64_t id) {
-    std::vector<Jogador>& elenco = career.clubes.at(career.clube).elenco;
+    std::vector<Jogador>& elenco = elemento(career.clubes, career.clube, "clube do técnico fora da lista").elenco;
     const auto it = std::find_if(elenco.begin(), elenco.end(), [id](const Jogador& j) { return j.id == id; });
     return it == elenco.end() ? nullptr : &*it;
 }
@@ -198,7 +199,7 @@ std::vector<ConversaView> vestiario(const Career& career) {
 }
 
 std::variant<RespostaDada, std::string> responder(Career& career, uint64_t id, Resposta resposta) {
-    if (career.demissao) return SEM_CLUBE;
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
     const auto c = std::find_if(career.conversas.begin(), career.conversas.end(),
                                 [id](const Conversa& x) { return x.id == id; });
     if (c == career.conversas.end()) return std::string("conversa inexistente");
@@ -216,7 +217,7 @@ std::variant<RespostaDada, std::string> responder(Career& career, uint64_t id, R
 
 std::vector<uint64_t> vencer_promessas(Career& career, uint32_t momento) {
     std::vector<uint64_t> quebradas;
-    for (Jogador& j : career.clubes.at(career.clube).elenco) {
+    for (Jogador& j : elemento(career.clubes, career.clube, "clube do técnico fora da lista").elenco) {
         if (!j.promessa || j.promessa->ate > momento) continue;
         const bool cumprida = j.jogos > j.promessa->jogos_no_pedido;
         j.promessa.reset();

@@ -7,6 +7,7 @@
 
 #include "career/competitions/reputacao.h"
 #include "career/core/gerador.h"
+#include "career/core/invariante.h"
 #include "career/core/lib.h"
 #include "career/core/numeros.h"
 
@@ -15,8 +16,7 @@ Liga montar_liga(const std::string& pais, uint8_t divisao, const std::vector<uin
     const uint64_t n = clubes.size();
     if (n < 2 || n % 2 != 0) {
         // Every builder passes an even count; anything else is a broken invariant.
-        std::fputs("liga precisa de número par de clubes\n", stderr);
-        std::abort();
+        invariante_quebrada("liga precisa de número par de clubes");
     }
     Liga liga;
     liga.pais = pais;

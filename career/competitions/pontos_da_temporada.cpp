@@ -4,7 +4,8 @@
 
 #include "career/competitions/copa.h"
 #include "career/competitions/liga.h"
-#include "career/core/invariantes.h"
+#include "career/core/conferir_clube.h"
+#include "career/core/invariante.h"
 #include "career/core/lib.h"
 #include "career/core/numeros.h"
 #include "career/world/continentais.h"

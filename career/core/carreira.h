@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "career/core/guardas.h"
+
 // One spell of the coach at a club.
 struct Passagem {
     uint64_t clube = 0;                // index in Career.clubes
@@ -24,9 +26,6 @@ struct Proposta {
 
     bool operator==(const Proposta&) const = default;
 };
-
-// The refusal of what only a coach with a club may do, while a dismissal is pending.
-inline const std::string SEM_CLUBE = "você não dirige nenhum clube: escolha o próximo antes";
 
 // A dismissal whose next club the coach has still to choose.
 struct Demissao {

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr const char* SEM_PARTIDA = "não há partida em andamento";
-
 template <class Inteiro>
 Inteiro estreito(uint32_t v) {
     return static_cast<Inteiro>(std::min<uint32_t>(v, std::numeric_limits<Inteiro>::max()));
@@ -143,14 +141,14 @@ PartidaView estado_da_partida(const Career& career) {
 }
 
 std::variant<PartidaView, std::string> partida_rodar_ate(Career& career, uint16_t minuto) {
-    if (!career.partida_ao_vivo) return std::string(SEM_PARTIDA);
+    if (auto* recusa = guarda_que_barra(career, {Guarda::partida_aberta})) return *recusa;
     career.partida_ao_vivo->partida.run_until(minuto);
     return estado_da_partida(career);
 }
 
 std::variant<PartidaView, std::string> partida_substituir(Career& career, uint8_t vaga, uint8_t banco) {
     PartidaAoVivo* av = career.partida_ao_vivo.get();
-    if (!av) return std::string(SEM_PARTIDA);
+    if (!av) return frase_da_guarda(Guarda::partida_aberta);
     if (auto recusa = av->partida.substitute(av->lado(), vaga, banco)) return std::move(*recusa);
     return estado_da_partida(career);
 }
@@ -164,7 +162,7 @@ std::variant<DiaJogado, std::string> encerrar_partida(Career& career) {
     // Taken out first: from here on no match is being watched.
     const std::shared_ptr<PartidaAoVivo> av = std::move(career.partida_ao_vivo);
     career.partida_ao_vivo.reset();
-    if (!av) return std::string(SEM_PARTIDA);
+    if (!av) return frase_da_guarda(Guarda::partida_aberta);
     sim::MatchResult seu = std::move(av->partida).finish();
     DiaJogado dia;
     dia.resultados.reserve(av->jogos.size());

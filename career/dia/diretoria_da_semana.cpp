@@ -2,6 +2,7 @@
 
 #include "career/club/diretoria.h"
 #include "career/competitions/liga.h"
+#include "career/core/invariante.h"
 #include "career/dia/semana.h"
 #include "career/tecnico/cartaz_do_tecnico.h"
 #include "career/tecnico/demissao.h"
@@ -66,7 +67,7 @@ void paciencia_da_rodada(Career& career, std::vector<std::string>& noticias) {
 // An offer left unanswered up to its moment is withdrawn, and the next waits 8 rounds.
 void proposta_que_caduca(Career& career, std::vector<std::string>& noticias) {
     if (!career.proposta || career.momento() < career.proposta->expira_em) return;
-    std::string linha = career.clubes.at(career.proposta->clube).nome;
+    std::string linha = elemento(career.clubes, career.proposta->clube, "clube fora da lista").nome;
     career.proposta.reset();
     career.sondagem_liberada_em = career.momento() + RODADAS_SEM_SONDAGEM;
     linha.append(" cansou de esperar e foi procurar outro técnico.");
@@ -81,5 +82,5 @@ void diretoria_da_semana(Career& career, std::vector<std::string>& noticias) {
     if (career.demissao) return;
     proposta_que_caduca(career, noticias);
     const float chance = chance_de_proposta_na_rodada(cartaz_do_tecnico(career));
-    if (auto texto = gerar_proposta(career, chance, MARCA_DA_RODADA)) noticias.push_back(std::move(*texto));
+    if (auto texto = gerar_proposta(career, chance, MARCA_DA_RODADA)) noticias.push_back(std::move(texto->texto));
 }

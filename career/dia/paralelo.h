@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "career/core/invariante.h"
+
 template <class T, class Trabalho>
 std::vector<T> mapa_paralelo(uint64_t n, const Trabalho& trabalho) {
     std::vector<T> saida(n);
@@ -28,11 +30,9 @@ std::vector<T> mapa_paralelo(uint64_t n, const Trabalho& trabalho) {
         },
         oneapi::tbb::simple_partitioner());
     for (uint64_t i = 0; i < n; ++i) {
-        if (escritas[i] != 1) {
-            std::fprintf(stderr, "mapa_paralelo: posição %llu escrita %u vezes\n", static_cast<unsigned long long>(i),
-                         static_cast<unsigned>(escritas[i]));
-            std::abort();
-        }
+        if (escritas[i] != 1)
+            invariante_quebrada("mapa_paralelo: posição " + std::to_string(i) + " escrita " +
+                                std::to_string(static_cast<unsigned>(escritas[i])) + " vezes");
     }
     return saida;
 }

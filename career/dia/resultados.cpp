@@ -8,14 +8,10 @@
 #include "career/club/treino.h"
 #include "career/competitions/nota.h"
 #include "career/competitions/penaltis.h"
+#include "career/core/invariante.h"
 #include "career/core/numeros.h"
 
 namespace {
-
-[[noreturn]] void invariante_quebrada(const char* o_que) {
-    std::fprintf(stderr, "aplicar_resultados: %s\n", o_que);
-    std::abort();
-}
 
 // The first slot at which the target, less the weights in slot order, is zero or below;
 // the last slot when rounding leaves something over.

@@ -225,7 +225,7 @@ RodadaView processar_rodada(Career& career, const std::vector<PartidaPreparada>&
     // season closes now.
     if (temporada_no_fim(career)) {
         if (auto linha = iniciar_mundial_no_fim_das_rodadas(career)) {
-            noticias.push_back(std::move(*linha));
+            noticias.push_back(std::move(linha->texto));
         } else {
             std::vector<std::string> linhas = encerrar(career);
             noticias.insert(noticias.end(), linhas.begin(), linhas.end());

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <utility>
 
+#include "career/core/invariante.h"
 #include "career/dia/dia.h"
 #include "career/dia/paralelo.h"
 #include "career/dia/quadros.h"
@@ -51,10 +52,9 @@ std::vector<std::optional<sim::MatchResult>> simular_dia_sem_o_seu_jogo(const st
 std::vector<sim::MatchResult> simular_dia_do_mundial(const std::vector<uint64_t>& sementes,
                                                      const std::vector<LadosDoMundial>& lados,
                                                      const sim::Params& params) {
-    if (sementes.size() != lados.size()) {
-        std::fprintf(stderr, "simular_dia_do_mundial: %zu sementes para %zu jogos\n", sementes.size(), lados.size());
-        std::abort();
-    }
+    if (sementes.size() != lados.size())
+        invariante_quebrada("simular_dia_do_mundial: " + std::to_string(sementes.size()) + " sementes para " +
+                            std::to_string(lados.size()) + " jogos");
     return mapa_paralelo<sim::MatchResult>(lados.size(), [&](uint64_t i) {
         const LadosDoMundial& l = lados[i];
         const sim::MatchInput entrada{l.mandante, l.visitante, l.tatica_mandante, l.tatica_visitante,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/core/dinheiro.h"
+#include "career/core/invariante.h"
 #include "career/core/modelo.h"
 #include "career/core/numeros.h"
 #include "career/world/consultas.h"
@@ -76,7 +77,10 @@ ElencoAvaliado avaliar_elenco(const Clube& clube) {
     return e;
 }
 
-Papel papel_no_elenco(const Clube& clube, uint64_t i) { return avaliar_elenco(clube).papeis.at(i); }
+Papel papel_no_elenco(const Clube& clube, uint64_t i) {
+    const ElencoAvaliado avaliado = avaliar_elenco(clube);
+    return elemento(avaliado.papeis, i, "jogador fora do elenco avaliado");
+}
 
 std::array<uint8_t, 4> melhores_titulares(const Clube& clube) {
     std::array<uint8_t, 4> melhor{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "career/core/invariante.h"
 #include "career/core/lib.h"
 #include "career/core/caixa_unicode.h"
 #include "career/core/utf8.h"
@@ -103,7 +104,7 @@ std::string normalizar_busca(std::string_view texto) {
 }
 
 std::vector<AlvoDoMercado> mercado_buscar(const Career& career, const FiltroMercado& f) {
-    const Clube& meu = career.clubes.at(career.clube);
+    const Clube& meu = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     std::string nome;
     if (f.texto) nome = normalizar_busca(aparar(*f.texto));
     // The rows' texts are written only for the rows kept: first the evaluations.
@@ -172,12 +173,12 @@ std::variant<LocalDoJogador, std::string> localizar_jogador(const Career& career
 }
 
 std::optional<std::string> mercado_listar(Career& career, uint64_t id, std::optional<int64_t> preco) {
-    if (career.demissao) return SEM_CLUBE;
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
     const auto local = localizar_jogador(career, id);
     if (const auto* erro = std::get_if<std::string>(&local)) return *erro;
     const LocalDoJogador l = std::get<LocalDoJogador>(local);
     if (l.clube != career.clube) return std::string("só dá para anunciar jogador do seu elenco");
-    if (career.partida_ao_vivo) return EM_PARTIDA;
+    if (auto* recusa = guarda_que_barra(career, {Guarda::sem_partida_na_negociacao})) return *recusa;
     Jogador& j = career.clubes[l.clube].elenco[l.indice];
     if (j.emprestimo) return std::string("ele está emprestado: não é seu para vender");
     if (preco) j.pedido = std::max<int64_t>(*preco, 20000);

@@ -4,6 +4,7 @@
 
 #include "career/core/dinheiro.h"
 #include "career/core/gerador.h"
+#include "career/core/invariante.h"
 #include "career/core/modelo.h"
 #include "career/core/numeros.h"
 #include "career/core/sais.h"
@@ -22,7 +23,7 @@ bool vencendo(const Career& career, const Jogador& j) {
 }
 
 std::optional<uint64_t> indice_no_meu_elenco(const Career& career, uint64_t id) {
-    const auto& elenco = career.clubes.at(career.clube).elenco;
+    const auto& elenco = elemento(career.clubes, career.clube, "clube do técnico fora da lista").elenco;
     for (uint64_t i = 0; i < elenco.size(); ++i)
         if (elenco[i].id == id) return i;
     return std::nullopt;
@@ -45,7 +46,7 @@ int64_t minimo_para(int64_t s, uint32_t a, uint32_t n) {
 }
 
 float exigencia(const Career& career, uint64_t i) {
-    const Clube& meu = career.clubes.at(career.clube);
+    const Clube& meu = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     const Jogador& j = meu.elenco[i];
     const Papel papel = papel_no_elenco(meu, i);
     const float l = papel == Papel::craque ? 0.62f : papel == Papel::titular ? 0.34f : 0.10f;
@@ -57,7 +58,7 @@ float exigencia(const Career& career, uint64_t i) {
 }  // namespace contrato
 
 PedidoDeContrato pedido_de(const Career& career, uint64_t i) {
-    const Clube& meu = career.clubes.at(career.clube);
+    const Clube& meu = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     const Jogador& j = meu.elenco[i];
     const int64_t base = salario_por_habilidade(habilidade_de(j));
     const Papel papel = papel_no_elenco(meu, i);
@@ -77,7 +78,7 @@ int64_t mesa_de(const Career& career, uint64_t i, int64_t s, uint32_t a, uint32_
     const int64_t minimo = contrato::minimo_para(s, a, n);
     const float g = contrato::exigencia(career, i);
     // Drawn anew each season, the same all season long.
-    const uint64_t k = semente_de(career.seed, career.clubes.at(career.clube).elenco[i].id, SAL_DA_MESA);
+    const uint64_t k = semente_de(career.seed, elemento(career.clubes, career.clube, "clube do técnico fora da lista").elenco[i].id, SAL_DA_MESA);
     Gerador ger = Gerador::novo(misturar((k ^ (static_cast<uint64_t>(career.temporada) * DOURADO)) + DOURADO));
     const float u1 = ger.uniforme();
     if (!(0.55f * g > u1)) return minimo;
@@ -87,7 +88,7 @@ int64_t mesa_de(const Career& career, uint64_t i, int64_t s, uint32_t a, uint32_
 }
 
 std::vector<ContratoAVencer> renovacoes(const Career& career) {
-    const Clube& meu = career.clubes.at(career.clube);
+    const Clube& meu = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     std::vector<ContratoAVencer> linhas;
     for (uint64_t i = 0; i < meu.elenco.size(); ++i) {
         const Jogador& j = meu.elenco[i];
@@ -110,7 +111,7 @@ std::string recusou_por_menos(const std::string& nome, uint32_t anos, int64_t va
 }
 
 std::variant<RespostaDaNegociacao, std::string> renovar(Career& career, uint64_t id, int64_t salario, uint32_t anos) {
-    if (career.demissao) return SEM_CLUBE;
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
     if (anos < PRAZO_MINIMO || anos > PRAZO_MAXIMO)
         return "contrato de " + std::to_string(anos) + " anos não existe: são de " + std::to_string(PRAZO_MINIMO) +
                " a " + std::to_string(PRAZO_MAXIMO);
@@ -141,7 +142,7 @@ std::variant<RespostaDaNegociacao, std::string> renovar(Career& career, uint64_t
 }
 
 std::variant<Confirmacao, std::string> dispensar_no_fim(Career& career, uint64_t id) {
-    if (career.demissao) return SEM_CLUBE;
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
     const auto i = indice_no_meu_elenco(career, id);
     if (!i) return std::string("esse jogador não é seu");
     Jogador& j = career.clubes[career.clube].elenco[*i];

@@ -10,7 +10,7 @@
 #include "career/market/propostas.h"
 
 std::variant<RespostaDaNegociacao, std::string> mercado_emprestar(Career& career, uint64_t id, uint8_t participacao) {
-    if (career.demissao) return SEM_CLUBE;
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
     if (auto recusa = exigir_janela(career)) return *recusa;
     const auto local = localizar_jogador(career, id);
     if (const auto* erro = std::get_if<std::string>(&local)) return *erro;
@@ -39,7 +39,7 @@ std::variant<RespostaDaNegociacao, std::string> mercado_emprestar(Career& career
 }
 
 std::variant<RespostaDaNegociacao, std::string> base_propor(Career& career, uint64_t id, int64_t valor) {
-    if (career.demissao) return SEM_CLUBE;
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
     if (auto recusa = exigir_janela(career)) return *recusa;
     if (auto recusa = acima_do_teto(valor)) return *recusa;
     std::optional<std::pair<uint64_t, uint64_t>> achado;

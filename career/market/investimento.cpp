@@ -3,14 +3,15 @@
 #include "career/club/financas.h"
 #include "career/club/obras.h"
 #include "career/core/dinheiro.h"
+#include "career/core/guardas.h"
+#include "career/core/invariante.h"
 #include "career/market/avaliacao.h"
 
 std::variant<Investimento, std::string> investir(Career& career, std::string_view codigo) {
-    if (career.demissao) return SEM_CLUBE;
-    if (career.partida_ao_vivo) return std::string("termine a partida antes de mexer no clube");
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido, Guarda::sem_partida_no_clube})) return *recusa;
     const std::optional<Obra> obra = obra_do_codigo(codigo);
     if (!obra) return "obra desconhecida: " + std::string(codigo);
-    Clube& clube = career.clubes.at(career.clube);
+    Clube& clube = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     if (saude_do_caixa(clube.caixa, folha_de(career.clubes, career.clube)) == Saude::grave)
         return std::string("o clube está endividado demais para obras — equilibre o caixa primeiro");
     const DescricaoDaObra& d = descricao_da_obra(*obra);

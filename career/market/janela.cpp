@@ -1,6 +1,7 @@
 #include "career/market/janela.h"
 
 #include "career/competitions/calendario.h"
+#include "career/core/invariante.h"
 #include "career/core/lib.h"
 #include "career/market/avaliacao.h"
 #include "career/market/negociacao.h"
@@ -31,13 +32,13 @@ std::string janela_de_transferencias(const Career& career) {
 }
 
 std::optional<std::string> exigir_janela(const Career& career) {
-    if (career.partida_ao_vivo) return EM_PARTIDA;
+    if (auto* recusa = guarda_que_barra(career, {Guarda::sem_partida_na_negociacao})) return *recusa;
     if (!janela_aberta(career)) return "a janela de transferências está fechada — " + janela_de_transferencias(career);
     return std::nullopt;
 }
 
 EstadoDoMercado mercado_estado(const Career& career) {
-    const Clube& meu = career.clubes.at(career.clube);
+    const Clube& meu = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     EstadoDoMercado e;
     const Janela j = janela_atual(career);
     e.aberta = j != Janela::fechada;

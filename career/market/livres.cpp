@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/core/dinheiro.h"
+#include "career/core/invariante.h"
 #include "career/core/modelo.h"
 #include "career/core/nacao.h"
 #include "career/core/numeros.h"
@@ -10,7 +11,7 @@
 
 namespace {
 std::optional<std::string> elenco_cheio(const Career& career) {
-    if (career.clubes.at(career.clube).elenco.size() < ELENCO_MAXIMO) return std::nullopt;
+    if (elemento(career.clubes, career.clube, "clube do técnico fora da lista").elenco.size() < ELENCO_MAXIMO) return std::nullopt;
     return "o seu elenco está no limite de " + std::to_string(ELENCO_MAXIMO) + " jogadores";
 }
 }  // namespace
@@ -37,7 +38,7 @@ std::vector<JogadorLivre> livres(const Career& career) {
 
 std::variant<RespostaDaNegociacao, std::string> contratar_livre(Career& career, uint64_t id, int64_t salario,
                                                                 uint32_t anos) {
-    if (career.demissao) return SEM_CLUBE;
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
     if (anos < PRAZO_MINIMO || anos > PRAZO_MAXIMO) return std::string("prazo de contrato fora da faixa");
     if (auto recusa = acima_do_teto(salario)) return *recusa;
     const auto it = std::find_if(career.livres.begin(), career.livres.end(), [&](const Jogador& j) { return j.id == id; });

@@ -23,8 +23,6 @@ inline constexpr uint64_t BASE_MAXIMA = 12;
 // 64 bits, and no price or demand of the market comes near it.
 inline constexpr int64_t TETO_DO_MERCADO = 10'000'000'000;
 
-inline const std::string EM_PARTIDA = "termine a partida antes de negociar";
-
 // The refusal of an offered amount above the ceiling, or none.
 std::optional<std::string> acima_do_teto(int64_t valor);
 

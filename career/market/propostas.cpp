@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/core/dinheiro.h"
+#include "career/core/invariante.h"
 #include "career/core/modelo.h"
 #include "career/core/numeros.h"
 #include "career/market/avaliacao.h"
@@ -21,7 +22,7 @@ std::variant<AvaliacaoDoMercado, std::string> mercado_avaliar(const Career& care
     const LocalDoJogador l = std::get<LocalDoJogador>(local);
     if (l.clube == career.clube) return std::string("ele já é seu");
     const Clube& c = career.clubes[l.clube];
-    const Clube& meu = career.clubes.at(career.clube);
+    const Clube& meu = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     const Jogador& j = c.elenco[l.indice];
     const Avaliacao a = avaliar(c, l.indice, meu, career.temporada);
     const AvaliacaoDeEmprestimo e = avaliar_emprestimo(c, l.indice, meu, 100);
@@ -49,14 +50,14 @@ std::variant<AvaliacaoDoMercado, std::string> mercado_avaliar(const Career& care
 
 std::variant<RespostaDaNegociacao, std::string> mercado_propor(Career& career, uint64_t id, int64_t valor,
                                                                int64_t salario, uint32_t anos) {
-    if (career.demissao) return SEM_CLUBE;
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
     if (auto recusa = exigir_janela(career)) return *recusa;
     if (auto recusa = acima_do_teto(std::max(valor, salario))) return *recusa;
     const auto local = localizar_jogador(career, id);
     if (const auto* erro = std::get_if<std::string>(&local)) return *erro;
     const LocalDoJogador l = std::get<LocalDoJogador>(local);
     if (l.clube == career.clube) return std::string("ele já é seu");
-    const Clube& meu = career.clubes.at(career.clube);
+    const Clube& meu = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     if (meu.elenco.size() >= ELENCO_MAXIMO)
         return nao("o seu elenco já tem " + std::to_string(meu.elenco.size()) + " jogadores, o máximo permitido");
     anos = std::clamp<uint32_t>(anos, 1, 5);

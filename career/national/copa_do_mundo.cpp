@@ -122,32 +122,32 @@ bool iniciar_mundial(Career& career) {
 }
 
 RespostaDaSelecao mundial_convocar(Career& career, const std::vector<uint64_t>& ids) {
-    if (!career.minha_selecao) return RespostaDaSelecao::recusa("você não dirige seleção nenhuma");
-    if (!career.mundial) return RespostaDaSelecao::recusa("não há Copa do Mundo para convocar");
+    if (!career.minha_selecao) return Recusa{"você não dirige seleção nenhuma"};
+    if (!career.mundial) return Recusa{"não há Copa do Mundo para convocar"};
     Mundial& m = *career.mundial;
-    if (m.data != 0) return RespostaDaSelecao::recusa("a lista já está inscrita: o Mundial começou");
-    if (!m.sua || *m.sua >= m.selecoes.size()) return RespostaDaSelecao::recusa("sua seleção não está neste Mundial");
+    if (m.data != 0) return Recusa{"a lista já está inscrita: o Mundial começou"};
+    if (!m.sua || *m.sua >= m.selecoes.size()) return Recusa{"sua seleção não está neste Mundial"};
     if (ids.size() > TAMANHO_DA_LISTA)
-        return RespostaDaSelecao::recusa("a lista tem no máximo " + std::to_string(TAMANHO_DA_LISTA) + " nomes");
+        return Recusa{"a lista tem no máximo " + std::to_string(TAMANHO_DA_LISTA) + " nomes"};
     const std::string& codigo = *career.minha_selecao;
     std::vector<std::pair<uint64_t, Jogador>> lista;
     for (size_t i = 0; i < ids.size(); ++i) {
         const uint64_t id = ids[i];
         // A name twice would put two copies of one player on the field.
         if (std::find(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(i), id) != ids.begin() + static_cast<std::ptrdiff_t>(i))
-            return RespostaDaSelecao::recusa("jogador " + std::to_string(id) + " está duas vezes na lista");
+            return Recusa{"jogador " + std::to_string(id) + " está duas vezes na lista"};
         uint64_t clube = 0;
         const Jogador* j = achar_jogador(career.clubes, id, clube);
-        if (!j) return RespostaDaSelecao::recusa("jogador " + std::to_string(id) + " não existe");
-        if (j->nacionalidade != codigo) return RespostaDaSelecao::recusa(j->nome + " não é de " + std::string(nome_da_nacao(codigo)));
+        if (!j) return Recusa{"jogador " + std::to_string(id) + " não existe"};
+        if (j->nacionalidade != codigo) return Recusa{j->nome + " não é de " + std::string(nome_da_nacao(codigo))};
         lista.emplace_back(clube, *j);
     }
     const bool tem_goleiro = std::any_of(lista.begin(), lista.end(),
                                          [](const auto& p) { return p.second.posicao == Posicao::Goleiro; });
-    if (!tem_goleiro) return RespostaDaSelecao::recusa("a lista precisa de pelo menos um goleiro");
-    if (lista.size() < 11) return RespostaDaSelecao::recusa("a lista precisa de onze nomes no mínimo");
+    if (!tem_goleiro) return Recusa{"a lista precisa de pelo menos um goleiro"};
+    if (lista.size() < 11) return Recusa{"a lista precisa de onze nomes no mínimo"};
     m.selecoes[*m.sua] = montar_time_da_selecao(*m.sua, codigo, std::move(lista));
-    return RespostaDaSelecao::feita(std::string("Convocação de ").append(nome_da_nacao(codigo)).append(" atualizada."));
+    return FeitoNaSelecao{std::string("Convocação de ").append(nome_da_nacao(codigo)).append(" atualizada.")};
 }
 
 bool mundial_integro(const Mundial& m) {
@@ -175,7 +175,7 @@ bool mundial_segura_a_temporada(const Career& career) {
     return m && m->temporada == career.temporada && m->sua && mundial_jogavel(*m);
 }
 
-std::optional<std::string> iniciar_mundial_no_fim_das_rodadas(Career& career) {
+std::optional<Noticia> iniciar_mundial_no_fim_das_rodadas(Career& career) {
     if (!iniciar_mundial(career) || !mundial_segura_a_temporada(career)) return std::nullopt;
-    return "A temporada acabou. Começa a Copa do Mundo de " + std::to_string(career.temporada) + ".";
+    return Noticia{"A temporada acabou. Começa a Copa do Mundo de " + std::to_string(career.temporada) + "."};
 }

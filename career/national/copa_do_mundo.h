@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "career/core/lib.h"
+#include "career/core/noticia.h"
 #include "career/core/sais.h"
 #include "career/national/nacoes.h"
 
@@ -60,4 +61,4 @@ bool mundial_segura_a_temporada(const Career& career);
 
 // At the day that ends the season's national rounds: starts the World Cup; when it then
 // holds the season open, the day's news line that says so.
-std::optional<std::string> iniciar_mundial_no_fim_das_rodadas(Career& career);
+std::optional<Noticia> iniciar_mundial_no_fim_das_rodadas(Career& career);

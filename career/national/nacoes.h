@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "career/core/lib.h"
@@ -45,12 +46,10 @@ std::vector<std::pair<uint64_t, uint64_t>> convocar_selecao(const std::vector<Ca
 Selecao montar_time_da_selecao(uint64_t id, const std::string& codigo,
                                std::vector<std::pair<uint64_t, Jogador>> jogadores);
 
-// The answer of an operation that either says something or refuses (nothing changed).
-struct RespostaDaSelecao {
-    bool ok = false;
-    std::string texto;
-
-    static RespostaDaSelecao feita(std::string t) { return {true, std::move(t)}; }
-    static RespostaDaSelecao recusa(std::string t) { return {false, std::move(t)}; }
-    bool operator==(const RespostaDaSelecao&) const = default;
+// What an operation of the national team says once done.
+struct FeitoNaSelecao {
+    std::string mensagem;
+    bool operator==(const FeitoNaSelecao&) const = default;
 };
+// Its answer: the sentence of what was done, or the refusal (nothing changed).
+using RespostaDaSelecao = std::variant<FeitoNaSelecao, Recusa>;

@@ -159,10 +159,10 @@ std::optional<MundialView> mundial(const Career& career) {
     return v;
 }
 
-RespostaDaSelecao mundial_trocar(Career& career, uint64_t a, uint64_t b) {
-    if (!career.mundial) return RespostaDaSelecao::recusa("não há Copa do Mundo");
+std::optional<Recusa> mundial_trocar(Career& career, uint64_t a, uint64_t b) {
+    if (!career.mundial) return Recusa{"não há Copa do Mundo"};
     Mundial& m = *career.mundial;
-    if (!m.sua || *m.sua >= m.selecoes.size()) return RespostaDaSelecao::recusa("sua seleção não está neste Mundial");
+    if (!m.sua || *m.sua >= m.selecoes.size()) return Recusa{"sua seleção não está neste Mundial"};
     Clube& t = m.selecoes[*m.sua].time;
     auto lugar = [&](uint64_t id) -> std::optional<uint64_t> {
         for (uint64_t i = 0; i < t.elenco.size(); ++i)
@@ -171,13 +171,13 @@ RespostaDaSelecao mundial_trocar(Career& career, uint64_t a, uint64_t b) {
     };
     const auto pa = lugar(a);
     const auto pb = lugar(b);
-    if (!pa || !pb) return RespostaDaSelecao::recusa("jogador fora da convocação");
+    if (!pa || !pb) return Recusa{"jogador fora da convocação"};
     auto& onze = t.titulares;
     const auto va = std::find(onze.begin(), onze.end(), *pa);
     const auto vb = std::find(onze.begin(), onze.end(), *pb);
-    if (onze.empty() || (va == onze.end() && vb == onze.end())) return RespostaDaSelecao::recusa("nenhum dos dois está no time");
+    if (onze.empty() || (va == onze.end() && vb == onze.end())) return Recusa{"nenhum dos dois está no time"};
     if (va != onze.end() && vb != onze.end()) std::iter_swap(va, vb);
     else if (vb != onze.end()) *vb = *pa;
     else *va = *pb;
-    return RespostaDaSelecao::feita("");
+    return std::nullopt;
 }

@@ -41,4 +41,4 @@ struct MundialView {
 std::optional<MundialView> mundial(const Career& career);
 
 // Swaps two players of the coach's national team between the eleven and the bench.
-RespostaDaSelecao mundial_trocar(Career& career, uint64_t a, uint64_t b);
+std::optional<Recusa> mundial_trocar(Career& career, uint64_t a, uint64_t b);

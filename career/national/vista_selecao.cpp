@@ -102,7 +102,7 @@ SelecaoView selecao_nacional(const Career& career) {
 RespostaDaSelecao responder_convite_selecao(Career& career, bool aceitar) {
     std::optional<std::string> convite = std::move(career.convite_selecao);
     career.convite_selecao.reset();
-    if (!convite) return RespostaDaSelecao::recusa("não há convite de seleção na mesa");
+    if (!convite) return Recusa{"não há convite de seleção na mesa"};
     const std::string nome(nome_da_nacao(*convite));
     std::string texto;
     if (aceitar) {
@@ -112,5 +112,5 @@ RespostaDaSelecao responder_convite_selecao(Career& career, bool aceitar) {
         texto = "Você recusou o convite da seleção de " + nome + ".";
     }
     career.historico.push_back(texto);
-    return RespostaDaSelecao::feita(std::move(texto));
+    return FeitoNaSelecao{std::move(texto)};
 }

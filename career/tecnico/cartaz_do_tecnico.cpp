@@ -5,10 +5,11 @@
 
 #include "career/club/passagem.h"
 #include "career/competitions/liga.h"
+#include "career/core/invariante.h"
 #include "career/core/numeros.h"
 
 uint8_t cartaz_do_tecnico(const Career& career) {
-    const Clube& clube = career.clubes.at(career.clube);
+    const Clube& clube = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     float r = 0.4f * static_cast<float>(clube.reputacao) + 0.6f * static_cast<float>(career.reputacao_tecnico);
     const SituacaoDoClube s = situacao_do_clube(career, career.clube);
     if (s.jogos >= 6 && s.clubes != 0) {
@@ -20,7 +21,7 @@ uint8_t cartaz_do_tecnico(const Career& career) {
 
 uint32_t titulos_do_tecnico(const Career& career) {
     uint32_t n = 0;
-    const Clube& clube = career.clubes.at(career.clube);
+    const Clube& clube = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     for (const std::string& titulo : clube.titulos) {
         const auto lido = ano_do_titulo(titulo);
         if (lido && sob_o_tecnico(career, career.clube, lido->ano)) ++n;

@@ -7,6 +7,7 @@
 #include "career/club/passagem.h"
 #include "career/competitions/reputacao.h"
 #include "career/core/gerador.h"
+#include "career/core/invariante.h"
 #include "career/core/sais.h"
 #include "career/world/consultas.h"
 #include "career/world/geracao.h"
@@ -19,7 +20,7 @@ void novo_tecnico(Career& career, uint64_t clube, uint64_t sal) {
     Gerador g = Gerador::novo(semente_de(career.seed, career.momento(), sal));
     const std::string_view primeiro = PRIMEIROS_NOMES[g.escolha(NUMERO_DE_PRIMEIROS_NOMES)];
     const std::string_view sobrenome = SOBRENOMES[g.escolha(NUMERO_DE_SOBRENOMES)];
-    Clube& c = career.clubes.at(clube);
+    Clube& c = elemento(career.clubes, clube, "clube fora da lista");
     c.tecnico.assign(primeiro).append(" ").append(sobrenome);
     c.ranking_tecnico.clear();
 }
@@ -58,7 +59,7 @@ std::vector<uint64_t> opcoes_depois_da_demissao(const Career& career, uint64_t d
 
 void demitir(Career& career, const std::string& motivo, uint32_t temporada, std::vector<std::string>& noticias) {
     const uint64_t de = career.clube;
-    const std::string nome = career.clubes.at(de).nome;
+    const std::string nome = elemento(career.clubes, de, "clube fora da lista").nome;
     career.reputacao_tecnico = career.reputacao_tecnico > 10 ? static_cast<uint8_t>(career.reputacao_tecnico - 10) : 0;
     if (!career.passagens.empty()) career.passagens.back().fim = temporada;
     novo_tecnico(career, de, SAL_DA_DEMISSAO);
@@ -77,7 +78,7 @@ void demitir(Career& career, const std::string& motivo, uint32_t temporada, std:
 std::optional<AvisoDeDemissao> aviso_de_demissao(const Career& career) {
     if (!career.demissao) return std::nullopt;
     const Demissao& d = *career.demissao;
-    const Clube& clube = career.clubes.at(d.clube);
+    const Clube& clube = elemento(career.clubes, d.clube, "clube fora da lista");
     AvisoDeDemissao a{d.clube, d.nome, d.motivo, d.temporada, d.rodada, career.reputacao_tecnico, {}, {}};
     ResumoDaPassagem& r = a.resumo;
     r.clube = clube.nome;
@@ -97,7 +98,7 @@ std::optional<AvisoDeDemissao> aviso_de_demissao(const Career& career) {
 }
 
 std::variant<ClubeAssumido, std::string> aceitar_recolocacao(Career& career, uint64_t clube) {
-    if (career.partida_ao_vivo) return std::string("termine a partida antes de assumir outro clube");
+    if (auto* recusa = guarda_que_barra(career, {Guarda::sem_partida_na_troca_de_clube})) return *recusa;
     if (!career.demissao) return std::string("você não está sem clube");
     const std::vector<uint64_t>& opcoes = career.demissao->opcoes;
     if (std::find(opcoes.begin(), opcoes.end(), clube) == opcoes.end())
@@ -105,7 +106,7 @@ std::variant<ClubeAssumido, std::string> aceitar_recolocacao(Career& career, uin
     career.demissao.reset();
     assumir_clube(career, clube, false);
     career.sondagem_liberada_em = career.momento() + RODADAS_SEM_SONDAGEM;
-    const Clube& c = career.clubes.at(clube);
+    const Clube& c = elemento(career.clubes, clube, "clube fora da lista");
     std::string m("Você assumiu o ");
     m.append(c.nome).append(" (").append(nome_da_divisao(c.pais, c.divisao)).append(").");
     career.historico.push_back(m);
@@ -117,7 +118,7 @@ void resolver_demissao_pendente(Career& career) {
     const uint64_t primeira = career.demissao->opcoes.front();
     if (!std::holds_alternative<ClubeAssumido>(aceitar_recolocacao(career, primeira))) return;
     std::string linha("Sem resposta sua, você assumiu o ");
-    linha.append(career.clubes.at(primeira).nome).append(".");
+    linha.append(elemento(career.clubes, primeira, "clube fora da lista").nome).append(".");
     career.historico.push_back(std::move(linha));
 }
 
@@ -127,7 +128,7 @@ void assumir_clube(Career& career, uint64_t i, bool saindo) {
     career.clube = i;
     abrir_passagem(career);
     if (saindo) novo_tecnico(career, antigo, SAL_DA_SAIDA);
-    Clube& novo = career.clubes.at(i);
+    Clube& novo = elemento(career.clubes, i, "clube fora da lista");
     novo.tecnico.clear();
     novo.ranking_tecnico.clear();
     career.conversas.clear();

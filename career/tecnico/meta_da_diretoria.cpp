@@ -4,6 +4,7 @@
 
 #include "career/club/diretoria.h"
 #include "career/competitions/liga.h"
+#include "career/core/invariante.h"
 #include "career/world/consultas.h"
 
 namespace {
@@ -89,7 +90,7 @@ Meta meta_para(std::string_view divisao, uint64_t posto, uint64_t clubes, uint64
 Meta meta_da_diretoria(const Career& career) { return meta_da_diretoria(career, pacote_do_processo()); }
 
 Meta meta_da_diretoria(const Career& career, const Pacote* pacote) {
-    const Clube& clube = career.clubes.at(career.clube);
+    const Clube& clube = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     const Vagas v = vagas_da_divisao(pacote, clube.pais, clube.divisao);
     const auto [posto, clubes] = posicao_por_reputacao(career.clubes, career.clube);
     return meta_para(nome_da_divisao(pacote, clube.pais, clube.divisao), posto, clubes, v.sobem, v.caem);

@@ -6,6 +6,7 @@
 #include "career/competitions/liga.h"
 #include "career/competitions/reputacao.h"
 #include "career/core/gerador.h"
+#include "career/core/invariante.h"
 #include "career/core/sais.h"
 #include "career/tecnico/cartaz_do_tecnico.h"
 #include "career/tecnico/demissao.h"
@@ -27,7 +28,7 @@ std::string objetivo_da_proposta(uint8_t divisao, uint64_t posicao, uint64_t pos
 }
 
 OpcaoDeClube cartao_do_clube(const Career& career, uint64_t i) {
-    const Clube& c = career.clubes.at(i);
+    const Clube& c = elemento(career.clubes, i, "clube fora da lista");
     const SituacaoDoClube s = situacao_do_clube(career, i);
     OpcaoDeClube o;
     o.clube = i;
@@ -58,14 +59,14 @@ float chance_de_proposta_na_rodada(uint8_t cartaz) {
     return x * x * 0.04f;
 }
 
-std::optional<std::string> gerar_proposta(Career& career, float chance, uint64_t marca) {
+std::optional<Noticia> gerar_proposta(Career& career, float chance, uint64_t marca) {
     const uint32_t agora = career.momento();
     if (career.demissao || career.proposta || agora < career.sondagem_liberada_em) return std::nullopt;
     Gerador g = Gerador::novo(semente_de(career.seed, (static_cast<uint64_t>(agora) << 8) | marca, SAL_DA_PROPOSTA_DE_EMPREGO));
     if (!(chance > g.uniforme())) return std::nullopt;
 
     const uint8_t cartaz = cartaz_do_tecnico(career);
-    const uint32_t acima = oito_acima(career.clubes.at(career.clube).reputacao);
+    const uint32_t acima = oito_acima(elemento(career.clubes, career.clube, "clube do técnico fora da lista").reputacao);
     std::vector<uint64_t> candidatos =
         portas_abertas(career, career.clube, cartaz, true, [&](uint8_t rep) { return rep >= acima; });
     if (candidatos.empty()) return std::nullopt;
@@ -79,13 +80,13 @@ std::optional<std::string> gerar_proposta(Career& career, float chance, uint64_t
     std::string texto(cartao.nome);
     texto.append(" (").append(cartao.nome_divisao).append(") procurou você. Há uma proposta na mesa — responda em até ");
     texto.append(std::to_string(RODADAS_PARA_RESPONDER)).append(" rodadas.");
-    return texto;
+    return Noticia{std::move(texto)};
 }
 
 std::optional<PropostaDeClube> vista_da_proposta(const Career& career) {
     if (!career.proposta) return std::nullopt;
     const Proposta& p = *career.proposta;
-    const Clube& atual = career.clubes.at(career.clube);
+    const Clube& atual = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     const int64_t faltam = static_cast<int64_t>(p.expira_em) - static_cast<int64_t>(career.momento());
     PropostaDeClube v;
     static_cast<OpcaoDeClube&>(v) = cartao_do_clube(career, p.clube);
@@ -98,20 +99,20 @@ std::optional<PropostaDeClube> vista_da_proposta(const Career& career) {
 }
 
 std::variant<PropostaRespondida, std::string> responder_proposta(Career& career, bool aceitar) {
-    if (career.partida_ao_vivo) return std::string("termine a partida antes de responder");
+    if (auto* recusa = guarda_que_barra(career, {Guarda::sem_partida_na_resposta})) return *recusa;
     if (!career.proposta) return std::string("não há proposta na mesa");
     const uint64_t oferta = career.proposta->clube;
     career.proposta.reset();
     career.sondagem_liberada_em = career.momento() + RODADAS_SEM_SONDAGEM;
     std::string m;
     if (aceitar) {
-        const std::string antigo = career.clubes.at(career.clube).nome;
+        const std::string antigo = elemento(career.clubes, career.clube, "clube do técnico fora da lista").nome;
         assumir_clube(career, oferta, true);
-        const Clube& novo = career.clubes.at(oferta);
+        const Clube& novo = elemento(career.clubes, oferta, "clube fora da lista");
         m.append("Você deixou o ").append(antigo).append(" e assumiu o ").append(novo.nome);
         m.append(" (").append(nome_da_divisao(novo.pais, novo.divisao)).append(").");
     } else {
-        m.append("Você recusou o convite do ").append(career.clubes.at(oferta).nome).append(" e segue no comando.");
+        m.append("Você recusou o convite do ").append(elemento(career.clubes, oferta, "clube fora da lista").nome).append(" e segue no comando.");
     }
     career.historico.push_back(m);
     return PropostaRespondida{m};

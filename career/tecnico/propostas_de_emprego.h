@@ -9,7 +9,9 @@
 #include <variant>
 #include <vector>
 
+#include "career/core/invariante.h"
 #include "career/core/lib.h"
+#include "career/core/noticia.h"
 
 // The least standing at which any club makes an offer (or takes a dismissed coach).
 namespace tecnico {
@@ -68,7 +70,7 @@ template <class Faixa>
 std::vector<uint64_t> portas_abertas(const Career& career, uint64_t referencia, uint8_t padrao, bool para_cima,
                                      Faixa na_mesma_faixa) {
     const std::vector<std::string> paises = paises_jogaveis();
-    const Clube& ref = career.clubes.at(referencia);
+    const Clube& ref = elemento(career.clubes, referencia, "clube fora da lista");
     std::vector<uint64_t> r;
     for (const Clube& c : career.clubes) {
         if (c.id == referencia) continue;
@@ -92,7 +94,7 @@ uint32_t oito_acima(uint8_t reputacao);
 // offer is on the table or the moment is before sondagem_liberada_em; else, when the
 // draw falls below the chance and some club qualifies, one of the five best-reputed
 // qualifying clubs offers, and the news text is returned.
-std::optional<std::string> gerar_proposta(Career& career, float chance, uint64_t marca);
+std::optional<Noticia> gerar_proposta(Career& career, float chance, uint64_t marca);
 
 // The chance of an offer after a weekend round for a standing: 0 below 39, else
 // ((cartaz − 38) / 62)² × 0.04.

@@ -4,6 +4,7 @@
 
 #include "career/core/dinheiro.h"
 #include "career/core/gerador.h"
+#include "career/core/invariante.h"
 #include "career/core/modelo.h"
 #include "career/core/sais.h"
 #include "career/market/avaliacao.h"
@@ -13,7 +14,7 @@ std::variant<std::vector<GarotoDaBase>, std::string> base(const Career& career, 
     const uint64_t i = clube.value_or(career.clube);
     if (auto recusa = clube_inexistente(career, i)) return std::move(*recusa);
     const Clube& c = career.clubes[i];
-    const Clube& meu = career.clubes.at(career.clube);
+    const Clube& meu = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     const bool seu = i == career.clube;
     std::vector<GarotoDaBase> lista;
     for (uint64_t k = 0; k < c.base.size(); ++k) {
@@ -46,9 +47,8 @@ std::variant<std::vector<GarotoDaBase>, std::string> base(const Career& career, 
 
 std::variant<academia::AcaoNoElenco, std::string> aposentar(Career& career, uint64_t id,
                                                             const std::optional<std::string>& nome) {
-    if (career.demissao) return SEM_CLUBE;
-    if (career.partida_ao_vivo) return std::string(academia::BOLA_ROLANDO);
-    Clube& c = career.clubes.at(career.clube);
+    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido, Guarda::sem_partida_no_elenco})) return *recusa;
+    Clube& c = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     const auto it = std::find_if(c.elenco.begin(), c.elenco.end(), [&](const Jogador& j) { return j.id == id; });
     if (it == c.elenco.end()) return std::string("esse jogador não está no seu elenco");
     if (auto recusa = academia::impedimento_de_aposentadoria(c, *it)) return std::move(*recusa);

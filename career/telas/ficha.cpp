@@ -5,6 +5,7 @@
 #include "career/club/academia.h"
 #include "career/club/disponibilidade.h"
 #include "career/club/escalacao.h"
+#include "career/core/invariante.h"
 #include "career/core/nacao.h"
 #include "career/core/numeros.h"
 #include "career/market/avaliacao.h"
@@ -98,7 +99,7 @@ std::variant<FichaJogador, std::string> ficha(const Career& career, uint64_t id)
             const Jogador& j = c.elenco[i];
             if (j.id != id) continue;
             FichaJogador f = ficha_do_jogador(career, j);
-            const Clube& meu = career.clubes.at(career.clube);
+            const Clube& meu = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
             f.clube = c.nome;
             f.seu = c.id == career.clube;
             // The coach's club: its saved eleven as stored; any other: the eleven it fields.

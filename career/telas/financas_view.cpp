@@ -3,6 +3,7 @@
 #include "career/club/financas.h"
 #include "career/club/obras.h"
 #include "career/core/dinheiro.h"
+#include "career/core/invariante.h"
 #include "career/market/avaliacao.h"
 #include "career/market/negociacao.h"
 
@@ -38,7 +39,7 @@ ObraDoEstadio obra_do_estadio(const Clube& clube, const DescricaoDaObra& d, Saud
 }  // namespace
 
 FinancasView financas(const Career& career) {
-    const Clube& clube = career.clubes.at(career.clube);
+    const Clube& clube = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     FinancasView v;
     v.caixa = clube.caixa;
     v.patrocinio = clube.patrocinio;

@@ -8,6 +8,7 @@
 #include "career/competitions/calendario.h"
 #include "career/competitions/liga.h"
 #include "career/competitions/torneio.h"
+#include "career/core/invariante.h"
 #include "career/core/nacao.h"
 #include "career/core/numeros.h"
 #include "career/dia/dia.h"
@@ -29,7 +30,7 @@ std::optional<ProximoJogo> visto_do_clube(const Career& career, uint64_t mandant
     const uint64_t eu = career.clube;
     if (mandante != eu && visitante != eu) return std::nullopt;
     const bool em_casa = mandante == eu;
-    const Clube& outro = career.clubes.at(em_casa ? visitante : mandante);
+    const Clube& outro = elemento(career.clubes, em_casa ? visitante : mandante, "clube fora da lista");
     return ProximoJogo{outro.nome, outro.sigla, em_casa, forca_de(outro)};
 }
 
@@ -55,7 +56,7 @@ std::optional<Compromisso> no_meio_de_semana(const Career& career) {
         if (!etapa) continue;
         if (auto p = procurar(career, confrontos_da_etapa(t, etapa->eliminatoria, etapa->indice))) {
             const std::string fase = etapa->eliminatoria
-                                         ? t.eliminatorias.at(etapa->indice).nome
+                                         ? elemento(t.eliminatorias, etapa->indice, "etapa fora do torneio").nome
                                          : std::to_string(etapa->indice + 1) + "ª rodada da fase de grupos";
             return Compromisso{t.nome + " · " + fase, p, true};
         }
@@ -72,7 +73,7 @@ std::optional<Compromisso> no_meio_de_semana(const Career& career) {
 }  // namespace
 
 Compromisso proximo_compromisso(const Career& career) {
-    const Clube& clube = career.clubes.at(career.clube);
+    const Clube& clube = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     if (career.etapa == Etapa::MeioDeSemana && tem_jogo_no_meio_de_semana(career, career.rodada)) {
         if (auto c = no_meio_de_semana(career)) return *c;
         return Compromisso{"Meio de semana", std::nullopt, true};
@@ -93,7 +94,7 @@ Compromisso proximo_compromisso(const Career& career) {
 }
 
 PainelView painel(const Career& career) {
-    const Clube& clube = career.clubes.at(career.clube);
+    const Clube& clube = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     PainelView v;
     v.tecnico = career.tecnico;
     v.clube = career.clube;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/competitions/liga.h"
+#include "career/core/invariante.h"
 #include "career/market/avaliacao.h"
 
 std::variant<PerfilClubeView, std::string> perfil_clube(const Career& career, uint64_t i) {
@@ -27,7 +28,7 @@ std::variant<PerfilClubeView, std::string> perfil_clube(const Career& career, ui
         for (const Partida& p : liga->rodadas[r]) {
             if (p.mandante != i && p.visitante != i) continue;
             const bool em_casa = p.mandante == i;
-            const Clube& outro = career.clubes.at(em_casa ? p.visitante : p.mandante);
+            const Clube& outro = elemento(career.clubes, em_casa ? p.visitante : p.mandante, "clube fora da lista");
             JogoDoClube j{r + 1, outro.nome, outro.sigla, em_casa, std::nullopt, outro.id == career.clube};
             if (p.placar) {
                 j.placar = em_casa ? *p.placar : std::pair{p.placar->second, p.placar->first};

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "career/core/invariantes.h"
+#include "career/core/conferir_clube.h"
 #include "career/core/lib.h"
 #include "career/market/propostas.h"
 

@@ -5,7 +5,7 @@
 #include "career/club/financas.h"
 #include "career/competitions/copa.h"
 #include "career/competitions/liga.h"
-#include "career/core/invariantes.h"
+#include "career/core/conferir_clube.h"
 #include "career/core/lib.h"
 #include "career/world/consultas.h"
 

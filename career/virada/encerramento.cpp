@@ -9,7 +9,8 @@
 #include "career/competitions/estatisticas.h"
 #include "career/competitions/pontos_da_temporada.h"
 #include "career/core/gerador.h"
-#include "career/core/invariantes.h"
+#include "career/core/conferir_clube.h"
+#include "career/core/invariante.h"
 #include "career/dia/mundial_dias.h"
 #include "career/national/copa_do_mundo.h"
 #include "career/virada/aposentadorias.h"
@@ -49,9 +50,7 @@ Tamanhos tamanhos_das_divisoes(const Career& career, const Pacote* pacote) {
 // The season builder refuses a package whose moves would not balance, so every playable
 // division keeps its size through promotion and relegation.
 void conferir_tamanhos(const Tamanhos& antes, const Tamanhos& depois) {
-    if (antes == depois) return;
-    std::fputs("fechamento: uma divisão mudou de tamanho no acesso e no rebaixamento\n", stderr);
-    std::abort();
+    exigir(antes == depois, "fechamento: uma divisão mudou de tamanho no acesso e no rebaixamento");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "career/club/diretoria.h"
 #include "career/core/gerador.h"
+#include "career/core/invariante.h"
 #include "career/core/nacao.h"
 #include "career/core/sais.h"
 #include "career/tecnico/cartaz_do_tecnico.h"
@@ -36,7 +37,7 @@ void veredicto_da_diretoria(Career& career, const Fechamento& f, const Pacote* p
     const uint64_t posicao = f.situacao.posicao;
     const uint64_t alvo = f.meta.alvo;
     const Veredicto v = veredicto_da_temporada(f.campeao, f.promovido, f.rebaixado, posicao, alvo, career.paciencia);
-    const Clube& clube = career.clubes.at(career.clube);
+    const Clube& clube = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
 
     if (v == Veredicto::demitido) {
         std::string motivo;
@@ -75,7 +76,7 @@ float chance_de_proposta_no_fim_da_temporada(uint8_t cartaz) {
 
 void proposta_do_fim_da_temporada(Career& career, std::vector<std::string>& mensagens) {
     const float chance = chance_de_proposta_no_fim_da_temporada(cartaz_do_tecnico(career));
-    if (auto texto = gerar_proposta(career, chance, MARCA_DO_FIM_DA_TEMPORADA)) mensagens.push_back(std::move(*texto));
+    if (auto texto = gerar_proposta(career, chance, MARCA_DO_FIM_DA_TEMPORADA)) mensagens.push_back(std::move(texto->texto));
 }
 
 std::optional<uint32_t> copa_do_convite(uint32_t temporada) {
@@ -89,7 +90,7 @@ void convite_da_selecao(Career& career, std::vector<std::string>& mensagens) {
     if (career.reputacao_tecnico < REPUTACAO_PARA_SELECAO) return;
     const std::optional<uint32_t> copa = copa_do_convite(career.temporada);
     if (!copa) return;
-    const std::string& pais = career.clubes.at(career.clube).pais;
+    const std::string& pais = elemento(career.clubes, career.clube, "clube do técnico fora da lista").pais;
     if (!nacao_de(pais)) return;
     Gerador g = Gerador::novo(semente_de(career.seed, career.temporada, SAL_DO_CONVITE));
     if (!(g.uniforme() < CHANCE_DO_CONVITE)) return;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "career/core/dinheiro.h"
+#include "career/core/invariante.h"
 #include "career/core/modelo.h"
 #include "career/market/avaliacao.h"
 #include "career/market/contratos.h"
@@ -127,7 +128,7 @@ uint32_t contrato_de_quem_sobe(uint32_t temporada, const Jogador& j) {
 }
 
 void desenvolver_elenco(Career& career, uint64_t clube) {
-    Clube& c = career.clubes.at(clube);
+    Clube& c = elemento(career.clubes, clube, "clube fora da lista");
     const bool meu = clube == career.clube;
     const float ct = fator_do_ct(c);
     const float carga = meu ? fator_da_carga(career.treino.carga) : 1.0f;
@@ -176,7 +177,7 @@ void desenvolver_elenco(Career& career, uint64_t clube) {
 }
 
 void desenvolver_base(Career& career, uint64_t clube) {
-    Clube& c = career.clubes.at(clube);
+    Clube& c = elemento(career.clubes, clube, "clube fora da lista");
     const float ct = fator_do_ct(c);
     for (Jogador& j : c.base) {
         fazer_aniversario(j);
@@ -187,7 +188,7 @@ void desenvolver_base(Career& career, uint64_t clube) {
 }
 
 void saidas_da_base(Career& career, uint64_t clube, std::vector<std::string>& mensagens) {
-    Clube& c = career.clubes.at(clube);
+    Clube& c = elemento(career.clubes, clube, "clube fora da lista");
     std::vector<std::string> nomes;
     std::vector<Jogador> ficam;
     for (Jogador& j : c.base) {
@@ -203,7 +204,7 @@ void saidas_da_base(Career& career, uint64_t clube, std::vector<std::string>& me
 }
 
 void peneira(Career& career, uint64_t clube, Gerador& g, std::vector<std::string>& mensagens) {
-    Clube& c = career.clubes.at(clube);
+    Clube& c = elemento(career.clubes, clube, "clube fora da lista");
     const std::size_t vagas = c.base.size() < TAMANHO_DA_BASE ? TAMANHO_DA_BASE - c.base.size() : 0;
     const std::size_t n = std::min<std::size_t>(vagas, c.reputacao / 34u + 2u);
     const uint8_t nivel = static_cast<uint8_t>(std::min(c.reputacao + 3 * c.estrutura.base, 100));
@@ -221,7 +222,7 @@ void juventude_do_clube(Career& career, uint64_t clube, Gerador& g, std::vector<
 }
 
 void liberar_veteranos(Career& career, uint64_t clube) {
-    Clube& c = career.clubes.at(clube);
+    Clube& c = elemento(career.clubes, clube, "clube fora da lista");
     if (clube == career.clube || c.elenco.size() < ELENCO_COMPLETO) return;
     std::vector<uint8_t> habilidades;
     for (const Jogador& j : c.elenco) habilidades.push_back(habilidade_de(j));
@@ -264,7 +265,7 @@ std::optional<std::size_t> livre_para_o_clube(const Career& career, const Clube&
 // terms and gives any news), else the academy's best youngster, else a generated one.
 template <typename Assinar>
 void mais_um(Career& career, uint64_t clube, Gerador& g, std::vector<std::string>& mensagens, Assinar assinar) {
-    Clube& c = career.clubes.at(clube);
+    Clube& c = elemento(career.clubes, clube, "clube fora da lista");
     if (const auto livre = livre_para_o_clube(career, c)) {
         Jogador j = std::move(career.livres[*livre]);
         career.livres.erase(career.livres.begin() + static_cast<std::ptrdiff_t>(*livre));
@@ -292,7 +293,7 @@ void mais_um(Career& career, uint64_t clube, Gerador& g, std::vector<std::string
 }  // namespace
 
 void completar_elenco(Career& career, uint64_t clube, Gerador& g, std::vector<std::string>& mensagens) {
-    while (career.clubes.at(clube).elenco.size() < ELENCO_COMPLETO)
+    while (elemento(career.clubes, clube, "clube fora da lista").elenco.size() < ELENCO_COMPLETO)
         mais_um(career, clube, g, mensagens, [&](Jogador& j) {
             j.salario = salario_por_habilidade(habilidade_de(j));
             j.contrato_ate = contrato_de_quem_sobe(career.temporada, j);
@@ -300,7 +301,7 @@ void completar_elenco(Career& career, uint64_t clube, Gerador& g, std::vector<st
 }
 
 void completar_o_elenco_do_usuario(Career& career, Gerador& g, std::vector<std::string>& mensagens) {
-    Clube& meu = career.clubes.at(career.clube);
+    Clube& meu = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     if (meu.elenco.size() >= ELENCO_MINIMO_DO_USUARIO) return;
     while (meu.elenco.size() < ELENCO_MINIMO_DO_USUARIO)
         mais_um(career, career.clube, g, mensagens, [&](Jogador& j) {
@@ -322,7 +323,7 @@ void completar_o_elenco_do_usuario(Career& career, Gerador& g, std::vector<std::
 }
 
 void encerrar_contratos(Career& career, uint64_t clube, std::vector<std::string>& mensagens) {
-    Clube& c = career.clubes.at(clube);
+    Clube& c = elemento(career.clubes, clube, "clube fora da lista");
     // contrato_ate names the season at whose start the player is free.
     const uint32_t ate = somar_temporadas(career.temporada, 1);
     if (clube != career.clube) {
@@ -352,7 +353,7 @@ void encerrar_contratos(Career& career, uint64_t clube, std::vector<std::string>
 }
 
 void arrumar_elenco(Career& career, uint64_t clube) {
-    Clube& c = career.clubes.at(clube);
+    Clube& c = elemento(career.clubes, clube, "clube fora da lista");
     for (Jogador& j : c.elenco) {
         j.pedido.reset();
         j.sem_renovacao = false;

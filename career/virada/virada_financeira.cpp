@@ -8,11 +8,12 @@
 #include "career/club/patrocinio.h"
 #include "career/core/dinheiro.h"
 #include "career/core/gerador.h"
+#include "career/core/invariante.h"
 #include "career/core/numeros.h"
 #include "career/core/sais.h"
 
 void virar_patrocinio_e_contas(Career& career, std::vector<std::string>& mensagens) {
-    const int64_t antigo = career.clubes.at(career.clube).patrocinio;
+    const int64_t antigo = elemento(career.clubes, career.clube, "clube do técnico fora da lista").patrocinio;
     calcular_patrocinios(career.clubes);
     for (Clube& c : career.clubes) {
         c.balanco_anterior = c.balanco;

@@ -170,10 +170,10 @@ std::vector<std::string> fechar_para_o_teste(Career& c) {
 TEST(MundialDoMundoEmbutido, UmaTemporadaComASelecaoAteOFechamento) {
     Career c = carreira_nova();
     c.convite_selecao = "BRA";
-    ASSERT_TRUE(responder_convite_selecao(c, true).ok);
+    ASSERT_TRUE(std::holds_alternative<FeitoNaSelecao>(responder_convite_selecao(c, true)));
     c.rodada = rodadas_da_temporada(c);  // the national rounds are over
     EXPECT_EQ(std::get<std::string>(jogos_do_dia(c)), "temporada encerrada");
-    EXPECT_EQ(iniciar_mundial_no_fim_das_rodadas(c), "A temporada acabou. Começa a Copa do Mundo de 2026.");
+    EXPECT_EQ(iniciar_mundial_no_fim_das_rodadas(c), Noticia{"A temporada acabou. Começa a Copa do Mundo de 2026."});
     EXPECT_TRUE(mundial_segura_a_temporada(c));
 
     // The coach registers the automatic list's first eighteen and swaps two players.
@@ -181,13 +181,13 @@ TEST(MundialDoMundoEmbutido, UmaTemporadaComASelecaoAteOFechamento) {
     std::vector<uint64_t> ids;
     for (const Convocavel& x : antes.convocaveis)
         if (x.convocado && ids.size() < 18) ids.push_back(x.id);
-    ASSERT_TRUE(mundial_convocar(c, ids).ok);
+    ASSERT_TRUE(std::holds_alternative<FeitoNaSelecao>(mundial_convocar(c, ids)));
     const Clube& time = c.mundial->selecoes[*c.mundial->sua].time;
     ASSERT_EQ(time.elenco.size(), 18u);
     uint64_t reserva = 0;
     for (uint64_t i = 0; i < time.elenco.size(); ++i)
         if (std::find(time.titulares.begin(), time.titulares.end(), i) == time.titulares.end()) reserva = time.elenco[i].id;
-    ASSERT_TRUE(mundial_trocar(c, reserva, time.elenco[time.titulares[10]].id).ok);
+    ASSERT_EQ(mundial_trocar(c, reserva, time.elenco[time.titulares[10]].id), std::nullopt);
 
     std::vector<MundialDiaView> dias;
     while (mundial_segura_a_temporada(c)) dias.push_back(std::get<MundialDiaView>(mundial_avancar(c, fechar_para_o_teste)));

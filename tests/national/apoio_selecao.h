@@ -4,6 +4,7 @@
 #include <string>
 
 #include "career/core/lib.h"
+#include "career/national/nacoes.h"
 #include "tests/mundo_de_teste.h"
 
 inline Jogador jogador_de(uint64_t id, Posicao p, float valor, std::string nacao) {
@@ -37,4 +38,10 @@ inline Career mundo_de_nacoes(size_t n) {
     for (size_t k = 0; k < n; ++k)
         elenco_de(c.clubes[k], id, std::string(TabelaDeNacoes[k].codigo), 90.0f - static_cast<float>(k));
     return c;
+}
+
+// The sentence of a national-team answer, what was done or the refusal.
+inline const std::string& texto_da_resposta(const RespostaDaSelecao& r) {
+    if (const auto* recusa = std::get_if<Recusa>(&r)) return recusa->texto;
+    return std::get<FeitoNaSelecao>(r).mensagem;
 }

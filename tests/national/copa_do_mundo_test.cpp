@@ -138,14 +138,14 @@ TEST(MundialConvocar, RecusasNaOrdem) {
         caso.mexer(c);
         const Career antes = c;
         const RespostaDaSelecao r = mundial_convocar(c, caso.ids);
-        EXPECT_FALSE(r.ok) << caso.caso;
-        EXPECT_EQ(r.texto, caso.texto) << caso.caso;
+        EXPECT_TRUE(std::holds_alternative<Recusa>(r)) << caso.caso;
+        EXPECT_EQ(texto_da_resposta(r), caso.texto) << caso.caso;
         EXPECT_TRUE(c == antes) << caso.caso;
     }
     Career c = base;
     const RespostaDaSelecao r = mundial_convocar(c, onze);
-    EXPECT_TRUE(r.ok);
-    EXPECT_EQ(r.texto, "Convocação de Brasil atualizada.");
+    EXPECT_TRUE(std::holds_alternative<FeitoNaSelecao>(r));
+    EXPECT_EQ(texto_da_resposta(r), "Convocação de Brasil atualizada.");
     const Selecao& s = c.mundial->selecoes[*c.mundial->sua];
     ASSERT_EQ(s.time.elenco.size(), 11u);
     EXPECT_EQ(s.time.elenco[0].id, 1u);

@@ -29,8 +29,8 @@ TEST(ResponderConvite, TabelaDeRespostas) {
         c.convite_selecao = caso.convite;
         c.minha_selecao = caso.minha;
         const auto r = responder_convite_selecao(c, caso.aceitar);
-        EXPECT_EQ(r.ok, caso.ok);
-        EXPECT_EQ(r.texto, caso.texto);
+        EXPECT_EQ(std::holds_alternative<FeitoNaSelecao>(r), caso.ok);
+        EXPECT_EQ(texto_da_resposta(r), caso.texto);
         EXPECT_EQ(c.minha_selecao, caso.minha_depois);
         EXPECT_FALSE(c.convite_selecao);
         EXPECT_EQ(c.historico.size(), caso.ok ? 1u : 0u);
@@ -86,7 +86,7 @@ TEST(SelecaoNacional, PreviaDaConvocacaoEListaInscrita) {
     std::vector<uint64_t> ids;
     for (uint64_t id = 5000; id < 5023; ++id) ids.push_back(id);
     ids.resize(11);
-    ASSERT_TRUE(mundial_convocar(c, ids).ok);
+    ASSERT_TRUE(std::holds_alternative<FeitoNaSelecao>(mundial_convocar(c, ids)));
     v = selecao_nacional(c);
     for (const Convocavel& x : v.convocaveis)
         EXPECT_EQ(x.convocado, std::find(ids.begin(), ids.end(), x.id) != ids.end()) << x.id;
@@ -196,8 +196,8 @@ TEST(MundialTrocar, RecusasETrocas) {
         caso.mexer(c);
         const Career antes = c;
         const auto r = mundial_trocar(c, caso.a, caso.b);
-        EXPECT_FALSE(r.ok) << caso.caso;
-        EXPECT_EQ(r.texto, caso.recusa) << caso.caso;
+        EXPECT_TRUE(r) << caso.caso;
+        EXPECT_EQ(r.value_or(Recusa{}).texto, caso.recusa) << caso.caso;
         EXPECT_TRUE(c == antes) << caso.caso;
     }
     auto ids = [](const Career& c) {
@@ -207,11 +207,11 @@ TEST(MundialTrocar, RecusasETrocas) {
         return v;
     };
     Career c = base;
-    EXPECT_TRUE(mundial_trocar(c, titular, titular).ok);
+    EXPECT_EQ(mundial_trocar(c, titular, titular), std::nullopt);
     EXPECT_EQ(ids(c), ids(base));
-    EXPECT_TRUE(mundial_trocar(c, reservas[2], titular).ok);  // the reserve takes the starter's slot
+    EXPECT_EQ(mundial_trocar(c, reservas[2], titular), std::nullopt);  // the reserve takes the starter's slot
     EXPECT_EQ(ids(c)[5], reservas[2]);
-    EXPECT_TRUE(mundial_trocar(c, reservas[2], outro_titular).ok);  // two starters swap slots
+    EXPECT_EQ(mundial_trocar(c, reservas[2], outro_titular), std::nullopt);  // two starters swap slots
     EXPECT_EQ(ids(c)[5], outro_titular);
     EXPECT_EQ(ids(c)[8], reservas[2]);
 }

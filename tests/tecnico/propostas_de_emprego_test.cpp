@@ -88,7 +88,7 @@ TEST(PropostasDeEmprego, OfertaNaMesaEResposta) {
     c.historico.clear();
     const auto texto = gerar_proposta(c, 1.0f, MARCA_DA_RODADA);
     ASSERT_TRUE(texto);
-    EXPECT_EQ(*texto, "Clube 3 (Série A) procurou você. Há uma proposta na mesa — responda em até 3 rodadas.");
+    EXPECT_EQ(texto->texto, "Clube 3 (Série A) procurou você. Há uma proposta na mesa — responda em até 3 rodadas.");
     const Proposta esperada{3, 2026, 5, 202608, "Brigar por título e por vaga na Libertadores."};
     EXPECT_EQ(c.proposta, esperada);
     // One on the table: no other roll.

@@ -31,7 +31,7 @@ std::vector<uint64_t> onze(const Career& c) { return titulares_de(c.clubes[c.clu
 TEST(TelaDeEscalacao, RecusasNaOrdemComSeusTextos) {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    using Op = std::function<std::optional<std::string>(Career&)>;
+    using Op = std::function<std::optional<Recusa>(Career&)>;
     struct Caso {
         const char* nome;
         std::function<void(Career&)> preparar;
@@ -90,7 +90,7 @@ TEST(TelaDeEscalacao, RecusasNaOrdemComSeusTextos) {
         const Career antes = c;
         const auto r = k.op(c);
         ASSERT_TRUE(r) << k.nome;
-        EXPECT_EQ(*r, k.texto) << k.nome;
+        EXPECT_EQ(r->texto, k.texto) << k.nome;
         EXPECT_EQ(c.clubes[c.clube], antes.clubes[antes.clube]) << k.nome;
         EXPECT_EQ(c.tatica, antes.tatica) << k.nome;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// Checks of the career's invariants: a broken one is a fault of the program, which stops
-// with the place that found it.
+// The check that a club number held in a table, tie or tournament names one of the
+// career's clubs; a broken one stops the program through invariante_quebrada.
 #include <cstdint>
 
 struct Career;

@@ -1,0 +1,62 @@
+#pragma once
+// The state preconditions that many of the coach's actions share, each with its one
+// sentence. The command table lists a command's guards and the dispatcher checks them
+// before the command runs; a rule also reached from elsewhere (the day, the tests)
+// checks the same guard here, so the page always shows the same words.
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+
+#include "career/core/recusa.h"
+
+struct Career;
+
+enum class Guarda : uint8_t {
+    clube_dirigido,         // the coach runs a club: no dismissal waiting for his next club
+    partida_aberta,         // a watched match is open
+    // No watched match open; one guard per sentence, each naming what has to wait.
+    sem_partida_no_elenco,
+    sem_partida_no_clube,
+    sem_partida_na_negociacao,
+    sem_partida_na_resposta,
+    sem_partida_na_troca_de_clube,
+    sem_partida_no_save,
+    sem_partida_na_formacao,
+    sem_partida_no_desenho,
+};
+inline constexpr uint8_t QUANTAS_GUARDAS = 10;
+
+// The refusal of what only a coach with a club may do, while a dismissal is pending.
+inline const std::string SEM_CLUBE = "você não dirige nenhum clube: escolha o próximo antes";
+
+// The sentence a guard refuses with.
+const std::string& frase_da_guarda(Guarda g);
+
+// Whether the guard refuses the career as it stands.
+bool guarda_barra(const Career& career, Guarda g);
+
+// A command's guards, checked in the enumeration's order.
+class Guardas {
+public:
+    constexpr Guardas() = default;
+    constexpr Guardas(std::initializer_list<Guarda> lista) {
+        for (const Guarda g : lista) bits_ |= bit(g);
+    }
+    constexpr bool tem(Guarda g) const { return (bits_ & bit(g)) != 0; }
+    constexpr bool vazio() const { return bits_ == 0; }
+    constexpr Guardas sem(Guarda g) const {
+        Guardas r = *this;
+        r.bits_ &= static_cast<uint16_t>(~bit(g));
+        return r;
+    }
+
+private:
+    static constexpr uint16_t bit(Guarda g) { return static_cast<uint16_t>(1u << static_cast<unsigned>(g)); }
+    uint16_t bits_ = 0;
+};
+
+// The sentence of the first guard that refuses the career, or null when all pass.
+const std::string* guarda_que_barra(const Career& career, Guardas guardas);
+// The same as a refusal, for the rules that answer one.
+std::optional<Recusa> recusa_da_guarda(const Career& career, Guardas guardas);

@@ -1,0 +1,194 @@
+// The guards of the command table: every command that saves (or has guards) is called,
+// with arguments it would take, in each state one of its guards refuses. It must be
+// refused with the guard's sentence and leave the career and the save file as they were.
+// And a command refused with a guard's sentence must list that guard, so the table
+// stays the one account of what each command waits for.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "career/core/guardas.h"
+#include "career/save/registros_carreira.h"
+#include "career/save/save.h"
+#include "tests/app/carreira_pelo_despachante.h"
+
+namespace {
+
+using Argumentos = std::function<std::string(const Career&)>;
+
+std::string id_de(const Jogador& j) { return std::to_string(j.id); }
+
+const Clube& meu(const Career& c) { return c.clubes[c.clube]; }
+const Clube& outro(const Career& c) { return c.clubes[c.clube == 0 ? 1 : 0]; }
+
+// The player of the user's squad that retiring suits best: the oldest.
+const Jogador& o_mais_velho(const Career& c) {
+    const Jogador* v = &meu(c).elenco.front();
+    for (const Jogador& j : meu(c).elenco)
+        if (j.idade > v->idade) v = &j;
+    return *v;
+}
+
+std::string ids_do_elenco(const Career& c, size_t quantos) {
+    std::string s = "[";
+    for (size_t i = 0; i < quantos && i < meu(c).elenco.size(); ++i) s += (i ? "," : "") + id_de(meu(c).elenco[i]);
+    return s + "]";
+}
+
+// Arguments each command takes, naming things the new career has.
+const std::map<std::string, Argumentos, std::less<>>& argumentos_validos() {
+    static const std::map<std::string, Argumentos, std::less<>> tabela = {
+        {"salvar", [](const Career&) { return ""; }},
+        {"avancar", [](const Career&) { return ""; }},
+        {"partida_encerrar", [](const Career&) { return ""; }},
+        {"partida_rodar_ate", [](const Career&) { return R"({"minuto":10})"; }},
+        {"partida_substituir", [](const Career&) { return R"({"vaga":3,"banco":0})"; }},
+        {"definir_formacao", [](const Career&) { return R"({"nome":"4-3-3"})"; }},
+        {"trocar_escalacao",
+         [](const Career& c) {
+             return R"({"a":)" + id_de(meu(c).elenco[0]) + R"(,"b":)" + id_de(meu(c).elenco.back()) + "}";
+         }},
+        {"mover_vaga", [](const Career&) { return R"({"vaga":3,"x":0.5,"y":0.25})"; }},
+        {"desenho_padrao", [](const Career&) { return ""; }},
+        {"definir_tatica", [](const Career& c) { return R"({"t":)" + json::escrever_documento(c.tatica) + "}"; }},
+        {"escalar", [](const Career&) { return R"({"titulares":[0,1,2,3,4,5,6,7,8,9,10]})"; }},
+        {"promover", [](const Career& c) { return R"({"id":)" + id_de(meu(c).base.front()) + "}"; }},
+        {"dispensar", [](const Career& c) { return R"({"id":)" + id_de(meu(c).base.front()) + "}"; }},
+        {"aposentar", [](const Career& c) { return R"({"id":)" + id_de(o_mais_velho(c)) + "}"; }},
+        {"definir_treino", [](const Career&) { return R"({"carga":"forte","enfase":"mental"})"; }},
+        {"investir", [](const Career&) { return R"({"obra":"base"})"; }},
+        {"responder", [](const Career&) { return R"({"id":900,"resposta":"prometer"})"; }},
+        {"renovar",
+         [](const Career& c) { return R"({"id":)" + id_de(meu(c).elenco[0]) + R"(,"salario":1000000,"anos":2})"; }},
+        {"contratar_livre",
+         [](const Career& c) {
+             const std::string id = c.livres.empty() ? "1" : id_de(c.livres.front());
+             return R"({"id":)" + id + R"(,"salario":1000000,"anos":2})";
+         }},
+        {"mercado_propor",
+         [](const Career& c) {
+             return R"({"id":)" + id_de(outro(c).elenco[0]) + R"(,"valor":1000000,"salario":100000,"anos":2})";
+         }},
+        {"mercado_emprestar",
+         [](const Career& c) { return R"({"id":)" + id_de(outro(c).elenco[0]) + R"(,"participacao":100})"; }},
+        {"mercado_listar", [](const Career& c) { return R"({"id":)" + id_de(meu(c).elenco[0]) + R"(,"preco":900000})"; }},
+        {"responder_proposta", [](const Career&) { return R"({"aceitar":true})"; }},
+        {"aceitar_recolocacao", [](const Career& c) { return R"({"clube":)" + std::to_string(c.clube == 0 ? 1 : 0) + "}"; }},
+        {"responder_convite_selecao", [](const Career&) { return R"({"aceitar":true})"; }},
+        {"dispensar_no_fim", [](const Career& c) { return R"({"id":)" + id_de(meu(c).elenco[0]) + "}"; }},
+        {"base_propor", [](const Career& c) { return R"({"id":)" + id_de(outro(c).base.front()) + R"(,"valor":100000})"; }},
+        {"mundial_convocar", [](const Career& c) { return R"({"ids":)" + ids_do_elenco(c, 23) + "}"; }},
+        {"mundial_trocar",
+         [](const Career& c) {
+             return R"({"a":)" + id_de(meu(c).elenco[0]) + R"(,"b":)" + id_de(meu(c).elenco[1]) + "}";
+         }},
+        {"mundial_avancar", [](const Career&) { return ""; }},
+    };
+    return tabela;
+}
+
+// The states the guards look at: each guard refuses in exactly one of them.
+enum class Situacao { sem_clube, sem_partida, com_partida };
+
+Situacao em_que_barra(Guarda g) {
+    switch (g) {
+        case Guarda::clube_dirigido: return Situacao::sem_clube;
+        case Guarda::partida_aberta: return Situacao::sem_partida;
+        default: return Situacao::com_partida;
+    }
+}
+
+const char* nome_da_situacao(Situacao s) {
+    switch (s) {
+        case Situacao::sem_clube: return "sem clube";
+        case Situacao::sem_partida: return "sem partida";
+        case Situacao::com_partida: return "com partida";
+    }
+    return "?";
+}
+
+struct GuardasDaTabela : apoio::CarreiraPeloDespachante {
+    Career inicial;
+
+    void SetUp() override {
+        apoio::CarreiraPeloDespachante::SetUp();
+        ASSERT_FALSE(meu().base.empty());
+        m.ok("salvar");
+        inicial = c();
+    }
+
+    // A fresh copy of the new career, put in the state.
+    void preparar(Situacao s) {
+        c() = inicial;
+        switch (s) {
+            case Situacao::sem_clube:
+                c().demissao = Demissao{c().clube, meu().nome, "resultados", c().temporada, c().rodada,
+                                        {c().clube == 0 ? 1u : 0u}};
+                break;
+            case Situacao::sem_partida: break;
+            case Situacao::com_partida: ao_vivo(true); break;
+        }
+    }
+};
+
+// Every command that runs on the career and saves or has guards.
+std::vector<const Comando*> comandos_vigiados() {
+    std::vector<const Comando*> lista;
+    for (const Comando& k : tabela_de_comandos())
+        if (k.estado == Estado::carreira && (k.salva || !k.guardas.vazio())) lista.push_back(&k);
+    return lista;
+}
+
+TEST_F(GuardasDaTabela, CadaGuardaRecusaComSuaFraseSemMudarNada) {
+    const auto lista = comandos_vigiados();
+    ASSERT_GT(lista.size(), 20u);
+    size_t recusas = 0;
+    for (const Comando* k : lista) {
+        const auto a = argumentos_validos().find(k->nome);
+        ASSERT_NE(a, argumentos_validos().end()) << "sem argumentos de teste para `" << k->nome << "`";
+        for (uint8_t i = 0; i < QUANTAS_GUARDAS; ++i) {
+            const auto g = static_cast<Guarda>(i);
+            if (!k->guardas.tem(g)) continue;
+            const Situacao s = em_que_barra(g);
+            preparar(s);
+            // The guard refuses only if no guard before it does (the club's comes first).
+            const std::string* esperada = guarda_que_barra(c(), k->guardas);
+            ASSERT_NE(esperada, nullptr) << k->nome << " " << nome_da_situacao(s);
+            const std::string argumentos = a->second(c());
+            const std::string antes = escrever_carreira(c());
+            const std::string save_antes = save();
+            EXPECT_EQ(m.recusa(k->nome, argumentos), *esperada) << k->nome << " " << nome_da_situacao(s);
+            EXPECT_EQ(escrever_carreira(c()), antes) << k->nome << " " << nome_da_situacao(s);
+            EXPECT_EQ(save(), save_antes) << k->nome << " " << nome_da_situacao(s);
+            ++recusas;
+        }
+    }
+    EXPECT_GE(recusas, 31u);  // the table's guards today
+}
+
+// A command that answers a state with a guard's sentence checks that guard itself: the
+// table must list it, or the dispatcher's check and the page's view of it miss it.
+TEST_F(GuardasDaTabela, QuemRecusaComFraseDeGuardaAListaNaTabela) {
+    for (const Comando* k : comandos_vigiados()) {
+        const auto a = argumentos_validos().find(k->nome);
+        ASSERT_NE(a, argumentos_validos().end()) << "sem argumentos de teste para `" << k->nome << "`";
+        for (const Situacao s : {Situacao::sem_clube, Situacao::sem_partida, Situacao::com_partida}) {
+            // A command that needs the watched match would read the fake one.
+            if (s == Situacao::com_partida && k->guardas.tem(Guarda::partida_aberta)) continue;
+            preparar(s);
+            const RespostaDoComando r = m.chamar(k->nome, a->second(c()));
+            if (r.ok) continue;
+            for (uint8_t i = 0; i < QUANTAS_GUARDAS; ++i) {
+                const auto g = static_cast<Guarda>(i);
+                if (em_que_barra(g) != s || k->guardas.tem(g)) continue;
+                EXPECT_NE(r.texto, frase_da_guarda(g))
+                    << "`" << k->nome << "` recusa " << nome_da_situacao(s) << " com a frase de uma guarda que a tabela não lista";
+            }
+        }
+    }
+}
+
+}  // namespace
