@@ -23,8 +23,8 @@ namespace {
 
 // A career operation's outcome: its refusal, or the sentence that its success carries.
 template <class Feito, class Frase>
-Resultado frase(std::variant<Feito, std::string> r, Frase Feito::*campo) {
-    if (auto* recusa = std::get_if<std::string>(&r)) return Recusa{std::move(*recusa)};
+Resultado frase(std::variant<Feito, Recusa> r, Frase Feito::*campo) {
+    if (auto* recusa = std::get_if<Recusa>(&r)) return std::move(*recusa);
     return json_frase(std::move(std::get<Feito>(r).*campo));
 }
 

@@ -19,8 +19,8 @@ Resultado vista(std::variant<V, std::string> r) {
     return json_de(std::move(std::get<V>(r)));
 }
 
-Resultado acao(std::variant<academia::AcaoNoElenco, std::string> r) {
-    if (auto* recusa = std::get_if<std::string>(&r)) return Recusa{std::move(*recusa)};
+Resultado acao(std::variant<academia::AcaoNoElenco, Recusa> r) {
+    if (auto* recusa = std::get_if<Recusa>(&r)) return std::move(*recusa);
     return json_frase(std::move(std::get<academia::AcaoNoElenco>(r).mensagem));
 }
 

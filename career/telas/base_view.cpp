@@ -45,12 +45,13 @@ std::variant<std::vector<GarotoDaBase>, std::string> base(const Career& career, 
     return lista;
 }
 
-std::variant<academia::AcaoNoElenco, std::string> aposentar(Career& career, uint64_t id,
-                                                            const std::optional<std::string>& nome) {
-    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido, Guarda::sem_partida_no_elenco})) return *recusa;
+std::variant<academia::AcaoNoElenco, Recusa> aposentar(Career& career, uint64_t id,
+                                                       const std::optional<std::string>& nome) {
+    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido, Guarda::sem_partida_no_elenco}))
+        return std::move(*recusa);
     Clube& c = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     const auto it = std::find_if(c.elenco.begin(), c.elenco.end(), [&](const Jogador& j) { return j.id == id; });
-    if (it == c.elenco.end()) return std::string("esse jogador não está no seu elenco");
+    if (it == c.elenco.end()) return Recusa{"esse jogador não está no seu elenco"};
     if (auto recusa = academia::impedimento_de_aposentadoria(c, *it)) return std::move(*recusa);
 
     const uint64_t novo_id = std::max(career.proximo_id, calcular_proximo_id(career.clubes));

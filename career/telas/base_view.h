@@ -35,5 +35,5 @@ struct GarotoDaBase {
 std::variant<std::vector<GarotoDaBase>, std::string> base(const Career& career, std::optional<uint64_t> clube);
 
 // Ends the career of a squad player aged 30 or more; `nome` names the youth who comes in.
-std::variant<academia::AcaoNoElenco, std::string> aposentar(Career& career, uint64_t id,
-                                                            const std::optional<std::string>& nome);
+std::variant<academia::AcaoNoElenco, Recusa> aposentar(Career& career, uint64_t id,
+                                                       const std::optional<std::string>& nome);

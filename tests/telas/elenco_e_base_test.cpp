@@ -30,8 +30,8 @@ void elenco_de(Career& c, size_t n) {
     meu.titulares = escolher_titulares(meu.elenco, c.momento(), meu.formacao);
 }
 
-std::string recusa(const std::variant<academia::AcaoNoElenco, std::string>& r) {
-    return std::holds_alternative<std::string>(r) ? std::get<std::string>(r) : "<feito>";
+std::string recusa(const std::variant<academia::AcaoNoElenco, Recusa>& r) {
+    return std::holds_alternative<Recusa>(r) ? std::get<Recusa>(r).texto : "<feito>";
 }
 
 const FichaJogador& de(const std::variant<FichaJogador, std::string>& r) {
