@@ -82,6 +82,6 @@ Resultado dispensar_no_fim(Contexto& ctx) {
 // Every answer of the academy's club, a declined offer too, is saved.
 Resultado base_propor(Contexto& ctx) {
     auto r = base_propor(*ctx.carreira, ctx.args.inteiro("id"), ctx.args.com_sinal("valor"));
-    if (auto* recusa = std::get_if<std::string>(&r)) return Recusa{std::move(*recusa)};
+    if (auto* recusa = std::get_if<Recusa>(&r)) return std::move(*recusa);
     return json_de(std::move(std::get<RespostaDaNegociacao>(r)));
 }
