@@ -14,8 +14,8 @@ std::optional<uint64_t> clube_pedido(const Contexto& ctx) {
 
 // A read-only view, or its refusal.
 template <class V>
-Resultado vista(std::variant<V, std::string> r) {
-    if (auto* recusa = std::get_if<std::string>(&r)) return Recusa{std::move(*recusa)};
+Resultado vista(std::variant<V, Recusa> r) {
+    if (auto* recusa = std::get_if<Recusa>(&r)) return std::move(*recusa);
     return json_de(std::move(std::get<V>(r)));
 }
 
@@ -44,7 +44,7 @@ Resultado ficha(Contexto& ctx) { return vista(ficha(*ctx.carreira, ctx.args.inte
 Resultado trofeus(Contexto& ctx) {
     const std::optional<uint64_t> clube = clube_pedido(ctx);
     if (clube)
-        if (auto recusa = clube_inexistente(*ctx.carreira, *clube)) return Recusa{std::move(*recusa)};
+        if (auto recusa = clube_inexistente(*ctx.carreira, *clube)) return std::move(*recusa);
     return json_de(trofeus_do_clube(*ctx.carreira, clube));
 }
 

@@ -10,7 +10,7 @@
 #include "career/market/avaliacao.h"
 #include "career/world/geracao.h"
 
-std::variant<std::vector<GarotoDaBase>, std::string> base(const Career& career, std::optional<uint64_t> clube) {
+std::variant<std::vector<GarotoDaBase>, Recusa> base(const Career& career, std::optional<uint64_t> clube) {
     const uint64_t i = clube.value_or(career.clube);
     if (auto recusa = clube_inexistente(career, i)) return std::move(*recusa);
     const Clube& c = career.clubes[i];

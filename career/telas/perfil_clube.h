@@ -32,4 +32,4 @@ struct PerfilClubeView {
     bool operator==(const PerfilClubeView&) const = default;
 };
 
-std::variant<PerfilClubeView, std::string> perfil_clube(const Career& career, uint64_t clube);
+std::variant<PerfilClubeView, Recusa> perfil_clube(const Career& career, uint64_t clube);
