@@ -6,8 +6,8 @@
 
 namespace {
 
-Resultado vista(std::variant<PartidaView, std::string> r) {
-    if (auto* recusa = std::get_if<std::string>(&r)) return Recusa{std::move(*recusa)};
+Resultado vista(std::variant<PartidaView, Recusa> r) {
+    if (auto* recusa = std::get_if<Recusa>(&r)) return std::move(*recusa);
     return json_de(std::move(std::get<PartidaView>(r)));
 }
 

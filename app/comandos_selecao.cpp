@@ -39,7 +39,7 @@ Resultado mundial_trocar(Contexto& ctx) {
 Resultado mundial_avancar(Contexto& ctx) {
     const PainelView antes = painel(*ctx.carreira);
     auto feito = mundial_avancar(*ctx.carreira, encerrar_temporada);
-    if (auto* recusa = std::get_if<std::string>(&feito)) return Recusa{std::move(*recusa)};
+    if (auto* recusa = std::get_if<Recusa>(&feito)) return std::move(*recusa);
     evento_depois_do_dia(ctx, antes);
     return json_de(std::move(std::get<MundialDiaView>(feito)));
 }

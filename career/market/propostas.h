@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 #include "career/market/negociacao.h"
 
 struct AvaliacaoDoMercado {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 #include "career/tecnico/propostas_de_emprego.h"
 
 // The spell that a dismissal ended, as its card shows it.

@@ -11,6 +11,7 @@
 
 #include "career/core/invariante.h"
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 #include "career/core/noticia.h"
 
 // The least standing at which any club makes an offer (or takes a dismissed coach).

@@ -10,6 +10,7 @@
 
 #include "career/club/academia.h"
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 
 struct GarotoDaBase {
     uint64_t id = 0;

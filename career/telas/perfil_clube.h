@@ -10,6 +10,7 @@
 
 #include "career/competitions/tabela.h"
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 #include "career/virada/novo_jogo.h"
 
 struct JogoDoClube {
