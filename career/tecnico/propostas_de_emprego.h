@@ -110,4 +110,4 @@ struct PropostaRespondida {
 
 // Accepts (changing club) or declines the offer on the table; refuses during a watched
 // match and without an offer, changing nothing.
-std::variant<PropostaRespondida, std::string> responder_proposta(Career& career, bool aceitar);
+std::variant<PropostaRespondida, Recusa> responder_proposta(Career& career, bool aceitar);
