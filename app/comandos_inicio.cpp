@@ -52,7 +52,7 @@ Resultado carregar(Contexto& ctx) {
     Career& carreira = std::get<Career>(lida);
     // The division rules live with the season, beyond the save's own checks.
     if (auto recusa = ligas_prontas_para_o_fechamento(carreira, pacote_do_processo()))
-        return Recusa{PREFIXO_DE_SAVE_INVALIDO + std::move(*recusa)};
+        return Recusa{PREFIXO_DE_SAVE_INVALIDO + std::move(recusa->texto)};
     PainelView vista = painel(carreira);
     trocar_carreira(*ctx.app, std::move(carreira));
     return json_de(std::move(vista));

@@ -114,7 +114,7 @@ std::variant<RespostaDaNegociacao, Recusa> renovar(Career& career, uint64_t id, 
     if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return std::move(*recusa);
     if (anos < PRAZO_MINIMO || anos > PRAZO_MAXIMO)
         return Recusa{"contrato de " + std::to_string(anos) + " anos não existe: são de " + std::to_string(PRAZO_MINIMO) +
-               " a " + std::to_string(PRAZO_MAXIMO)};
+                      " a " + std::to_string(PRAZO_MAXIMO)};
     if (auto recusa = acima_do_teto(salario)) return std::move(*recusa);
     const auto i = indice_no_meu_elenco(career, id);
     if (!i) return Recusa{"esse jogador não é seu"};
