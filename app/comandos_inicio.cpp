@@ -36,7 +36,7 @@ Resultado novo_jogo(Contexto& ctx) {
     auto opcoes = json::ler_documento<NewGameOptions>(ctx.args.bruto("opts"));
     if (!opcoes) return Recusa{opcoes.erro()};
     auto feita = novo_jogo_no_mundo_inicial(*opcoes);
-    if (auto* recusa = std::get_if<std::string>(&feita)) return Recusa{std::move(*recusa)};
+    if (auto* recusa = std::get_if<Recusa>(&feita)) return std::move(*recusa);
     Career& nova = std::get<Career>(feita);
     PainelView vista = painel(nova);
     const CarreiraIniciada evento{nova.seed, vista.tecnico, vista.clube_nome, vista.pais, vista.divisao,
