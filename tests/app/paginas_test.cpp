@@ -16,7 +16,9 @@
 namespace {
 
 std::string ler_fonte(const std::string& relativo) {
-    std::ifstream f(std::string(QV_FONTE) + "/" + relativo, std::ios::binary);
+    // A path, not a string sum: GCC 12 at -O1 warns falsely (array-bounds) on the sum for
+    // some lengths of the checkout's path, which failed the build in such a clone.
+    std::ifstream f(std::filesystem::path(QV_FONTE) / relativo, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
@@ -84,7 +86,7 @@ TEST(Paginas, HashDoScriptConfereComSha256Independente) {
     ASSERT_FALSE(app.empty());
     // One hash for each script file of the page, whatever their number.
     std::vector<std::string> esperados;
-    for (const auto& e : std::filesystem::directory_iterator(std::string(QV_FONTE) + "/ui"))
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(QV_FONTE) / "ui"))
         if (e.path().extension() == ".js") esperados.push_back(hash_csp(ler_fonte("ui/" + e.path().filename().string())));
     std::sort(esperados.begin(), esperados.end());
     const auto hashes = hashes_de_script();
