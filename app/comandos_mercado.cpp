@@ -48,9 +48,7 @@ Resultado mercado_buscar(Contexto& ctx) {
 }
 
 Resultado mercado_avaliar(Contexto& ctx) {
-    auto r = mercado_avaliar(*ctx.carreira, ctx.args.inteiro("id"));
-    if (auto* recusa = std::get_if<Recusa>(&r)) return std::move(*recusa);
-    return json_de(std::move(std::get<AvaliacaoDoMercado>(r)));
+    return valor_ou_recusa(mercado_avaliar(*ctx.carreira, ctx.args.inteiro("id")));
 }
 
 // Every answer of the other club, a declined offer too, is saved.

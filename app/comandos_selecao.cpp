@@ -24,9 +24,7 @@ Resultado selecao_nacional(Contexto& ctx) { return json_de(selecao_nacional(*ctx
 Resultado mundial(Contexto& ctx) { return vista_do_mundial(*ctx.carreira); }
 
 Resultado mundial_convocar(Contexto& ctx) {
-    RespostaDaSelecao r = mundial_convocar(*ctx.carreira, ctx.args.lista("ids"));
-    if (auto* recusa = std::get_if<Recusa>(&r)) return std::move(*recusa);
-    return json_frase(std::move(std::get<FeitoNaSelecao>(r).mensagem));
+    return frase_ou_recusa(mundial_convocar(*ctx.carreira, ctx.args.lista("ids")), &FeitoNaSelecao::mensagem);
 }
 
 Resultado mundial_trocar(Contexto& ctx) {
