@@ -38,6 +38,20 @@ Valor json_de(T valor) {
     return [v = std::move(valor)] { return json::escrever_documento(v); };
 }
 
+// A rule's value or its refusal: the value encoded, or the refusal passed on as it is.
+template <class V>
+Resultado valor_ou_recusa(std::variant<V, Recusa> r) {
+    if (auto* recusa = std::get_if<Recusa>(&r)) return std::move(*recusa);
+    return json_de(std::move(std::get<V>(r)));
+}
+
+// The same for a rule whose success carries a sentence, in its field `campo`.
+template <class Feito, class Frase>
+Resultado frase_ou_recusa(std::variant<Feito, Recusa> r, Frase Feito::*campo) {
+    if (auto* recusa = std::get_if<Recusa>(&r)) return std::move(*recusa);
+    return json_frase(std::move(std::get<Feito>(r).*campo));
+}
+
 enum class Estado : uint8_t {
     nenhum,      // needs no shared state
     carreira,    // runs on the loaded career (App)

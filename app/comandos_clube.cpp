@@ -21,12 +21,6 @@
 
 namespace {
 
-// A career operation's outcome: its refusal, or the sentence that its success carries.
-template <class Feito, class Frase>
-Resultado frase(std::variant<Feito, std::string> r, Frase Feito::*campo) {
-    if (auto* recusa = std::get_if<std::string>(&r)) return Recusa{std::move(*recusa)};
-    return json_frase(std::move(std::get<Feito>(r).*campo));
-}
 
 // A name the argument reader has checked already against the enumeration's names.
 template <class E>
@@ -43,45 +37,42 @@ Resultado treino(Contexto& ctx) { return json_de(treino(*ctx.carreira)); }
 Resultado definir_treino(Contexto& ctx) {
     const auto carga = nome_lido<Carga>(ctx, "carga");
     const auto enfase = nome_lido<Enfase>(ctx, "enfase");
-    return frase(definir_treino(*ctx.carreira, carga, enfase), &TreinoDefinido::mensagem);
+    return frase_ou_recusa(definir_treino(*ctx.carreira, carga, enfase), &TreinoDefinido::mensagem);
 }
 
 Resultado financas(Contexto& ctx) { return json_de(financas(*ctx.carreira)); }
 
 Resultado investir(Contexto& ctx) {
-    return frase(investir(*ctx.carreira, ctx.args.texto("obra")), &Investimento::mensagem);
+    return frase_ou_recusa(investir(*ctx.carreira, ctx.args.texto("obra")), &Investimento::mensagem);
 }
 
 Resultado vestiario(Contexto& ctx) { return json_de(vestiario(*ctx.carreira)); }
 
 Resultado responder(Contexto& ctx) {
     const auto resposta = nome_lido<Resposta>(ctx, "resposta");
-    return frase(responder(*ctx.carreira, ctx.args.inteiro("id"), resposta), &RespostaDada::mensagem);
+    return frase_ou_recusa(responder(*ctx.carreira, ctx.args.inteiro("id"), resposta), &RespostaDada::mensagem);
 }
 
 Resultado carreira(Contexto& ctx) { return json_de(carreira(*ctx.carreira)); }
 
 Resultado responder_proposta(Contexto& ctx) {
-    return frase(responder_proposta(*ctx.carreira, ctx.args.booleano("aceitar")), &PropostaRespondida::mensagem);
+    return frase_ou_recusa(responder_proposta(*ctx.carreira, ctx.args.booleano("aceitar")), &PropostaRespondida::mensagem);
 }
 
 Resultado aceitar_recolocacao(Contexto& ctx) {
-    return frase(aceitar_recolocacao(*ctx.carreira, ctx.args.inteiro("clube")), &ClubeAssumido::mensagem);
+    return frase_ou_recusa(aceitar_recolocacao(*ctx.carreira, ctx.args.inteiro("clube")), &ClubeAssumido::mensagem);
 }
 
 Resultado responder_convite_selecao(Contexto& ctx) {
-    RespostaDaSelecao r = responder_convite_selecao(*ctx.carreira, ctx.args.booleano("aceitar"));
-    if (auto* recusa = std::get_if<Recusa>(&r)) return std::move(*recusa);
-    return json_frase(std::move(std::get<FeitoNaSelecao>(r).mensagem));
+    return frase_ou_recusa(responder_convite_selecao(*ctx.carreira, ctx.args.booleano("aceitar")),
+                           &FeitoNaSelecao::mensagem);
 }
 
 Resultado dispensar_no_fim(Contexto& ctx) {
-    return frase(dispensar_no_fim(*ctx.carreira, ctx.args.inteiro("id")), &Confirmacao::texto);
+    return frase_ou_recusa(dispensar_no_fim(*ctx.carreira, ctx.args.inteiro("id")), &Confirmacao::texto);
 }
 
 // Every answer of the academy's club, a declined offer too, is saved.
 Resultado base_propor(Contexto& ctx) {
-    auto r = base_propor(*ctx.carreira, ctx.args.inteiro("id"), ctx.args.com_sinal("valor"));
-    if (auto* recusa = std::get_if<std::string>(&r)) return Recusa{std::move(*recusa)};
-    return json_de(std::move(std::get<RespostaDaNegociacao>(r)));
+    return valor_ou_recusa(base_propor(*ctx.carreira, ctx.args.inteiro("id"), ctx.args.com_sinal("valor")));
 }

@@ -14,11 +14,11 @@ TecnicoAposFechamento tecnico_apos_fechamento(const Career& career) {
 }
 
 // The dashboard's figures before the day, for the season event queued after it.
-using Dia = std::variant<RodadaView, std::string> (*)(Career&);
+using Dia = std::variant<RodadaView, Recusa> (*)(Career&);
 Resultado jogar_dia(Contexto& ctx, Dia dia) {
     const PainelView antes = painel(*ctx.carreira);
     auto feito = dia(*ctx.carreira);
-    if (auto* recusa = std::get_if<std::string>(&feito)) return Recusa{std::move(*recusa)};
+    if (auto* recusa = std::get_if<Recusa>(&feito)) return std::move(*recusa);
     evento_depois_do_dia(ctx, antes);
     return json_de(std::move(std::get<RodadaView>(feito)));
 }

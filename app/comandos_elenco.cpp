@@ -12,21 +12,13 @@ std::optional<uint64_t> clube_pedido(const Contexto& ctx) {
     return ctx.args.presente("clube") ? std::optional<uint64_t>(ctx.args.inteiro("clube")) : std::nullopt;
 }
 
-// A read-only view, or its refusal.
-template <class V>
-Resultado vista(std::variant<V, std::string> r) {
-    if (auto* recusa = std::get_if<std::string>(&r)) return Recusa{std::move(*recusa)};
-    return json_de(std::move(std::get<V>(r)));
-}
-
-Resultado acao(std::variant<academia::AcaoNoElenco, std::string> r) {
-    if (auto* recusa = std::get_if<std::string>(&r)) return Recusa{std::move(*recusa)};
-    return json_frase(std::move(std::get<academia::AcaoNoElenco>(r).mensagem));
+Resultado acao(std::variant<academia::AcaoNoElenco, Recusa> r) {
+    return frase_ou_recusa(std::move(r), &academia::AcaoNoElenco::mensagem);
 }
 
 }  // namespace
 
-Resultado elenco(Contexto& ctx) { return vista(elenco(*ctx.carreira, clube_pedido(ctx))); }
+Resultado elenco(Contexto& ctx) { return valor_ou_recusa(elenco(*ctx.carreira, clube_pedido(ctx))); }
 
 Resultado promover(Contexto& ctx) { return acao(academia::promover(*ctx.carreira, ctx.args.inteiro("id"))); }
 
@@ -38,16 +30,16 @@ Resultado aposentar(Contexto& ctx) {
     return acao(aposentar(*ctx.carreira, ctx.args.inteiro("id"), nome));
 }
 
-Resultado ficha(Contexto& ctx) { return vista(ficha(*ctx.carreira, ctx.args.inteiro("id"))); }
+Resultado ficha(Contexto& ctx) { return valor_ou_recusa(ficha(*ctx.carreira, ctx.args.inteiro("id"))); }
 
 // The page sends only indices it was given; any other is refused as the club page does.
 Resultado trofeus(Contexto& ctx) {
     const std::optional<uint64_t> clube = clube_pedido(ctx);
     if (clube)
-        if (auto recusa = clube_inexistente(*ctx.carreira, *clube)) return Recusa{std::move(*recusa)};
+        if (auto recusa = clube_inexistente(*ctx.carreira, *clube)) return std::move(*recusa);
     return json_de(trofeus_do_clube(*ctx.carreira, clube));
 }
 
-Resultado perfil_clube(Contexto& ctx) { return vista(perfil_clube(*ctx.carreira, ctx.args.inteiro("clube"))); }
+Resultado perfil_clube(Contexto& ctx) { return valor_ou_recusa(perfil_clube(*ctx.carreira, ctx.args.inteiro("clube"))); }
 
-Resultado base(Contexto& ctx) { return vista(base(*ctx.carreira, clube_pedido(ctx))); }
+Resultado base(Contexto& ctx) { return valor_ou_recusa(base(*ctx.carreira, clube_pedido(ctx))); }

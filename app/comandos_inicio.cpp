@@ -36,7 +36,7 @@ Resultado novo_jogo(Contexto& ctx) {
     auto opcoes = json::ler_documento<NewGameOptions>(ctx.args.bruto("opts"));
     if (!opcoes) return Recusa{opcoes.erro()};
     auto feita = novo_jogo_no_mundo_inicial(*opcoes);
-    if (auto* recusa = std::get_if<std::string>(&feita)) return Recusa{std::move(*recusa)};
+    if (auto* recusa = std::get_if<Recusa>(&feita)) return std::move(*recusa);
     Career& nova = std::get<Career>(feita);
     PainelView vista = painel(nova);
     const CarreiraIniciada evento{nova.seed, vista.tecnico, vista.clube_nome, vista.pais, vista.divisao,
@@ -52,7 +52,7 @@ Resultado carregar(Contexto& ctx) {
     Career& carreira = std::get<Career>(lida);
     // The division rules live with the season, beyond the save's own checks.
     if (auto recusa = ligas_prontas_para_o_fechamento(carreira, pacote_do_processo()))
-        return Recusa{PREFIXO_DE_SAVE_INVALIDO + std::move(*recusa)};
+        return Recusa{PREFIXO_DE_SAVE_INVALIDO + std::move(recusa->texto)};
     PainelView vista = painel(carreira);
     trocar_carreira(*ctx.app, std::move(carreira));
     return json_de(std::move(vista));

@@ -9,8 +9,8 @@ namespace {
 
 // A negotiation's outcome: its guard's refusal, or the answer. A deal saves; a
 // declined answer saves only where `salva_sem_acordo` says so.
-Resultado negociacao(Contexto& ctx, std::variant<RespostaDaNegociacao, std::string> r, bool salva_sem_acordo) {
-    if (auto* recusa = std::get_if<std::string>(&r)) return Recusa{std::move(*recusa)};
+Resultado negociacao(Contexto& ctx, std::variant<RespostaDaNegociacao, Recusa> r, bool salva_sem_acordo) {
+    if (auto* recusa = std::get_if<Recusa>(&r)) return std::move(*recusa);
     auto resposta = std::move(std::get<RespostaDaNegociacao>(r));
     if (!resposta.aceita && !salva_sem_acordo) ctx.salvar = false;
     return json_de(std::move(resposta));
@@ -48,9 +48,7 @@ Resultado mercado_buscar(Contexto& ctx) {
 }
 
 Resultado mercado_avaliar(Contexto& ctx) {
-    auto r = mercado_avaliar(*ctx.carreira, ctx.args.inteiro("id"));
-    if (auto* recusa = std::get_if<std::string>(&r)) return Recusa{std::move(*recusa)};
-    return json_de(std::move(std::get<AvaliacaoDoMercado>(r)));
+    return valor_ou_recusa(mercado_avaliar(*ctx.carreira, ctx.args.inteiro("id")));
 }
 
 // Every answer of the other club, a declined offer too, is saved.
@@ -71,6 +69,6 @@ Resultado mercado_emprestar(Contexto& ctx) {
 Resultado mercado_listar(Contexto& ctx) {
     std::optional<int64_t> preco;
     if (ctx.args.presente("preco")) preco = ctx.args.com_sinal("preco");
-    if (auto recusa = mercado_listar(*ctx.carreira, ctx.args.inteiro("id"), preco)) return Recusa{std::move(*recusa)};
+    if (auto recusa = mercado_listar(*ctx.carreira, ctx.args.inteiro("id"), preco)) return std::move(*recusa);
     return json_nulo();
 }

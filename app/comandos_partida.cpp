@@ -6,24 +6,20 @@
 
 namespace {
 
-Resultado vista(std::variant<PartidaView, std::string> r) {
-    if (auto* recusa = std::get_if<std::string>(&r)) return Recusa{std::move(*recusa)};
-    return json_de(std::move(std::get<PartidaView>(r)));
-}
 
 }  // namespace
 
-Resultado assistir(Contexto& ctx) { return vista(assistir(*ctx.carreira)); }
+Resultado assistir(Contexto& ctx) { return valor_ou_recusa(assistir(*ctx.carreira)); }
 
 Resultado partida_rodar_ate(Contexto& ctx) {
     const auto minuto = static_cast<uint16_t>(ctx.args.inteiro("minuto"));
-    return vista(partida_rodar_ate(*ctx.carreira, minuto));
+    return valor_ou_recusa(partida_rodar_ate(*ctx.carreira, minuto));
 }
 
 Resultado partida_substituir(Contexto& ctx) {
     const auto vaga = static_cast<uint8_t>(ctx.args.inteiro("vaga"));
     const auto banco = static_cast<uint8_t>(ctx.args.inteiro("banco"));
-    return vista(partida_substituir(*ctx.carreira, vaga, banco));
+    return valor_ou_recusa(partida_substituir(*ctx.carreira, vaga, banco));
 }
 
 Resultado partida_quadros(Contexto& ctx) { return json_de(partida_quadros(*ctx.carreira)); }

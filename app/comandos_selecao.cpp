@@ -24,9 +24,7 @@ Resultado selecao_nacional(Contexto& ctx) { return json_de(selecao_nacional(*ctx
 Resultado mundial(Contexto& ctx) { return vista_do_mundial(*ctx.carreira); }
 
 Resultado mundial_convocar(Contexto& ctx) {
-    RespostaDaSelecao r = mundial_convocar(*ctx.carreira, ctx.args.lista("ids"));
-    if (auto* recusa = std::get_if<Recusa>(&r)) return std::move(*recusa);
-    return json_frase(std::move(std::get<FeitoNaSelecao>(r).mensagem));
+    return frase_ou_recusa(mundial_convocar(*ctx.carreira, ctx.args.lista("ids")), &FeitoNaSelecao::mensagem);
 }
 
 Resultado mundial_trocar(Contexto& ctx) {
@@ -39,7 +37,7 @@ Resultado mundial_trocar(Contexto& ctx) {
 Resultado mundial_avancar(Contexto& ctx) {
     const PainelView antes = painel(*ctx.carreira);
     auto feito = mundial_avancar(*ctx.carreira, encerrar_temporada);
-    if (auto* recusa = std::get_if<std::string>(&feito)) return Recusa{std::move(*recusa)};
+    if (auto* recusa = std::get_if<Recusa>(&feito)) return std::move(*recusa);
     evento_depois_do_dia(ctx, antes);
     return json_de(std::move(std::get<MundialDiaView>(feito)));
 }

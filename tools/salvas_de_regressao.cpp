@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
     const LimiteDeThreads limite(threads > 0 ? threads : 1);
 
     auto nova = novo_jogo_no_mundo_inicial({"Ana", 0, 7});
-    if (auto* erro = std::get_if<std::string>(&nova)) {
-        std::fprintf(stderr, "%s\n", erro->c_str());
+    if (auto* erro = std::get_if<Recusa>(&nova)) {
+        std::fprintf(stderr, "%s\n", erro->texto.c_str());
         return 2;
     }
     Career c = std::get<Career>(std::move(nova));

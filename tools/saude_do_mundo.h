@@ -158,15 +158,15 @@ inline Saude jogar_uma_temporada(Career& c) {
         }
         if (c.mundial && mundial_jogavel(*c.mundial) && c.minha_selecao) {
             auto r = mundial_avancar(c, encerrar_temporada);
-            if (auto* erro = std::get_if<std::string>(&r)) {
-                s.falhas.push_back("mundial_avancar recusou: " + *erro);
+            if (auto* erro = std::get_if<Recusa>(&r)) {
+                s.falhas.push_back("mundial_avancar recusou: " + erro->texto);
                 return s;
             }
             continue;
         }
         auto r = avancar(c);
-        if (auto* erro = std::get_if<std::string>(&r)) {
-            s.falhas.push_back("avancar recusou: " + *erro);
+        if (auto* erro = std::get_if<Recusa>(&r)) {
+            s.falhas.push_back("avancar recusou: " + erro->texto);
             return s;
         }
     }

@@ -81,8 +81,8 @@ int main(int argc, char** argv) {
         }
     }
     auto nova = novo_jogo_no_mundo(montar_clubes(SEMENTE_DO_MUNDO), {"Temporadas", 0, semente});
-    if (auto* erro = std::get_if<std::string>(&nova)) {
-        std::fprintf(stderr, "%s\n", erro->c_str());
+    if (auto* erro = std::get_if<Recusa>(&nova)) {
+        std::fprintf(stderr, "%s\n", erro->texto.c_str());
         return 2;
     }
     Career c = std::get<Career>(std::move(nova));

@@ -51,14 +51,15 @@ Ritmo ritmo(std::array<uint8_t, 2> e, uint8_t habilidade, uint8_t ct) {
     return {falta * 0.12f * estrutura, falta * 0.18f * estrutura};
 }
 
-std::variant<AcaoNoElenco, std::string> promover(Career& career, uint64_t id) {
-    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido, Guarda::sem_partida_no_elenco})) return *recusa;
+std::variant<AcaoNoElenco, Recusa> promover(Career& career, uint64_t id) {
+    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido, Guarda::sem_partida_no_elenco}))
+        return std::move(*recusa);
     Clube& c = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     if (c.elenco.size() >= ELENCO_MAXIMO)
-        return "o elenco já está no limite de " + std::to_string(ELENCO_MAXIMO) +
-               " jogadores — venda ou dispense alguém antes";
+        return Recusa{"o elenco já está no limite de " + std::to_string(ELENCO_MAXIMO) +
+                      " jogadores — venda ou dispense alguém antes"};
     const auto i = na_base(c, id);
-    if (!i) return std::string("esse garoto não está na sua base");
+    if (!i) return Recusa{"esse garoto não está na sua base"};
     Jogador j = std::move(c.base[*i]);
     c.base.erase(c.base.begin() + static_cast<std::ptrdiff_t>(*i));
     const uint8_t habilidade = j.habilidade_na_posicao(j.posicao);
@@ -72,22 +73,23 @@ std::variant<AcaoNoElenco, std::string> promover(Career& career, uint64_t id) {
     return AcaoNoElenco{std::move(frase)};
 }
 
-std::variant<AcaoNoElenco, std::string> dispensar(Career& career, uint64_t id) {
-    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
+std::variant<AcaoNoElenco, Recusa> dispensar(Career& career, uint64_t id) {
+    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return std::move(*recusa);
     Clube& c = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     const auto i = na_base(c, id);
-    if (!i) return std::string("esse garoto não está na sua base");
+    if (!i) return Recusa{"esse garoto não está na sua base"};
     std::string frase = c.base[*i].nome + " foi dispensado da base.";
     c.base.erase(c.base.begin() + static_cast<std::ptrdiff_t>(*i));
     return AcaoNoElenco{std::move(frase)};
 }
 
-std::optional<std::string> impedimento_de_aposentadoria(const Clube& c, const Jogador& j) {
-    if (j.idade < 30) return j.nome + " tem " + std::to_string(j.idade) + " anos — só dá para aposentar a partir dos 30";
-    if (j.emprestimo) return j.nome + " está aqui emprestado: a carreira dele é assunto do clube que o cedeu";
+std::optional<Recusa> impedimento_de_aposentadoria(const Clube& c, const Jogador& j) {
+    if (j.idade < 30)
+        return Recusa{j.nome + " tem " + std::to_string(j.idade) + " anos — só dá para aposentar a partir dos 30"};
+    if (j.emprestimo) return Recusa{j.nome + " está aqui emprestado: a carreira dele é assunto do clube que o cedeu"};
     if (c.elenco.size() <= ELENCO_MINIMO)
-        return "seu elenco tem " + std::to_string(c.elenco.size()) + " jogadores, o mínimo é " +
-               std::to_string(ELENCO_MINIMO) + " — contrate ou promova alguém antes";
+        return Recusa{"seu elenco tem " + std::to_string(c.elenco.size()) + " jogadores, o mínimo é " +
+                      std::to_string(ELENCO_MINIMO) + " — contrate ou promova alguém antes"};
     return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 
 namespace academia {
 
@@ -38,12 +39,12 @@ struct AcaoNoElenco {
 };
 
 // Moves a youth of the coach's academy to the end of his squad.
-std::variant<AcaoNoElenco, std::string> promover(Career& career, uint64_t id);
+std::variant<AcaoNoElenco, Recusa> promover(Career& career, uint64_t id);
 // Releases a youth of the coach's academy for good.
-std::variant<AcaoNoElenco, std::string> dispensar(Career& career, uint64_t id);
+std::variant<AcaoNoElenco, Recusa> dispensar(Career& career, uint64_t id);
 
 // Why player j of club c's squad can't retire (age, loan, squad size), in that order.
-std::optional<std::string> impedimento_de_aposentadoria(const Clube& c, const Jogador& j);
+std::optional<Recusa> impedimento_de_aposentadoria(const Clube& c, const Jogador& j);
 
 // The name the coach typed, cleaned: no control characters nor "[]{|}", words joined
 // by single blanks, at most 30 characters. Nothing when under 2 characters remain.

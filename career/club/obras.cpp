@@ -72,14 +72,14 @@ std::string efeito_da_obra(const Clube& clube, Obra obra) {
     return {};
 }
 
-std::optional<std::string> estouro_da_obra(const Clube& clube, Obra obra) {
+std::optional<Recusa> estouro_da_obra(const Clube& clube, Obra obra) {
     const std::optional<int64_t> custo = custo_da_obra(clube, obra);
     if (!custo) return std::nullopt;
     if (obra == Obra::estadio &&
         lugares_da_obra(clube.estadio) > std::numeric_limits<uint32_t>::max() - clube.estadio)
-        return std::string("o estádio já não comporta mais lugares");
+        return Recusa{"o estádio já não comporta mais lugares"};
     if (clube.balanco.obras > std::numeric_limits<int64_t>::max() - *custo)
-        return std::string("a obra estouraria as contas do clube");
+        return Recusa{"a obra estouraria as contas do clube"};
     return std::nullopt;
 }
 

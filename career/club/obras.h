@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 
 enum class Obra : uint8_t { estadio = 0, base = 1, ct = 2 };
 
@@ -50,7 +51,7 @@ std::string efeito_da_obra(const Clube& clube, Obra obra);
 
 // Why the work cannot be paid without a sum running past its limit (the season's works
 // total beyond 64 bits, the stadium's capacity beyond 32): the refusal text, or none.
-std::optional<std::string> estouro_da_obra(const Clube& clube, Obra obra);
+std::optional<Recusa> estouro_da_obra(const Clube& clube, Obra obra);
 
 // Whether the work has a next level and fits the limits above.
 bool obra_possivel(const Clube& clube, Obra obra);

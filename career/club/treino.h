@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 
 // What a load changes in a match of the coach's club; every other club plays as under
 // the normal load.
@@ -49,4 +50,4 @@ struct TreinoDefinido {
 };
 
 // Replaces both choices at once, or refuses while a dismissal is pending (nothing changed).
-std::variant<TreinoDefinido, std::string> definir_treino(Career& career, Carga carga, Enfase enfase);
+std::variant<TreinoDefinido, Recusa> definir_treino(Career& career, Carga carga, Enfase enfase);

@@ -198,16 +198,16 @@ std::vector<ConversaView> vestiario(const Career& career) {
     return lista;
 }
 
-std::variant<RespostaDada, std::string> responder(Career& career, uint64_t id, Resposta resposta) {
-    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
+std::variant<RespostaDada, Recusa> responder(Career& career, uint64_t id, Resposta resposta) {
+    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return std::move(*recusa);
     const auto c = std::find_if(career.conversas.begin(), career.conversas.end(),
                                 [id](const Conversa& x) { return x.id == id; });
-    if (c == career.conversas.end()) return std::string("conversa inexistente");
-    if (c->resposta) return std::string("essa conversa já foi respondida");
+    if (c == career.conversas.end()) return Recusa{"conversa inexistente"};
+    if (c->resposta) return Recusa{"essa conversa já foi respondida"};
     const char* fala = fala_do_tecnico(c->assunto, resposta);
-    if (!fala) return std::string("essa resposta não cabe nessa conversa");
+    if (!fala) return Recusa{"essa resposta não cabe nessa conversa"};
     Jogador* j = no_elenco(career, c->jogador);
-    if (!j) return std::string("ele já não está no seu elenco");
+    if (!j) return Recusa{"ele já não está no seu elenco"};
 
     c->resposta = resposta;
     j->moral = moral_com(j->moral, efeito_da_resposta(resposta));

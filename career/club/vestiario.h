@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 
 // What the weekly cycle and the screen read of a player now.
 struct SituacaoDoJogador {
@@ -72,7 +73,7 @@ struct RespostaDada {
 
 // Records the coach's answer, moves the player's morale (15 to 100) and, for prometer,
 // gives him a promise due in 4 rounds; or refuses with nothing changed.
-std::variant<RespostaDada, std::string> responder(Career& career, uint64_t id, Resposta resposta);
+std::variant<RespostaDada, Recusa> responder(Career& career, uint64_t id, Resposta resposta);
 
 // The weekly settlement of due promises in the coach's squad at moment `momento`: each
 // is removed; one not kept (no game since) costs 22 morale, never below 15. Answers

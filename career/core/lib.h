@@ -113,6 +113,7 @@ struct Clube {
 
 // A national team of the World Cup holds a whole club.
 #include "career/core/mundial.h"
+#include "career/core/recusa.h"
 
 struct PartidaAoVivo;  // the user's match while it is watched; defined with the live match
 
@@ -161,7 +162,7 @@ struct Career {
 };
 
 // The refusal of a club index the career does not have; none for one it has.
-inline std::optional<std::string> clube_inexistente(const Career& career, uint64_t i) {
+inline std::optional<Recusa> clube_inexistente(const Career& career, uint64_t i) {
     if (i < career.clubes.size()) return std::nullopt;
-    return "clube " + std::to_string(i) + " não existe";
+    return Recusa{"clube " + std::to_string(i) + " não existe"};
 }

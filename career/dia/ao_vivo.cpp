@@ -62,12 +62,12 @@ std::vector<OutroJogo> outros_jogos_do_pais(const Career& career, const PartidaA
     return outros;
 }
 
-std::variant<PartidaView, std::string> assistir(Career& career) {
+std::variant<PartidaView, Recusa> assistir(Career& career) {
     auto dia = abrir_o_dia(career);
-    if (auto* recusa = std::get_if<std::string>(&dia)) return std::move(*recusa);
+    if (auto* recusa = std::get_if<Recusa>(&dia)) return std::move(*recusa);
     std::vector<PartidaPreparada> jogos = std::get<std::vector<PartidaPreparada>>(std::move(dia));
     const std::optional<uint64_t> seu = posicao_do_seu_jogo(jogos, career.clube);
-    if (!seu) return std::string("o seu clube não joga nesta rodada");
+    if (!seu) return Recusa{"o seu clube não joga nesta rodada"};
     const sim::Params params{};
     auto resultados = simular_dia_sem_o_seu_jogo(jogos, *seu, params);
     const bool voce_manda = jogos[*seu].clube_mandante == career.clube;
@@ -140,16 +140,16 @@ PartidaView estado_da_partida(const Career& career) {
     return v;
 }
 
-std::variant<PartidaView, std::string> partida_rodar_ate(Career& career, uint16_t minuto) {
-    if (auto* recusa = guarda_que_barra(career, {Guarda::partida_aberta})) return *recusa;
+std::variant<PartidaView, Recusa> partida_rodar_ate(Career& career, uint16_t minuto) {
+    if (auto recusa = recusa_da_guarda(career, {Guarda::partida_aberta})) return std::move(*recusa);
     career.partida_ao_vivo->partida.run_until(minuto);
     return estado_da_partida(career);
 }
 
-std::variant<PartidaView, std::string> partida_substituir(Career& career, uint8_t vaga, uint8_t banco) {
+std::variant<PartidaView, Recusa> partida_substituir(Career& career, uint8_t vaga, uint8_t banco) {
     PartidaAoVivo* av = career.partida_ao_vivo.get();
-    if (!av) return frase_da_guarda(Guarda::partida_aberta);
-    if (auto recusa = av->partida.substitute(av->lado(), vaga, banco)) return std::move(*recusa);
+    if (!av) return Recusa{frase_da_guarda(Guarda::partida_aberta)};
+    if (auto recusa = av->partida.substitute(av->lado(), vaga, banco)) return Recusa{std::move(*recusa)};
     return estado_da_partida(career);
 }
 
@@ -158,11 +158,11 @@ std::vector<int16_t> partida_quadros(Career& career) {
     return drenar_quadros(career.partida_ao_vivo->partida);
 }
 
-std::variant<DiaJogado, std::string> encerrar_partida(Career& career) {
+std::variant<DiaJogado, Recusa> encerrar_partida(Career& career) {
     // Taken out first: from here on no match is being watched.
     const std::shared_ptr<PartidaAoVivo> av = std::move(career.partida_ao_vivo);
     career.partida_ao_vivo.reset();
-    if (!av) return frase_da_guarda(Guarda::partida_aberta);
+    if (!av) return Recusa{frase_da_guarda(Guarda::partida_aberta)};
     sim::MatchResult seu = std::move(av->partida).finish();
     DiaJogado dia;
     dia.resultados.reserve(av->jogos.size());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 #include "career/dia/partida_do_dia.h"
 #include "career/dia/simulacao.h"
 #include "engine/partida.h"
@@ -99,18 +100,18 @@ std::vector<OutroJogo> outros_jogos_do_pais(const Career& career, const PartidaA
 // Opens the day as jogar_o_dia does, plays every other match now and keeps the user's
 // match, not yet kicked off, as the career's live match. Refuses as the day does, and
 // "o seu clube não joga nesta rodada".
-std::variant<PartidaView, std::string> assistir(Career& career);
+std::variant<PartidaView, Recusa> assistir(Career& career);
 
 PartidaView estado_da_partida(const Career& career);
 
 // The live match run up to a minute (90 at most), or a substitution of the user's side;
 // the engine's refusal text unchanged, or "não há partida em andamento".
-std::variant<PartidaView, std::string> partida_rodar_ate(Career& career, uint16_t minuto);
-std::variant<PartidaView, std::string> partida_substituir(Career& career, uint8_t vaga, uint8_t banco);
+std::variant<PartidaView, Recusa> partida_rodar_ate(Career& career, uint16_t minuto);
+std::variant<PartidaView, Recusa> partida_substituir(Career& career, uint8_t vaga, uint8_t banco);
 
 // The live match's frames not handed over before; empty without a live match.
 std::vector<int16_t> partida_quadros(Career& career);
 
 // Ends the watched match: plays what is left of it and gives the whole day, the live
 // match gone from the career. Refuses "não há partida em andamento".
-std::variant<DiaJogado, std::string> encerrar_partida(Career& career);
+std::variant<DiaJogado, Recusa> encerrar_partida(Career& career);

@@ -89,9 +89,9 @@ std::optional<EtapaDoTorneio> etapa_do_torneio(const Torneio& t, uint64_t r) {
     return std::nullopt;
 }
 
-std::variant<std::vector<PartidaPreparada>, std::string> jogos_do_dia(const Career& career) {
-    if (career.ligas.empty() || career.rodada >= rodadas_da_temporada(career)) return std::string("temporada encerrada");
-    if (career.partida_ao_vivo) return std::string("já há uma partida em andamento");
+std::variant<std::vector<PartidaPreparada>, Recusa> jogos_do_dia(const Career& career) {
+    if (career.ligas.empty() || career.rodada >= rodadas_da_temporada(career)) return Recusa{"temporada encerrada"};
+    if (career.partida_ao_vivo) return Recusa{"já há uma partida em andamento"};
     std::vector<PartidaPreparada> dia;
     if (career.etapa == Etapa::FimDeSemana) fim_de_semana(career, career.momento(), dia);
     else meio_de_semana(career, career.momento(), dia);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 #include "career/dia/partida_do_dia.h"
 
 // The coming day's fixtures: on the weekend every league's round and then its
@@ -15,7 +16,7 @@
 // then the continental cups. Refuses "temporada encerrada" once the season's rounds
 // are used up (or without a league) and "já há uma partida em andamento" while the
 // user's match is live. Changes nothing.
-std::variant<std::vector<PartidaPreparada>, std::string> jogos_do_dia(const Career& career);
+std::variant<std::vector<PartidaPreparada>, Recusa> jogos_do_dia(const Career& career);
 
 // Whether national round r has a midweek day: a cup phase on it (drawn or not), a
 // state-championship round or a continental stage.

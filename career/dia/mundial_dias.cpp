@@ -207,8 +207,8 @@ MundialDiaView dia_do_mundial(Mundial& m, uint64_t semente_do_dia, const sim::Pa
     return dia;
 }
 
-std::variant<MundialDiaView, std::string> mundial_avancar(Career& career, const EncerrarTemporada& encerrar) {
-    if (!career.mundial || !mundial_jogavel(*career.mundial)) return std::string("não há Copa do Mundo em andamento");
+std::variant<MundialDiaView, Recusa> mundial_avancar(Career& career, const EncerrarTemporada& encerrar) {
+    if (!career.mundial || !mundial_jogavel(*career.mundial)) return Recusa{"não há Copa do Mundo em andamento"};
     MundialDiaView dia = dia_do_mundial(*career.mundial, semente_do_dia_do_mundial(career));
     career.historico.insert(career.historico.end(), dia.mensagens.begin(), dia.mensagens.end());
     if (dia.terminou && encerrar) {

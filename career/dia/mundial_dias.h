@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 #include "career/dia/fechamento.h"
 #include "engine/sim.h"
 
@@ -47,7 +48,7 @@ MundialDiaView dia_do_mundial(Mundial& mundial, uint64_t semente_do_dia, const s
 // One stage for the user (command mundial_avancar): the stage's messages go to the
 // history; the call that plays the final closes the season with encerrar and adds the
 // close's messages to its answer. Refuses "não há Copa do Mundo em andamento".
-std::variant<MundialDiaView, std::string> mundial_avancar(Career& career, const EncerrarTemporada& encerrar);
+std::variant<MundialDiaView, Recusa> mundial_avancar(Career& career, const EncerrarTemporada& encerrar);
 
 // Every remaining stage of this season's World Cup in one go (the season's close without
 // the user's team in it); the stages' messages in order.

@@ -252,16 +252,16 @@ RodadaView processar_rodada(Career& career, const std::vector<PartidaPreparada>&
     return v;
 }
 
-std::variant<RodadaView, std::string> avancar(Career& career, const EncerrarTemporada& encerrar) {
+std::variant<RodadaView, Recusa> avancar(Career& career, const EncerrarTemporada& encerrar) {
     auto dia = jogar_o_dia(career);
-    if (auto* recusa = std::get_if<std::string>(&dia)) return std::move(*recusa);
+    if (auto* recusa = std::get_if<Recusa>(&dia)) return std::move(*recusa);
     const DiaJogado& d = std::get<DiaJogado>(dia);
     return processar_rodada(career, d.jogos, d.resultados, encerrar);
 }
 
-std::variant<RodadaView, std::string> partida_encerrar(Career& career, const EncerrarTemporada& encerrar) {
+std::variant<RodadaView, Recusa> partida_encerrar(Career& career, const EncerrarTemporada& encerrar) {
     auto dia = encerrar_partida(career);
-    if (auto* recusa = std::get_if<std::string>(&dia)) return std::move(*recusa);
+    if (auto* recusa = std::get_if<Recusa>(&dia)) return std::move(*recusa);
     const DiaJogado& d = std::get<DiaJogado>(dia);
     return processar_rodada(career, d.jogos, d.resultados, encerrar);
 }

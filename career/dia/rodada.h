@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 #include "career/dia/fechamento.h"
 #include "career/dia/partida_do_dia.h"
 #include "career/dia/rodada_view.h"
@@ -31,6 +32,6 @@ RodadaView processar_rodada(Career& career, const std::vector<PartidaPreparada>&
 std::pair<uint64_t, uint32_t> posicao_do_seu_clube(const Career& career);
 
 // The whole advance: opens the day, simulates it and processes it; or the day's refusal.
-std::variant<RodadaView, std::string> avancar(Career& career, const EncerrarTemporada& encerrar);
+std::variant<RodadaView, Recusa> avancar(Career& career, const EncerrarTemporada& encerrar);
 // Ends the watched match and processes the day; or the refusal.
-std::variant<RodadaView, std::string> partida_encerrar(Career& career, const EncerrarTemporada& encerrar);
+std::variant<RodadaView, Recusa> partida_encerrar(Career& career, const EncerrarTemporada& encerrar);

@@ -71,7 +71,7 @@ std::optional<uint64_t> posicao_do_seu_jogo(const std::vector<PartidaPreparada>&
     return static_cast<uint64_t>(it - jogos.begin());
 }
 
-std::variant<std::vector<PartidaPreparada>, std::string> abrir_o_dia(Career& career) {
+std::variant<std::vector<PartidaPreparada>, Recusa> abrir_o_dia(Career& career) {
     // The unanswered dismissal is settled first.
     resolver_demissao_pendente(career);
     const bool primeiro_dia = career.etapa == Etapa::MeioDeSemana;
@@ -88,9 +88,9 @@ std::variant<std::vector<PartidaPreparada>, std::string> abrir_o_dia(Career& car
     return jogos_do_dia(career);
 }
 
-std::variant<DiaJogado, std::string> jogar_o_dia(Career& career) {
+std::variant<DiaJogado, Recusa> jogar_o_dia(Career& career) {
     auto dia = abrir_o_dia(career);
-    if (auto* recusa = std::get_if<std::string>(&dia)) return std::move(*recusa);
+    if (auto* recusa = std::get_if<Recusa>(&dia)) return std::move(*recusa);
     DiaJogado jogado;
     jogado.jogos = std::get<std::vector<PartidaPreparada>>(std::move(dia));
     const std::optional<uint64_t> seu = posicao_do_seu_jogo(jogado.jogos, career.clube);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 #include "career/dia/partida_do_dia.h"
 #include "engine/sim.h"
 
@@ -50,9 +51,9 @@ struct DiaJogado {
 // Opens the coming day and gathers its fixtures, or the day's refusal. A round without
 // midweek fixtures goes straight to its weekend, so that the same call plays it; what
 // the opening changes stays even when the day is refused.
-std::variant<std::vector<PartidaPreparada>, std::string> abrir_o_dia(Career& career);
+std::variant<std::vector<PartidaPreparada>, Recusa> abrir_o_dia(Career& career);
 
 // The day up to its processing: opens it, gathers its fixtures (or the refusal, passed
 // on unchanged), simulates them all and keeps the replay of the user's match in
 // ultimos_quadros (emptied when the club does not play).
-std::variant<DiaJogado, std::string> jogar_o_dia(Career& career);
+std::variant<DiaJogado, Recusa> jogar_o_dia(Career& career);

@@ -163,24 +163,24 @@ std::vector<AlvoDoMercado> mercado_buscar(const Career& career, const FiltroMerc
     return linhas;
 }
 
-std::variant<LocalDoJogador, std::string> localizar_jogador(const Career& career, uint64_t id) {
+std::variant<LocalDoJogador, Recusa> localizar_jogador(const Career& career, uint64_t id) {
     for (uint64_t c = 0; c < career.clubes.size(); ++c) {
         const auto& elenco = career.clubes[c].elenco;
         for (uint64_t i = 0; i < elenco.size(); ++i)
             if (elenco[i].id == id) return LocalDoJogador{c, i};
     }
-    return "jogador " + std::to_string(id) + " não existe";
+    return Recusa{"jogador " + std::to_string(id) + " não existe"};
 }
 
-std::optional<std::string> mercado_listar(Career& career, uint64_t id, std::optional<int64_t> preco) {
-    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
+std::optional<Recusa> mercado_listar(Career& career, uint64_t id, std::optional<int64_t> preco) {
+    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return std::move(*recusa);
     const auto local = localizar_jogador(career, id);
-    if (const auto* erro = std::get_if<std::string>(&local)) return *erro;
+    if (const auto* erro = std::get_if<Recusa>(&local)) return *erro;
     const LocalDoJogador l = std::get<LocalDoJogador>(local);
-    if (l.clube != career.clube) return std::string("só dá para anunciar jogador do seu elenco");
-    if (auto* recusa = guarda_que_barra(career, {Guarda::sem_partida_na_negociacao})) return *recusa;
+    if (l.clube != career.clube) return Recusa{"só dá para anunciar jogador do seu elenco"};
+    if (auto recusa = recusa_da_guarda(career, {Guarda::sem_partida_na_negociacao})) return std::move(*recusa);
     Jogador& j = career.clubes[l.clube].elenco[l.indice];
-    if (j.emprestimo) return std::string("ele está emprestado: não é seu para vender");
+    if (j.emprestimo) return Recusa{"ele está emprestado: não é seu para vender"};
     if (preco) j.pedido = std::max<int64_t>(*preco, 20000);
     else j.pedido.reset();
     return std::nullopt;

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "career/core/recusa.h"
+
 struct Career;
 
 // An absent field, or a false flag, filters nothing.
@@ -64,8 +66,8 @@ struct LocalDoJogador {
     uint64_t indice = 0;  // his position in its squad
 };
 // The first squad player of the first club with that id, or "jogador {id} não existe".
-std::variant<LocalDoJogador, std::string> localizar_jogador(const Career& career, uint64_t id);
+std::variant<LocalDoJogador, Recusa> localizar_jogador(const Career& career, uint64_t id);
 
 // Puts one of the user's players up for sale at the price (at least 20,000), or takes
 // him off the list when no price is given. Nothing, or the refusal.
-std::optional<std::string> mercado_listar(Career& career, uint64_t id, std::optional<int64_t> preco);
+std::optional<Recusa> mercado_listar(Career& career, uint64_t id, std::optional<int64_t> preco);

@@ -110,17 +110,17 @@ std::string recusou_por_menos(const std::string& nome, uint32_t anos, int64_t va
     return nome + " recusou: por " + ano_s(anos) + " ele não assina por menos de " + reais(valor) + ".";
 }
 
-std::variant<RespostaDaNegociacao, std::string> renovar(Career& career, uint64_t id, int64_t salario, uint32_t anos) {
-    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
+std::variant<RespostaDaNegociacao, Recusa> renovar(Career& career, uint64_t id, int64_t salario, uint32_t anos) {
+    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return std::move(*recusa);
     if (anos < PRAZO_MINIMO || anos > PRAZO_MAXIMO)
-        return "contrato de " + std::to_string(anos) + " anos não existe: são de " + std::to_string(PRAZO_MINIMO) +
-               " a " + std::to_string(PRAZO_MAXIMO);
-    if (auto recusa = acima_do_teto(salario)) return *recusa;
+        return Recusa{"contrato de " + std::to_string(anos) + " anos não existe: são de " + std::to_string(PRAZO_MINIMO) +
+                      " a " + std::to_string(PRAZO_MAXIMO)};
+    if (auto recusa = acima_do_teto(salario)) return std::move(*recusa);
     const auto i = indice_no_meu_elenco(career, id);
-    if (!i) return std::string("esse jogador não é seu");
+    if (!i) return Recusa{"esse jogador não é seu"};
     Jogador& j = career.clubes[career.clube].elenco[*i];
-    if (j.emprestimo) return std::string("ele está emprestado: o contrato é com o clube dele");
-    if (!vencendo(career, j)) return std::string("o contrato dele não está vencendo");
+    if (j.emprestimo) return Recusa{"ele está emprestado: o contrato é com o clube dele"};
+    if (!vencendo(career, j)) return Recusa{"o contrato dele não está vencendo"};
 
     const PedidoDeContrato p = pedido_de(career, *i);
     const int64_t l = mesa_de(career, *i, p.salario, p.anos, anos);
@@ -141,12 +141,12 @@ std::variant<RespostaDaNegociacao, std::string> renovar(Career& career, uint64_t
     return RespostaDaNegociacao{true, std::move(texto), std::nullopt};
 }
 
-std::variant<Confirmacao, std::string> dispensar_no_fim(Career& career, uint64_t id) {
-    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
+std::variant<Confirmacao, Recusa> dispensar_no_fim(Career& career, uint64_t id) {
+    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return std::move(*recusa);
     const auto i = indice_no_meu_elenco(career, id);
-    if (!i) return std::string("esse jogador não é seu");
+    if (!i) return Recusa{"esse jogador não é seu"};
     Jogador& j = career.clubes[career.clube].elenco[*i];
-    if (!vencendo(career, j)) return std::string("o contrato dele não está vencendo");
+    if (!vencendo(career, j)) return Recusa{"o contrato dele não está vencendo"};
     j.sem_renovacao = true;
     j.moral = static_cast<uint8_t>(std::max(j.moral - 10, 15));
     return Confirmacao{j.nome + " sai de graça no fim da temporada."};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 #include "career/market/negociacao.h"
 
 struct PedidoDeContrato {
@@ -60,14 +61,14 @@ std::vector<std::pair<uint32_t, int64_t>> tabela_de_prazos(int64_t s, uint32_t a
 int64_t mesa_de(const Career& career, uint64_t i, int64_t s, uint32_t a, uint32_t n);
 
 std::vector<ContratoAVencer> renovacoes(const Career& career);
-std::variant<RespostaDaNegociacao, std::string> renovar(Career& career, uint64_t id, int64_t salario, uint32_t anos);
+std::variant<RespostaDaNegociacao, Recusa> renovar(Career& career, uint64_t id, int64_t salario, uint32_t anos);
 
 // The confirmation of dispensar_no_fim.
 struct Confirmacao {
     std::string texto;
     bool operator==(const Confirmacao&) const = default;
 };
-std::variant<Confirmacao, std::string> dispensar_no_fim(Career& career, uint64_t id);
+std::variant<Confirmacao, Recusa> dispensar_no_fim(Career& career, uint64_t id);
 
 // "{nome} recusou: por {anos} anos ele não assina por menos de {valor}."
 std::string recusou_por_menos(const std::string& nome, uint32_t anos, int64_t valor);

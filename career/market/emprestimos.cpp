@@ -9,13 +9,13 @@
 #include "career/market/janela.h"
 #include "career/market/propostas.h"
 
-std::variant<RespostaDaNegociacao, std::string> mercado_emprestar(Career& career, uint64_t id, uint8_t participacao) {
-    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
-    if (auto recusa = exigir_janela(career)) return *recusa;
+std::variant<RespostaDaNegociacao, Recusa> mercado_emprestar(Career& career, uint64_t id, uint8_t participacao) {
+    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return std::move(*recusa);
+    if (auto recusa = exigir_janela(career)) return std::move(*recusa);
     const auto local = localizar_jogador(career, id);
-    if (const auto* erro = std::get_if<std::string>(&local)) return *erro;
+    if (const auto* erro = std::get_if<Recusa>(&local)) return *erro;
     const LocalDoJogador l = std::get<LocalDoJogador>(local);
-    if (l.clube == career.clube) return std::string("ele já é seu");
+    if (l.clube == career.clube) return Recusa{"ele já é seu"};
     if (career.clubes[career.clube].elenco.size() >= ELENCO_MAXIMO)
         return RespostaDaNegociacao{false, "o seu elenco já está no máximo", std::nullopt};
     const uint8_t p = std::min<uint8_t>(participacao, 100);
@@ -38,10 +38,10 @@ std::variant<RespostaDaNegociacao, std::string> mercado_emprestar(Career& career
     return RespostaDaNegociacao{true, std::move(texto), std::nullopt};
 }
 
-std::variant<RespostaDaNegociacao, std::string> base_propor(Career& career, uint64_t id, int64_t valor) {
-    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
-    if (auto recusa = exigir_janela(career)) return *recusa;
-    if (auto recusa = acima_do_teto(valor)) return *recusa;
+std::variant<RespostaDaNegociacao, Recusa> base_propor(Career& career, uint64_t id, int64_t valor) {
+    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return std::move(*recusa);
+    if (auto recusa = exigir_janela(career)) return std::move(*recusa);
+    if (auto recusa = acima_do_teto(valor)) return std::move(*recusa);
     std::optional<std::pair<uint64_t, uint64_t>> achado;
     for (uint64_t c = 0; c < career.clubes.size() && !achado; ++c)
         for (uint64_t i = 0; i < career.clubes[c].base.size(); ++i)
@@ -49,9 +49,9 @@ std::variant<RespostaDaNegociacao, std::string> base_propor(Career& career, uint
                 achado = {c, i};
                 break;
             }
-    if (!achado) return "garoto " + std::to_string(id) + " não está em academia nenhuma";
+    if (!achado) return Recusa{"garoto " + std::to_string(id) + " não está em academia nenhuma"};
     const auto [v, i] = *achado;
-    if (v == career.clube) return std::string("ele já é seu");
+    if (v == career.clube) return Recusa{"ele já é seu"};
     const Clube& vendedor = career.clubes[v];
     const Clube& meu = career.clubes[career.clube];
     const AvaliacaoDeGaroto a = avaliar_garoto(vendedor, i, meu);

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 
 // A work that was built.
 struct Investimento {
@@ -14,4 +15,4 @@ struct Investimento {
 
 // Builds one level of the work of that code for the coach's club, paid at once from its
 // cash; or the refusal, with nothing changed.
-std::variant<Investimento, std::string> investir(Career& career, std::string_view codigo);
+std::variant<Investimento, Recusa> investir(Career& career, std::string_view codigo);

@@ -31,9 +31,9 @@ std::string janela_de_transferencias(const Career& career) {
     return "a próxima abre na pré-temporada de " + std::to_string(static_cast<uint64_t>(career.temporada) + 1);
 }
 
-std::optional<std::string> exigir_janela(const Career& career) {
-    if (auto* recusa = guarda_que_barra(career, {Guarda::sem_partida_na_negociacao})) return *recusa;
-    if (!janela_aberta(career)) return "a janela de transferências está fechada — " + janela_de_transferencias(career);
+std::optional<Recusa> exigir_janela(const Career& career) {
+    if (auto recusa = recusa_da_guarda(career, {Guarda::sem_partida_na_negociacao})) return std::move(*recusa);
+    if (!janela_aberta(career)) return Recusa{"a janela de transferências está fechada — " + janela_de_transferencias(career)};
     return std::nullopt;
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "career/core/recusa.h"
+
 struct Career;
 
 enum class Janela : uint8_t { fechada, pre_temporada, meio_de_temporada };
@@ -16,7 +18,7 @@ bool janela_aberta(const Career& career);
 // "aberta até o fim da rodada 2", "a próxima abre na rodada 20", ...
 std::string janela_de_transferencias(const Career& career);
 // The guard of every buying or borrowing operation: a live match or a closed window.
-std::optional<std::string> exigir_janela(const Career& career);
+std::optional<Recusa> exigir_janela(const Career& career);
 
 struct EstadoDoMercado {
     bool aberta = false;

@@ -36,14 +36,14 @@ std::vector<JogadorLivre> livres(const Career& career) {
     return linhas;
 }
 
-std::variant<RespostaDaNegociacao, std::string> contratar_livre(Career& career, uint64_t id, int64_t salario,
-                                                                uint32_t anos) {
-    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
-    if (anos < PRAZO_MINIMO || anos > PRAZO_MAXIMO) return std::string("prazo de contrato fora da faixa");
-    if (auto recusa = acima_do_teto(salario)) return *recusa;
+std::variant<RespostaDaNegociacao, Recusa> contratar_livre(Career& career, uint64_t id, int64_t salario,
+                                                           uint32_t anos) {
+    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return std::move(*recusa);
+    if (anos < PRAZO_MINIMO || anos > PRAZO_MAXIMO) return Recusa{"prazo de contrato fora da faixa"};
+    if (auto recusa = acima_do_teto(salario)) return std::move(*recusa);
     const auto it = std::find_if(career.livres.begin(), career.livres.end(), [&](const Jogador& j) { return j.id == id; });
-    if (it == career.livres.end()) return std::string("esse jogador não está no balcão");
-    if (auto recusa = elenco_cheio(career)) return *recusa;
+    if (it == career.livres.end()) return Recusa{"esse jogador não está no balcão"};
+    if (auto recusa = elenco_cheio(career)) return Recusa{std::move(*recusa)};
 
     const PedidoDeContrato p = pedido_do_livre(*it);
     const int64_t m = contrato::minimo_para(p.salario, p.anos, anos);

@@ -29,5 +29,5 @@ PedidoDeContrato pedido_do_livre(const Jogador& j);
 
 // Best ability first, then lowest id.
 std::vector<JogadorLivre> livres(const Career& career);
-std::variant<RespostaDaNegociacao, std::string> contratar_livre(Career& career, uint64_t id, int64_t salario,
-                                                                uint32_t anos);
+std::variant<RespostaDaNegociacao, Recusa> contratar_livre(Career& career, uint64_t id, int64_t salario,
+                                                           uint32_t anos);

@@ -6,9 +6,9 @@
 #include "career/core/lib.h"
 #include "career/market/avaliacao.h"
 
-std::optional<std::string> acima_do_teto(int64_t valor) {
+std::optional<Recusa> acima_do_teto(int64_t valor) {
     if (valor <= TETO_DO_MERCADO) return std::nullopt;
-    return "valor acima do teto do mercado, de " + reais(TETO_DO_MERCADO);
+    return Recusa{"valor acima do teto do mercado, de " + reais(TETO_DO_MERCADO)};
 }
 
 std::optional<std::string> falta_dinheiro(const Career& career, int64_t valor) {

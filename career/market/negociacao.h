@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "career/core/recusa.h"
+
 struct Career;
 
 // A counterpart's answer: declining is an answer with aceita false, never a refusal text.
@@ -24,7 +26,7 @@ inline constexpr uint64_t BASE_MAXIMA = 12;
 inline constexpr int64_t TETO_DO_MERCADO = 10'000'000'000;
 
 // The refusal of an offered amount above the ceiling, or none.
-std::optional<std::string> acima_do_teto(int64_t valor);
+std::optional<Recusa> acima_do_teto(int64_t valor);
 
 // Why the user's club cannot pay the fee: too deep in debt (cash below 0 and not above
 // minus half of its yearly payroll), or less cash than the fee. None when it can.

@@ -16,11 +16,11 @@ RespostaDaNegociacao nao(std::string texto, std::optional<int64_t> contrapropost
 }
 }  // namespace
 
-std::variant<AvaliacaoDoMercado, std::string> mercado_avaliar(const Career& career, uint64_t id) {
+std::variant<AvaliacaoDoMercado, Recusa> mercado_avaliar(const Career& career, uint64_t id) {
     const auto local = localizar_jogador(career, id);
-    if (const auto* erro = std::get_if<std::string>(&local)) return *erro;
+    if (const auto* erro = std::get_if<Recusa>(&local)) return *erro;
     const LocalDoJogador l = std::get<LocalDoJogador>(local);
-    if (l.clube == career.clube) return std::string("ele já é seu");
+    if (l.clube == career.clube) return Recusa{"ele já é seu"};
     const Clube& c = career.clubes[l.clube];
     const Clube& meu = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     const Jogador& j = c.elenco[l.indice];
@@ -48,15 +48,15 @@ std::variant<AvaliacaoDoMercado, std::string> mercado_avaliar(const Career& care
     return m;
 }
 
-std::variant<RespostaDaNegociacao, std::string> mercado_propor(Career& career, uint64_t id, int64_t valor,
-                                                               int64_t salario, uint32_t anos) {
-    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido})) return *recusa;
-    if (auto recusa = exigir_janela(career)) return *recusa;
-    if (auto recusa = acima_do_teto(std::max(valor, salario))) return *recusa;
+std::variant<RespostaDaNegociacao, Recusa> mercado_propor(Career& career, uint64_t id, int64_t valor,
+                                                          int64_t salario, uint32_t anos) {
+    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return std::move(*recusa);
+    if (auto recusa = exigir_janela(career)) return std::move(*recusa);
+    if (auto recusa = acima_do_teto(std::max(valor, salario))) return std::move(*recusa);
     const auto local = localizar_jogador(career, id);
-    if (const auto* erro = std::get_if<std::string>(&local)) return *erro;
+    if (const auto* erro = std::get_if<Recusa>(&local)) return *erro;
     const LocalDoJogador l = std::get<LocalDoJogador>(local);
-    if (l.clube == career.clube) return std::string("ele já é seu");
+    if (l.clube == career.clube) return Recusa{"ele já é seu"};
     const Clube& meu = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     if (meu.elenco.size() >= ELENCO_MAXIMO)
         return nao("o seu elenco já tem " + std::to_string(meu.elenco.size()) + " jogadores, o máximo permitido");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 #include "career/market/negociacao.h"
 
 struct AvaliacaoDoMercado {
@@ -34,11 +35,11 @@ struct AvaliacaoDoMercado {
 };
 
 // The card of another club's player, or the failure. Reads only.
-std::variant<AvaliacaoDoMercado, std::string> mercado_avaliar(const Career& career, uint64_t id);
+std::variant<AvaliacaoDoMercado, Recusa> mercado_avaliar(const Career& career, uint64_t id);
 
 // Offers a fee, a yearly wage and a contract of anos seasons (0 counts as 1, above 5 as 5).
-std::variant<RespostaDaNegociacao, std::string> mercado_propor(Career& career, uint64_t id, int64_t valor,
-                                                               int64_t salario, uint32_t anos);
+std::variant<RespostaDaNegociacao, Recusa> mercado_propor(Career& career, uint64_t id, int64_t valor,
+                                                          int64_t salario, uint32_t anos);
 
 // Moves squad player i of club vendedor to the end of club comprador's squad for the fee,
 // on the wage for anos seasons. No checks.

@@ -97,12 +97,12 @@ std::optional<AvisoDeDemissao> aviso_de_demissao(const Career& career) {
     return a;
 }
 
-std::variant<ClubeAssumido, std::string> aceitar_recolocacao(Career& career, uint64_t clube) {
-    if (auto* recusa = guarda_que_barra(career, {Guarda::sem_partida_na_troca_de_clube})) return *recusa;
-    if (!career.demissao) return std::string("você não está sem clube");
+std::variant<ClubeAssumido, Recusa> aceitar_recolocacao(Career& career, uint64_t clube) {
+    if (auto recusa = recusa_da_guarda(career, {Guarda::sem_partida_na_troca_de_clube})) return std::move(*recusa);
+    if (!career.demissao) return Recusa{"você não está sem clube"};
     const std::vector<uint64_t>& opcoes = career.demissao->opcoes;
     if (std::find(opcoes.begin(), opcoes.end(), clube) == opcoes.end())
-        return std::string("esse clube não está entre as portas abertas");
+        return Recusa{"esse clube não está entre as portas abertas"};
     career.demissao.reset();
     assumir_clube(career, clube, false);
     career.sondagem_liberada_em = career.momento() + RODADAS_SEM_SONDAGEM;

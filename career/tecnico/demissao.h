@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 #include "career/tecnico/propostas_de_emprego.h"
 
 // The spell that a dismissal ended, as its card shows it.
@@ -45,7 +46,7 @@ struct ClubeAssumido {
 
 // Takes one of the clubs offered after a dismissal; refuses during a watched match,
 // without a pending dismissal and for a club not offered, changing nothing.
-std::variant<ClubeAssumido, std::string> aceitar_recolocacao(Career& career, uint64_t clube);
+std::variant<ClubeAssumido, Recusa> aceitar_recolocacao(Career& career, uint64_t clube);
 
 // Before a day is played: a dismissal left unanswered takes its first option.
 void resolver_demissao_pendente(Career& career);

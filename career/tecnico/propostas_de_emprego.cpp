@@ -98,9 +98,9 @@ std::optional<PropostaDeClube> vista_da_proposta(const Career& career) {
     return v;
 }
 
-std::variant<PropostaRespondida, std::string> responder_proposta(Career& career, bool aceitar) {
-    if (auto* recusa = guarda_que_barra(career, {Guarda::sem_partida_na_resposta})) return *recusa;
-    if (!career.proposta) return std::string("não há proposta na mesa");
+std::variant<PropostaRespondida, Recusa> responder_proposta(Career& career, bool aceitar) {
+    if (auto recusa = recusa_da_guarda(career, {Guarda::sem_partida_na_resposta})) return std::move(*recusa);
+    if (!career.proposta) return Recusa{"não há proposta na mesa"};
     const uint64_t oferta = career.proposta->clube;
     career.proposta.reset();
     career.sondagem_liberada_em = career.momento() + RODADAS_SEM_SONDAGEM;

@@ -11,6 +11,7 @@
 
 #include "career/core/invariante.h"
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 #include "career/core/noticia.h"
 
 // The least standing at which any club makes an offer (or takes a dismissed coach).
@@ -109,4 +110,4 @@ struct PropostaRespondida {
 
 // Accepts (changing club) or declines the offer on the table; refuses during a watched
 // match and without an offer, changing nothing.
-std::variant<PropostaRespondida, std::string> responder_proposta(Career& career, bool aceitar);
+std::variant<PropostaRespondida, Recusa> responder_proposta(Career& career, bool aceitar);

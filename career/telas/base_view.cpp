@@ -10,7 +10,7 @@
 #include "career/market/avaliacao.h"
 #include "career/world/geracao.h"
 
-std::variant<std::vector<GarotoDaBase>, std::string> base(const Career& career, std::optional<uint64_t> clube) {
+std::variant<std::vector<GarotoDaBase>, Recusa> base(const Career& career, std::optional<uint64_t> clube) {
     const uint64_t i = clube.value_or(career.clube);
     if (auto recusa = clube_inexistente(career, i)) return std::move(*recusa);
     const Clube& c = career.clubes[i];
@@ -45,12 +45,13 @@ std::variant<std::vector<GarotoDaBase>, std::string> base(const Career& career, 
     return lista;
 }
 
-std::variant<academia::AcaoNoElenco, std::string> aposentar(Career& career, uint64_t id,
-                                                            const std::optional<std::string>& nome) {
-    if (auto* recusa = guarda_que_barra(career, {Guarda::clube_dirigido, Guarda::sem_partida_no_elenco})) return *recusa;
+std::variant<academia::AcaoNoElenco, Recusa> aposentar(Career& career, uint64_t id,
+                                                       const std::optional<std::string>& nome) {
+    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido, Guarda::sem_partida_no_elenco}))
+        return std::move(*recusa);
     Clube& c = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     const auto it = std::find_if(c.elenco.begin(), c.elenco.end(), [&](const Jogador& j) { return j.id == id; });
-    if (it == c.elenco.end()) return std::string("esse jogador não está no seu elenco");
+    if (it == c.elenco.end()) return Recusa{"esse jogador não está no seu elenco"};
     if (auto recusa = academia::impedimento_de_aposentadoria(c, *it)) return std::move(*recusa);
 
     const uint64_t novo_id = std::max(career.proximo_id, calcular_proximo_id(career.clubes));

@@ -10,6 +10,7 @@
 
 #include "career/club/academia.h"
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 
 struct GarotoDaBase {
     uint64_t id = 0;
@@ -32,8 +33,8 @@ struct GarotoDaBase {
 };
 
 // The academy of club `clube` (none: the coach's), or "clube N não existe".
-std::variant<std::vector<GarotoDaBase>, std::string> base(const Career& career, std::optional<uint64_t> clube);
+std::variant<std::vector<GarotoDaBase>, Recusa> base(const Career& career, std::optional<uint64_t> clube);
 
 // Ends the career of a squad player aged 30 or more; `nome` names the youth who comes in.
-std::variant<academia::AcaoNoElenco, std::string> aposentar(Career& career, uint64_t id,
-                                                            const std::optional<std::string>& nome);
+std::variant<academia::AcaoNoElenco, Recusa> aposentar(Career& career, uint64_t id,
+                                                       const std::optional<std::string>& nome);

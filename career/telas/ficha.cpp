@@ -87,13 +87,13 @@ FichaJogador ficha_do_jogador(const Career& career, const Jogador& j) {
 
 }  // namespace
 
-std::variant<std::vector<JogadorDoElenco>, std::string> elenco(const Career& career, std::optional<uint64_t> clube) {
+std::variant<std::vector<JogadorDoElenco>, Recusa> elenco(const Career& career, std::optional<uint64_t> clube) {
     const uint64_t i = clube.value_or(career.clube);
     if (auto recusa = clube_inexistente(career, i)) return std::move(*recusa);
     return linhas_do_elenco(career, i);
 }
 
-std::variant<FichaJogador, std::string> ficha(const Career& career, uint64_t id) {
+std::variant<FichaJogador, Recusa> ficha(const Career& career, uint64_t id) {
     for (const Clube& c : career.clubes) {
         for (uint64_t i = 0; i < c.elenco.size(); ++i) {
             const Jogador& j = c.elenco[i];
@@ -122,5 +122,5 @@ std::variant<FichaJogador, std::string> ficha(const Career& career, uint64_t id)
         f.recusa = "está sem clube — assina de graça no balcão dos livres";
         return f;
     }
-    return "jogador " + std::to_string(id) + " não existe";
+    return Recusa{"jogador " + std::to_string(id) + " não existe"};
 }

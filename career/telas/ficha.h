@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 #include "career/telas/escalacao_view.h"
 
 struct GrupoDeAtributos {
@@ -66,8 +67,8 @@ struct FichaJogador {
 };
 
 // The squad rows of club `clube` (none: the coach's), or "clube N não existe".
-std::variant<std::vector<JogadorDoElenco>, std::string> elenco(const Career& career, std::optional<uint64_t> clube);
+std::variant<std::vector<JogadorDoElenco>, Recusa> elenco(const Career& career, std::optional<uint64_t> clube);
 
 // The card of the first squad player with that id (clubs in order), else of the free
 // agent; academy players have none: "jogador N não existe".
-std::variant<FichaJogador, std::string> ficha(const Career& career, uint64_t id);
+std::variant<FichaJogador, Recusa> ficha(const Career& career, uint64_t id);

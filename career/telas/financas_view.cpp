@@ -31,8 +31,8 @@ ObraDoEstadio obra_do_estadio(const Clube& clube, const DescricaoDaObra& d, Saud
         o.impedimento = "o clube está endividado demais para obras";
     else if (clube.caixa < *o.custo)
         o.impedimento = "faltam " + reais(subtrair_dinheiro(*o.custo, clube.caixa)) + " no caixa";
-    else
-        o.impedimento = estouro_da_obra(clube, d.obra);
+    else if (auto estouro = estouro_da_obra(clube, d.obra))
+        o.impedimento = std::move(estouro->texto);
     return o;
 }
 

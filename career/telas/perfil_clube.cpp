@@ -6,7 +6,7 @@
 #include "career/core/invariante.h"
 #include "career/market/avaliacao.h"
 
-std::variant<PerfilClubeView, std::string> perfil_clube(const Career& career, uint64_t i) {
+std::variant<PerfilClubeView, Recusa> perfil_clube(const Career& career, uint64_t i) {
     if (auto recusa = clube_inexistente(career, i)) return std::move(*recusa);
     const Clube& c = career.clubes[i];
     PerfilClubeView v;

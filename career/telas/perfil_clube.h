@@ -10,6 +10,7 @@
 
 #include "career/competitions/tabela.h"
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 #include "career/virada/novo_jogo.h"
 
 struct JogoDoClube {
@@ -32,4 +33,4 @@ struct PerfilClubeView {
     bool operator==(const PerfilClubeView&) const = default;
 };
 
-std::variant<PerfilClubeView, std::string> perfil_clube(const Career& career, uint64_t clube);
+std::variant<PerfilClubeView, Recusa> perfil_clube(const Career& career, uint64_t clube);

@@ -40,16 +40,16 @@ RegrasDaDivisao regras_da_divisao(const Pacote* pacote, const std::string& pais,
     return {};
 }
 
-std::optional<std::string> ligas_prontas_para_o_fechamento(const Career& career, const Pacote* pacote) {
+std::optional<Recusa> ligas_prontas_para_o_fechamento(const Career& career, const Pacote* pacote) {
     for (const Liga& liga : career.ligas) {
         const RegrasDaDivisao regras = regras_da_divisao(pacote, liga.pais, liga.divisao);
         const std::string divisao = nome_da_divisao(pacote, liga.pais, liga.divisao) + " de " + liga.pais;
         if (!liga.mata_mata.empty() && regras.sobem != 2)
-            return "a " + divisao + " tem mata-mata do acesso, mas dela sobem " + std::to_string(regras.sobem) +
-                   " clubes, não os 2 finalistas";
+            return Recusa{"a " + divisao + " tem mata-mata do acesso, mas dela sobem " + std::to_string(regras.sobem) +
+                          " clubes, não os 2 finalistas"};
         if (liga.clubes.size() < regras.sobem + regras.caem)
-            return "a " + divisao + " tem " + std::to_string(liga.clubes.size()) + " clubes, mas dela sobem " +
-                   std::to_string(regras.sobem) + " e caem " + std::to_string(regras.caem);
+            return Recusa{"a " + divisao + " tem " + std::to_string(liga.clubes.size()) + " clubes, mas dela sobem " +
+                          std::to_string(regras.sobem) + " e caem " + std::to_string(regras.caem)};
     }
     return std::nullopt;
 }

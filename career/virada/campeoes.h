@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "career/core/recusa.h"
 #include "career/world/pacote.h"
 
 struct Career;
@@ -27,7 +28,7 @@ RegrasDaDivisao regras_da_divisao(const Pacote* pacote, const std::string& pais,
 // What the close's moves ask of a loaded career's leagues, so that every division keeps
 // its size: a play-off only where the division sends two up (its two finalists go up),
 // and at least as many clubs as the division sends up and down. The refusal, if any.
-std::optional<std::string> ligas_prontas_para_o_fechamento(const Career& career, const Pacote* pacote);
+std::optional<Recusa> ligas_prontas_para_o_fechamento(const Career& career, const Pacote* pacote);
 
 // What settling the leagues decided, for the moves and for the close's later steps.
 struct DesfechoDasLigas {

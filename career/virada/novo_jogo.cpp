@@ -65,21 +65,21 @@ std::vector<ClubeResumo> clubes_iniciais() {
     return lista;
 }
 
-std::variant<Career, std::string> novo_jogo_no_mundo(std::vector<Clube> mundo,
-                                                     const NewGameOptions& opcoes) {
-    if (opcoes.clube >= mundo.size()) return std::string("clube inexistente");
+std::variant<Career, Recusa> novo_jogo_no_mundo(std::vector<Clube> mundo,
+                                                const NewGameOptions& opcoes) {
+    if (opcoes.clube >= mundo.size()) return Recusa{"clube inexistente"};
     const Clube& escolhido = mundo[opcoes.clube];
     const auto paises = resumo_dos_paises();
     const bool jogavel = std::any_of(paises.begin(), paises.end(),
                                      [&](const PaisResumo& p) { return p.codigo == escolhido.pais; });
     if (!jogavel) {
-        return "o " + escolhido.nome +
-               " é de um país sem campeonato disputado — não há carreira para dirigir lá";
+        return Recusa{"o " + escolhido.nome +
+                      " é de um país sem campeonato disputado — não há carreira para dirigir lá"};
     }
     // The start screen's field takes 28 characters; a longer name only comes from outside
     // the page, and would travel into every save and ranking event.
     if (decodifica_utf8(nome_do_tecnico(opcoes.tecnico)).size() > LETRAS_DO_NOME_DO_TECNICO)
-        return std::string("o nome do técnico passa de 28 letras");
+        return Recusa{"o nome do técnico passa de 28 letras"};
 
     Career c;
     c.seed = opcoes.seed ? *opcoes.seed : semente_do_relogio();
@@ -112,6 +112,6 @@ std::variant<Career, std::string> novo_jogo_no_mundo(std::vector<Clube> mundo,
     return c;
 }
 
-std::variant<Career, std::string> novo_jogo_no_mundo_inicial(const NewGameOptions& opcoes) {
+std::variant<Career, Recusa> novo_jogo_no_mundo_inicial(const NewGameOptions& opcoes) {
     return novo_jogo_no_mundo(montar_clubes(SEMENTE_DO_MUNDO), opcoes);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 
 struct NewGameOptions {
     std::string tecnico;              // the coach's name as typed
@@ -37,11 +38,11 @@ std::vector<ClubeResumo> clubes_iniciais();
 
 // A new career at the chosen club of the starting world (the world of the fixed seed), or
 // the refusal.
-std::variant<Career, std::string> novo_jogo_no_mundo_inicial(const NewGameOptions& opcoes);
+std::variant<Career, Recusa> novo_jogo_no_mundo_inicial(const NewGameOptions& opcoes);
 
 // Builds the career in a given starting world.
-std::variant<Career, std::string> novo_jogo_no_mundo(std::vector<Clube> mundo,
-                                                     const NewGameOptions& opcoes);
+std::variant<Career, Recusa> novo_jogo_no_mundo(std::vector<Clube> mundo,
+                                                const NewGameOptions& opcoes);
 
 // The name as typed without the Unicode white space around it; "Técnico" when
 // nothing is left.

@@ -7,8 +7,8 @@ RodadaView processar_rodada(Career& career, const std::vector<PartidaPreparada>&
     return processar_rodada(career, jogos, resultados, encerrar_temporada);
 }
 
-std::variant<RodadaView, std::string> avancar(Career& career) { return avancar(career, encerrar_temporada); }
+std::variant<RodadaView, Recusa> avancar(Career& career) { return avancar(career, encerrar_temporada); }
 
-std::variant<RodadaView, std::string> partida_encerrar(Career& career) {
+std::variant<RodadaView, Recusa> partida_encerrar(Career& career) {
     return partida_encerrar(career, encerrar_temporada);
 }

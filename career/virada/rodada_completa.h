@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "career/core/lib.h"
+#include "career/core/recusa.h"
 #include "career/dia/partida_do_dia.h"
 #include "career/dia/rodada.h"
 #include "career/dia/rodada_view.h"
@@ -15,6 +16,6 @@ RodadaView processar_rodada(Career& career, const std::vector<PartidaPreparada>&
                             const std::vector<sim::MatchResult>& resultados);
 
 // The whole advance: opens the day, simulates it and processes it; or the day's refusal.
-std::variant<RodadaView, std::string> avancar(Career& career);
+std::variant<RodadaView, Recusa> avancar(Career& career);
 // Ends the watched match and processes the day; or the refusal.
-std::variant<RodadaView, std::string> partida_encerrar(Career& career);
+std::variant<RodadaView, Recusa> partida_encerrar(Career& career);

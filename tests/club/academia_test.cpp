@@ -38,8 +38,13 @@ void ao_vivo(Career& c) {
     c.partida_ao_vivo = std::shared_ptr<PartidaAoVivo>(std::shared_ptr<void>(), reinterpret_cast<PartidaAoVivo*>(&marca));
 }
 
-std::string recusa(const std::variant<AcaoNoElenco, std::string>& r) {
-    return std::holds_alternative<std::string>(r) ? std::get<std::string>(r) : "<feito>";
+std::string recusa(const std::variant<AcaoNoElenco, Recusa>& r) {
+    return std::holds_alternative<Recusa>(r) ? std::get<Recusa>(r).texto : "<feito>";
+}
+
+std::optional<std::string> texto(const std::optional<Recusa>& r) {
+    if (!r) return std::nullopt;
+    return r->texto;
 }
 
 }  // namespace
@@ -207,7 +212,7 @@ TEST(Aposentadoria, Impedimentos) {
         Jogador& j = c.clubes[0].elenco[0];
         j.idade = k.idade;
         if (k.emprestado) j.emprestimo = Emprestimo{1, 2031, 50};
-        EXPECT_EQ(academia::impedimento_de_aposentadoria(c.clubes[0], j), k.texto) << k.nome;
+        EXPECT_EQ(texto(academia::impedimento_de_aposentadoria(c.clubes[0], j)), k.texto) << k.nome;
     }
 }
 

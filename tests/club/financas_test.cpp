@@ -156,14 +156,14 @@ TEST(Obras, CodigosExatosNaOrdemDaTela) {
 
 TEST(Obras, SomasQuePassariamDoLimite) {
     Clube clube = clube_com(std::numeric_limits<uint32_t>::max() - 100);
-    EXPECT_EQ(estouro_da_obra(clube, Obra::estadio), "o estádio já não comporta mais lugares");
+    EXPECT_EQ(estouro_da_obra(clube, Obra::estadio), Recusa{"o estádio já não comporta mais lugares"});
     EXPECT_FALSE(obra_possivel(clube, Obra::estadio));
     EXPECT_TRUE(obra_possivel(clube, Obra::base));
 
     clube = clube_com(10'000);
     clube.balanco.obras = std::numeric_limits<int64_t>::max() - 2'000'000;
     EXPECT_EQ(estouro_da_obra(clube, Obra::base), std::nullopt);  // exactly reaches the limit
-    EXPECT_EQ(estouro_da_obra(clube, Obra::ct), "a obra estouraria as contas do clube");
+    EXPECT_EQ(estouro_da_obra(clube, Obra::ct), Recusa{"a obra estouraria as contas do clube"});
     EXPECT_FALSE(obra_possivel(clube, Obra::ct));
 
     clube.estrutura.ct = 5;  // nothing to pay at the top level

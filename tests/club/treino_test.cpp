@@ -63,8 +63,8 @@ TEST(Treino, DefinirEEfeitos) {
 
     c.demissao = Demissao{};
     const auto recusa = definir_treino(c, Carga::leve, Enfase::nenhuma);
-    ASSERT_TRUE(std::holds_alternative<std::string>(recusa));
-    EXPECT_EQ(std::get<std::string>(recusa), "você não dirige nenhum clube: escolha o próximo antes");
+    ASSERT_TRUE(std::holds_alternative<Recusa>(recusa));
+    EXPECT_EQ(std::get<Recusa>(recusa).texto, "você não dirige nenhum clube: escolha o próximo antes");
     EXPECT_EQ(c.treino.carga, Carga::forte);
 
     struct Caso {

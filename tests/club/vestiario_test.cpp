@@ -17,9 +17,9 @@ Career com_conversa(Assunto assunto, uint8_t moral = 50, uint64_t variante = 0) 
     return c;
 }
 
-std::string mensagem(const std::variant<RespostaDada, std::string>& r) {
+std::string mensagem(const std::variant<RespostaDada, Recusa>& r) {
     if (const auto* ok = std::get_if<RespostaDada>(&r)) return ok->mensagem;
-    return "recusa: " + std::get<std::string>(r);
+    return "recusa: " + std::get<Recusa>(r).texto;
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 
 namespace {
 
-PartidaView vista(const std::variant<PartidaView, std::string>& r) {
-    if (auto* erro = std::get_if<std::string>(&r)) ADD_FAILURE() << *erro;
+PartidaView vista(const std::variant<PartidaView, Recusa>& r) {
+    if (auto* erro = std::get_if<Recusa>(&r)) ADD_FAILURE() << erro->texto;
     return std::get<PartidaView>(r);
 }
 
@@ -48,7 +48,7 @@ TEST(AoVivo, MinutoAMinutoEODiaIgualAoDeNaoAssistir) {
         EXPECT_EQ(v0.banco[i].id, c.clubes[c.clube].elenco[banco[i]].id);
         EXPECT_FALSE(v0.banco[i].usado);
     }
-    EXPECT_EQ(std::get<std::string>(assistir(c)), "já há uma partida em andamento");
+    EXPECT_EQ(std::get<Recusa>(assistir(c)).texto, "já há uma partida em andamento");
 
     // A line-up change during the match counts from the next one.
     const std::vector<uint64_t> fielded = ids_em_campo(v0);
@@ -77,7 +77,7 @@ TEST(AoVivo, MinutoAMinutoEODiaIgualAoDeNaoAssistir) {
     ASSERT_TRUE(std::holds_alternative<DiaJogado>(encerrado));
     EXPECT_FALSE(c.partida_ao_vivo);
     EXPECT_EQ(estado_da_partida(c), PartidaView{});
-    EXPECT_EQ(std::get<std::string>(encerrar_partida(c)), "não há partida em andamento");
+    EXPECT_EQ(std::get<Recusa>(encerrar_partida(c)).texto, "não há partida em andamento");
     EXPECT_EQ(c.ultimos_quadros, std::vector<int16_t>{7});
 
     // Watching without substitutions gives the day of not watching.
@@ -125,10 +125,10 @@ TEST(AoVivo, SubstituicoesExpulsoEOutrosJogos) {
     for (const Caso& k : casos) {
         const auto r = partida_substituir(c, k.vaga, k.banco);
         if (k.recusa) {
-            ASSERT_TRUE(std::holds_alternative<std::string>(r)) << int{k.vaga} << "/" << int{k.banco};
-            EXPECT_EQ(std::get<std::string>(r), k.recusa);
+            ASSERT_TRUE(std::holds_alternative<Recusa>(r)) << int{k.vaga} << "/" << int{k.banco};
+            EXPECT_EQ(std::get<Recusa>(r).texto, k.recusa);
         } else {
-            ASSERT_TRUE(std::holds_alternative<PartidaView>(r)) << std::get<std::string>(r);
+            ASSERT_TRUE(std::holds_alternative<PartidaView>(r)) << std::get<Recusa>(r).texto;
         }
         EXPECT_EQ(estado_da_partida(c).subs_restantes, k.subs_restantes) << int{k.vaga} << "/" << int{k.banco};
     }
@@ -165,8 +165,8 @@ TEST(AoVivo, SubstituicoesExpulsoEOutrosJogos) {
         EXPECT_EQ(clube->pais, pais);
     }
     encerrar_partida(c);
-    EXPECT_EQ(std::get<std::string>(partida_substituir(c, 1, 0)), "não há partida em andamento");
-    EXPECT_EQ(std::get<std::string>(partida_rodar_ate(c, 10)), "não há partida em andamento");
+    EXPECT_EQ(std::get<Recusa>(partida_substituir(c, 1, 0)).texto, "não há partida em andamento");
+    EXPECT_EQ(std::get<Recusa>(partida_rodar_ate(c, 10)).texto, "não há partida em andamento");
     EXPECT_TRUE(partida_quadros(c).empty());
 }
 
@@ -174,7 +174,7 @@ TEST(AoVivo, SubstituicoesExpulsoEOutrosJogos) {
 TEST(AoVivo, SemJogoDoSeuClube) {
     Career c = carreira_nova();
     c.rodada = 3;
-    EXPECT_EQ(std::get<std::string>(assistir(c)), "o seu clube não joga nesta rodada");
+    EXPECT_EQ(std::get<Recusa>(assistir(c)).texto, "o seu clube não joga nesta rodada");
     EXPECT_FALSE(c.partida_ao_vivo);
 }
 

@@ -28,7 +28,7 @@ Jogo jogo_de(const PartidaPreparada& p) { return {p.origem, p.clube_mandante, p.
 
 std::vector<PartidaPreparada> jogos(const Career& c) {
     auto r = jogos_do_dia(c);
-    if (auto* erro = std::get_if<std::string>(&r)) ADD_FAILURE() << *erro;
+    if (auto* erro = std::get_if<Recusa>(&r)) ADD_FAILURE() << erro->texto;
     return std::get<std::vector<PartidaPreparada>>(std::move(r));
 }
 
@@ -38,12 +38,12 @@ TEST(JogosDoDia, OrdemERecusas) {
     struct Caso {
         const char* nome;
         std::function<void(Career&)> preparar;
-        std::function<void(const Career&, const std::variant<std::vector<PartidaPreparada>, std::string>&)> conferir;
+        std::function<void(const Career&, const std::variant<std::vector<PartidaPreparada>, Recusa>&)> conferir;
     };
     const auto recusa = [](std::string texto) {
-        return [texto](const Career&, const std::variant<std::vector<PartidaPreparada>, std::string>& r) {
-            ASSERT_TRUE(std::holds_alternative<std::string>(r));
-            EXPECT_EQ(std::get<std::string>(r), texto);
+        return [texto](const Career&, const std::variant<std::vector<PartidaPreparada>, Recusa>& r) {
+            ASSERT_TRUE(std::holds_alternative<Recusa>(r));
+            EXPECT_EQ(std::get<Recusa>(r).texto, texto);
         };
     };
     // The live match is opaque here: the day only asks whether the slot is filled.

@@ -37,7 +37,7 @@ std::vector<MundialDiaView> jogar_tudo(Career& c) {
     std::vector<MundialDiaView> dias;
     for (int i = 0; i < 10; ++i) {
         auto r = mundial_avancar(c, nullptr);
-        if (std::holds_alternative<std::string>(r)) break;
+        if (std::holds_alternative<Recusa>(r)) break;
         dias.push_back(std::get<MundialDiaView>(std::move(r)));
     }
     return dias;
@@ -98,7 +98,7 @@ TEST(MundialDoMundoEmbutido, SeteEtapasAteOCampeao) {
             ASSERT_TRUE(j.vencedor);
             EXPECT_EQ(j.penaltis.has_value(), j.placar.first == j.placar.second);
         }
-    EXPECT_EQ(std::get<std::string>(mundial_avancar(c, nullptr)), "não há Copa do Mundo em andamento");
+    EXPECT_EQ(std::get<Recusa>(mundial_avancar(c, nullptr)).texto, "não há Copa do Mundo em andamento");
     const auto vista = mundial(c);
     ASSERT_TRUE(vista);
     EXPECT_FALSE(vista->em_andamento);
@@ -172,7 +172,7 @@ TEST(MundialDoMundoEmbutido, UmaTemporadaComASelecaoAteOFechamento) {
     c.convite_selecao = "BRA";
     ASSERT_TRUE(std::holds_alternative<FeitoNaSelecao>(responder_convite_selecao(c, true)));
     c.rodada = rodadas_da_temporada(c);  // the national rounds are over
-    EXPECT_EQ(std::get<std::string>(jogos_do_dia(c)), "temporada encerrada");
+    EXPECT_EQ(std::get<Recusa>(jogos_do_dia(c)).texto, "temporada encerrada");
     EXPECT_EQ(iniciar_mundial_no_fim_das_rodadas(c), Noticia{"A temporada acabou. Começa a Copa do Mundo de 2026."});
     EXPECT_TRUE(mundial_segura_a_temporada(c));
 
@@ -216,7 +216,7 @@ TEST(MundialDoMundoEmbutido, RegistroDanificadoNaoPrendeATemporada) {
     EXPECT_TRUE(mundial_segura_a_temporada(c));
     c.mundial->torneio.grupos[2].tabela.rodadas[1][0].visitante = 40;
     EXPECT_FALSE(mundial_segura_a_temporada(c));
-    EXPECT_EQ(std::get<std::string>(mundial_avancar(c, nullptr)), "não há Copa do Mundo em andamento");
+    EXPECT_EQ(std::get<Recusa>(mundial_avancar(c, nullptr)).texto, "não há Copa do Mundo em andamento");
     EXPECT_TRUE(jogar_o_resto_do_mundial(c).empty());
     c.mundial.reset();
     EXPECT_FALSE(mundial_segura_a_temporada(c));

@@ -12,7 +12,7 @@ namespace {
 
 std::vector<PartidaPreparada> dia_de(Career& c) {
     auto r = abrir_o_dia(c);
-    if (auto* erro = std::get_if<std::string>(&r)) ADD_FAILURE() << *erro;
+    if (auto* erro = std::get_if<Recusa>(&r)) ADD_FAILURE() << erro->texto;
     return std::get<std::vector<PartidaPreparada>>(std::move(r));
 }
 
@@ -52,7 +52,7 @@ TEST(SimularDia, IgualComUmEOitoThreadsComESemQuadros) {
         const LimiteDeThreads limite(1);
         um_com_quadros = simular_dia(amostra, seu_na_amostra, params);
     }
-    std::variant<DiaJogado, std::string> jogado;
+    std::variant<DiaJogado, Recusa> jogado;
     {
         const LimiteDeThreads limite(8);
         oito = simular_dia(amostra, std::nullopt, params);
@@ -137,8 +137,8 @@ TEST(SimularDia, AberturaERecusas) {
         const auto r = abrir_o_dia(c);
         EXPECT_EQ(c.etapa, k.etapa_depois) << k.nome;
         if (k.recusa) {
-            ASSERT_TRUE(std::holds_alternative<std::string>(r)) << k.nome;
-            EXPECT_EQ(std::get<std::string>(r), k.recusa);
+            ASSERT_TRUE(std::holds_alternative<Recusa>(r)) << k.nome;
+            EXPECT_EQ(std::get<Recusa>(r).texto, k.recusa);
         } else {
             ASSERT_TRUE(std::holds_alternative<std::vector<PartidaPreparada>>(r)) << k.nome;
             const auto& dia = std::get<std::vector<PartidaPreparada>>(r);

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::variant<RodadaView, std::string> avancar_com(Career& c, int threads) {
+std::variant<RodadaView, Recusa> avancar_com(Career& c, int threads) {
     const LimiteDeThreads limite(threads);
     return avancar(c);
 }
@@ -53,7 +53,7 @@ TEST(TemporadaDeDias, UmaTemporadaInteira) {
     while (c.temporada == 2026 && dias < 200) {
         const uint64_t r = c.rodada;
         auto aberto = abrir_o_dia(c);
-        ASSERT_TRUE(std::holds_alternative<std::vector<PartidaPreparada>>(aberto)) << std::get<std::string>(aberto);
+        ASSERT_TRUE(std::holds_alternative<std::vector<PartidaPreparada>>(aberto)) << std::get<Recusa>(aberto).texto;
         const auto& jogos = std::get<std::vector<PartidaPreparada>>(aberto);
         const bool ultimo = r + 1 == rodadas && c.etapa == Etapa::FimDeSemana;
         const RodadaView v = processar_rodada(c, jogos, resultados_sinteticos(jogos));
@@ -109,7 +109,7 @@ TEST(TemporadaDeDias, MesmosResumosComUmEOitoThreads) {
     for (int dia = 0; dia < DIAS; ++dia) {
         const auto a = avancar_com(um, 1);
         const auto b = avancar_com(oito, 8);
-        ASSERT_TRUE(std::holds_alternative<RodadaView>(a)) << std::get<std::string>(a);
+        ASSERT_TRUE(std::holds_alternative<RodadaView>(a)) << std::get<Recusa>(a).texto;
         ASSERT_TRUE(std::holds_alternative<RodadaView>(b));
         EXPECT_EQ(json::escrever_documento(std::get<RodadaView>(a)), json::escrever_documento(std::get<RodadaView>(b)))
             << "dia " << dia;
@@ -136,7 +136,7 @@ TEST(TemporadaDeDias, TodaATemporadaNoMotorComUmEOitoThreads) {
         }
         const auto a = avancar_com(um, 1);
         const auto b = avancar_com(oito, 8);
-        ASSERT_TRUE(std::holds_alternative<RodadaView>(a)) << std::get<std::string>(a);
+        ASSERT_TRUE(std::holds_alternative<RodadaView>(a)) << std::get<Recusa>(a).texto;
         ASSERT_TRUE(std::holds_alternative<RodadaView>(b));
         ASSERT_EQ(json::escrever_documento(std::get<RodadaView>(a)), json::escrever_documento(std::get<RodadaView>(b)))
             << "dia " << dias;

@@ -88,7 +88,7 @@ TEST(Renovar, RecusasRespostasEAcordo) {
         const Career antes = c;
         const auto r = renovar(c, k.id, k.salario, k.anos);
         if (k.falha) {
-            EXPECT_EQ(std::get<std::string>(r), k.texto) << k.nome;
+            EXPECT_EQ(std::get<Recusa>(r).texto, k.texto) << k.nome;
         } else {
             const auto& resposta = std::get<RespostaDaNegociacao>(r);
             EXPECT_FALSE(resposta.aceita) << k.nome;
@@ -99,7 +99,7 @@ TEST(Renovar, RecusasRespostasEAcordo) {
     }
     Career c = mesa();
     c.demissao = Demissao{};
-    EXPECT_EQ(std::get<std::string>(renovar(c, 2, 1, 1)), "você não dirige nenhum clube: escolha o próximo antes");
+    EXPECT_EQ(std::get<Recusa>(renovar(c, 2, 1, 1)).texto, "você não dirige nenhum clube: escolha o próximo antes");
 
     c = mesa();
     c.clubes[0].elenco[2].moral = 97;
@@ -138,7 +138,7 @@ TEST(Renovacoes, ListaEDispensa) {
     c.clubes[0].elenco[7].moral = 12;
     EXPECT_TRUE(std::holds_alternative<Confirmacao>(dispensar_no_fim(c, 7)));
     EXPECT_EQ(c.clubes[0].elenco[7].moral, 15);
-    EXPECT_EQ(std::get<std::string>(dispensar_no_fim(c, 9)), "o contrato dele não está vencendo");
-    EXPECT_EQ(std::get<std::string>(dispensar_no_fim(c, 105)), "esse jogador não é seu");
+    EXPECT_EQ(std::get<Recusa>(dispensar_no_fim(c, 9)).texto, "o contrato dele não está vencendo");
+    EXPECT_EQ(std::get<Recusa>(dispensar_no_fim(c, 105)).texto, "esse jogador não é seu");
     EXPECT_TRUE(c.historico.empty());
 }

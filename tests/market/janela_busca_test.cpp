@@ -51,7 +51,7 @@ TEST(Janela, RodadasETextos) {
         EXPECT_EQ(e.janela, k.janela) << nome;
         EXPECT_EQ(e.proxima, k.proxima) << nome;
         EXPECT_EQ(exigir_janela(c), k.aberta ? std::nullopt
-                                             : std::optional<std::string>(std::string("a janela de transferências está fechada — ") + k.proxima))
+                                             : std::optional<Recusa>(Recusa{std::string("a janela de transferências está fechada — ") + k.proxima}))
             << nome;
     }
 }
@@ -66,7 +66,7 @@ TEST(Janela, EstadoEPartidaAoVivo) {
     EXPECT_EQ(e.elenco_min, 18u);
     EXPECT_EQ(e.elenco_max, 30u);
     ao_vivo(c);
-    EXPECT_EQ(exigir_janela(c), "termine a partida antes de negociar");
+    EXPECT_EQ(exigir_janela(c), Recusa{"termine a partida antes de negociar"});
 }
 
 TEST(NormalizarBusca, MinusculasSemAcentos) {
@@ -170,13 +170,13 @@ TEST(MercadoListar, AnunciarERetirar) {
     EXPECT_EQ(c.clubes[0].elenco[3].pedido, 900000);
     EXPECT_EQ(mercado_listar(c, 3, std::nullopt), std::nullopt);
     EXPECT_FALSE(c.clubes[0].elenco[3].pedido);
-    EXPECT_EQ(mercado_listar(c, 999, 1), "jogador 999 não existe");
-    EXPECT_EQ(mercado_listar(c, 101, 1), "só dá para anunciar jogador do seu elenco");
+    EXPECT_EQ(mercado_listar(c, 999, 1), Recusa{"jogador 999 não existe"});
+    EXPECT_EQ(mercado_listar(c, 101, 1), Recusa{"só dá para anunciar jogador do seu elenco"});
     c.clubes[0].elenco[4].emprestimo = Emprestimo{1, 2026, 50};
-    EXPECT_EQ(mercado_listar(c, 4, 1), "ele está emprestado: não é seu para vender");
+    EXPECT_EQ(mercado_listar(c, 4, 1), Recusa{"ele está emprestado: não é seu para vender"});
     ao_vivo(c);
-    EXPECT_EQ(mercado_listar(c, 3, 1), "termine a partida antes de negociar");
+    EXPECT_EQ(mercado_listar(c, 3, 1), Recusa{"termine a partida antes de negociar"});
     c.demissao = Demissao{};
-    EXPECT_EQ(mercado_listar(c, 3, 1), "você não dirige nenhum clube: escolha o próximo antes");
+    EXPECT_EQ(mercado_listar(c, 3, 1), Recusa{"você não dirige nenhum clube: escolha o próximo antes"});
     EXPECT_FALSE(c.clubes[0].elenco[3].pedido);
 }

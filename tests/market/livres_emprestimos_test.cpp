@@ -60,12 +60,12 @@ TEST(Livres, ContratarNaOrdemENoMinimo) {
         Career c = balcao();
         c.clubes[0].elenco.resize(k.elenco);
         const Career antes = c;
-        EXPECT_EQ(std::get<std::string>(contratar_livre(c, k.id, k.salario, k.anos)), k.falha) << k.nome;
+        EXPECT_EQ(std::get<Recusa>(contratar_livre(c, k.id, k.salario, k.anos)).texto, k.falha) << k.nome;
         EXPECT_TRUE(c == antes) << k.nome;
     }
     Career c = balcao();
     c.demissao = Demissao{};
-    EXPECT_EQ(std::get<std::string>(contratar_livre(c, 500, 60000, 1)),
+    EXPECT_EQ(std::get<Recusa>(contratar_livre(c, 500, 60000, 1)).texto,
               "você não dirige nenhum clube: escolha o próximo antes");
 
     c = balcao();
@@ -114,13 +114,13 @@ TEST(Emprestimo, RecusasERespostas) {
         for (Jogador& j : c.clubes[0].elenco) j.posicao = Posicao::Defensor;
         const Career antes = c;
         const auto r = mercado_emprestar(c, k.id, k.participacao);
-        if (k.falha) EXPECT_EQ(std::get<std::string>(r), k.falha) << k.nome;
+        if (k.falha) EXPECT_EQ(std::get<Recusa>(r).texto, k.falha) << k.nome;
         else EXPECT_EQ(std::get<RespostaDaNegociacao>(r).texto, k.resposta) << k.nome;
         EXPECT_TRUE(c == antes) << k.nome;
     }
     Career c = carreira_do_mercado({clube_do_mercado(0, 50), clube_do_mercado(1, 50)});
     c.rodada = 5;
-    EXPECT_EQ(std::get<std::string>(mercado_emprestar(c, 105, 100)),
+    EXPECT_EQ(std::get<Recusa>(mercado_emprestar(c, 105, 100)).texto,
               "a janela de transferências está fechada — a próxima abre na rodada 20");
     c.rodada = 0;
     c.clubes[0].elenco.resize(30);
@@ -188,7 +188,7 @@ TEST(BasePropor, PrecoDividaECaixa) {
         const Career antes = c;
         const auto r = base_propor(c, k.id, k.valor);
         if (k.falha) {
-            EXPECT_EQ(std::get<std::string>(r), k.falha) << k.nome;
+            EXPECT_EQ(std::get<Recusa>(r).texto, k.falha) << k.nome;
         } else {
             const auto& resposta = std::get<RespostaDaNegociacao>(r);
             EXPECT_EQ(resposta.texto, k.resposta) << k.nome;

@@ -67,8 +67,8 @@ TEST(MercadoPropor, RecusasNaOrdem) {
         const Career antes = c;
         const auto r = mercado_propor(c, k.id, k.valor, k.salario, 3);
         if (k.falha) {
-            ASSERT_TRUE(std::holds_alternative<std::string>(r)) << k.nome;
-            EXPECT_EQ(std::get<std::string>(r), k.falha) << k.nome;
+            ASSERT_TRUE(std::holds_alternative<Recusa>(r)) << k.nome;
+            EXPECT_EQ(std::get<Recusa>(r).texto, k.falha) << k.nome;
         } else {
             ASSERT_TRUE(std::holds_alternative<RespostaDaNegociacao>(r)) << k.nome;
             const auto& resposta = std::get<RespostaDaNegociacao>(r);
@@ -130,9 +130,9 @@ TEST(ExecutarTransferencia, TitularDeClubeDoComputador) {
 TEST(MercadoAvaliar, CartaoDoJogador) {
     Career c = negocio();
     c.clubes[1].reputacao = 80;
-    EXPECT_EQ(std::get<std::string>(mercado_avaliar(c, 3)), "ele já é seu");
-    EXPECT_EQ(std::get<std::string>(mercado_avaliar(c, 5)), "ele já é seu");
-    EXPECT_EQ(std::get<std::string>(mercado_avaliar(c, 999)), "jogador 999 não existe");
+    EXPECT_EQ(std::get<Recusa>(mercado_avaliar(c, 3)).texto, "ele já é seu");
+    EXPECT_EQ(std::get<Recusa>(mercado_avaliar(c, 5)).texto, "ele já é seu");
+    EXPECT_EQ(std::get<Recusa>(mercado_avaliar(c, 999)).texto, "jogador 999 não existe");
     const auto m = std::get<AvaliacaoDoMercado>(mercado_avaliar(c, 103));
     EXPECT_EQ(m.recusa, "o Clube 1 não negocia titulares com clubes do porte do Clube 0");
     EXPECT_EQ(m.recusa_emprestimo, "Jogador 103 joga no Clube 1 — clube nenhum empresta quem é titular");

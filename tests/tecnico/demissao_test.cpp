@@ -130,8 +130,8 @@ TEST(Demissao, RecusasDeAceitarRecolocacao) {
         k.preparar(c);
         const Career antes = c;
         const auto r = aceitar_recolocacao(c, k.clube);
-        ASSERT_TRUE(std::holds_alternative<std::string>(r));
-        EXPECT_EQ(std::get<std::string>(r), k.recusa);
+        ASSERT_TRUE(std::holds_alternative<Recusa>(r));
+        EXPECT_EQ(std::get<Recusa>(r).texto, k.recusa);
         EXPECT_TRUE(c == antes);
     }
     // During a live match the unasked choice is dropped silently.

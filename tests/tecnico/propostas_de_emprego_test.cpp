@@ -128,8 +128,8 @@ TEST(PropostasDeEmprego, OfertaNaMesaEResposta) {
         const Career antes = d;
         const auto r = responder_proposta(d, k.aceitar);
         if (!k.muda) {
-            ASSERT_TRUE(std::holds_alternative<std::string>(r));
-            EXPECT_EQ(std::get<std::string>(r), k.resposta);
+            ASSERT_TRUE(std::holds_alternative<Recusa>(r));
+            EXPECT_EQ(std::get<Recusa>(r).texto, k.resposta);
             d.partida_ao_vivo = antes.partida_ao_vivo;
             EXPECT_TRUE(d == antes);
             continue;

@@ -30,13 +30,13 @@ void elenco_de(Career& c, size_t n) {
     meu.titulares = escolher_titulares(meu.elenco, c.momento(), meu.formacao);
 }
 
-std::string recusa(const std::variant<academia::AcaoNoElenco, std::string>& r) {
-    return std::holds_alternative<std::string>(r) ? std::get<std::string>(r) : "<feito>";
+std::string recusa(const std::variant<academia::AcaoNoElenco, Recusa>& r) {
+    return std::holds_alternative<Recusa>(r) ? std::get<Recusa>(r).texto : "<feito>";
 }
 
-const FichaJogador& de(const std::variant<FichaJogador, std::string>& r) {
+const FichaJogador& de(const std::variant<FichaJogador, Recusa>& r) {
     static const FichaJogador vazia;
-    EXPECT_TRUE(std::holds_alternative<FichaJogador>(r)) << std::get<std::string>(r);
+    EXPECT_TRUE(std::holds_alternative<FichaJogador>(r)) << std::get<Recusa>(r).texto;
     return std::holds_alternative<FichaJogador>(r) ? std::get<FichaJogador>(r) : vazia;
 }
 
@@ -118,8 +118,8 @@ TEST(Aposentar, RecusasNaOrdem) {
 TEST(Elenco, ClubeQueNaoExiste) {
     const Career& c = carreira_nova();
     const auto fora = elenco(c, c.clubes.size());
-    ASSERT_TRUE(std::holds_alternative<std::string>(fora));
-    EXPECT_EQ(std::get<std::string>(fora), "clube " + std::to_string(c.clubes.size()) + " não existe");
+    ASSERT_TRUE(std::holds_alternative<Recusa>(fora));
+    EXPECT_EQ(std::get<Recusa>(fora).texto, "clube " + std::to_string(c.clubes.size()) + " não existe");
     const auto meu = elenco(c, std::nullopt);
     ASSERT_TRUE(std::holds_alternative<std::vector<JogadorDoElenco>>(meu));
     EXPECT_EQ(std::get<std::vector<JogadorDoElenco>>(meu), linhas_do_elenco(c, c.clube));
@@ -195,8 +195,8 @@ TEST(Ficha, LivreProprioDeOutroEGoleiro) {
     // An academy boy has no card.
     ASSERT_FALSE(meu.base.empty());
     const auto garoto = ficha(c, meu.base[0].id);
-    ASSERT_TRUE(std::holds_alternative<std::string>(garoto));
-    EXPECT_EQ(std::get<std::string>(garoto), "jogador " + std::to_string(meu.base[0].id) + " não existe");
+    ASSERT_TRUE(std::holds_alternative<Recusa>(garoto));
+    EXPECT_EQ(std::get<Recusa>(garoto).texto, "jogador " + std::to_string(meu.base[0].id) + " não existe");
 }
 
 TEST(Ficha, CarreiraValorEAposentadoria) {
@@ -280,8 +280,8 @@ TEST(Base, PropriaEDeOutroClube) {
     c.clubes[outro].base.clear();
     EXPECT_TRUE(std::get<std::vector<GarotoDaBase>>(base(c, outro)).empty());
     const auto fora = base(c, c.clubes.size());
-    ASSERT_TRUE(std::holds_alternative<std::string>(fora));
-    EXPECT_EQ(std::get<std::string>(fora), "clube " + std::to_string(c.clubes.size()) + " não existe");
+    ASSERT_TRUE(std::holds_alternative<Recusa>(fora));
+    EXPECT_EQ(std::get<Recusa>(fora).texto, "clube " + std::to_string(c.clubes.size()) + " não existe");
 }
 
 TEST(PerfilClube, UltimosEProximosJogos) {
@@ -343,5 +343,5 @@ TEST(PerfilClube, SemLigaEForaDoMundo) {
     EXPECT_EQ(v.folha, folha_de(c.clubes, sem_liga->id));
     EXPECT_GT(v.folha, 0);
     const auto fora = perfil_clube(c, c.clubes.size());
-    EXPECT_EQ(std::get<std::string>(fora), "clube " + std::to_string(c.clubes.size()) + " não existe");
+    EXPECT_EQ(std::get<Recusa>(fora).texto, "clube " + std::to_string(c.clubes.size()) + " não existe");
 }

@@ -21,8 +21,8 @@ Career carreira_com(int64_t caixa, int64_t folha = 10'000'000) {
     return carreira_do_mercado({c});
 }
 
-std::string recusa(const std::variant<Investimento, std::string>& r) {
-    return std::holds_alternative<std::string>(r) ? std::get<std::string>(r) : "(feito) " + std::get<Investimento>(r).mensagem;
+std::string recusa(const std::variant<Investimento, Recusa>& r) {
+    return std::holds_alternative<Recusa>(r) ? std::get<Recusa>(r).texto : "(feito) " + std::get<Investimento>(r).mensagem;
 }
 
 }  // namespace

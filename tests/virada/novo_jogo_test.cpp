@@ -14,13 +14,13 @@ const std::vector<Clube>& mundo() {
 
 Career carreira(const NewGameOptions& o, std::vector<Clube> m = mundo()) {
     auto r = novo_jogo_no_mundo(std::move(m), o);
-    if (auto* erro = std::get_if<std::string>(&r)) ADD_FAILURE() << *erro;
+    if (auto* erro = std::get_if<Recusa>(&r)) ADD_FAILURE() << erro->texto;
     return std::get<Career>(std::move(r));
 }
 
 std::string recusa(const NewGameOptions& o, std::vector<Clube> m = mundo()) {
     auto r = novo_jogo_no_mundo(std::move(m), o);
-    return std::holds_alternative<std::string>(r) ? std::get<std::string>(r) : "(aceito)";
+    return std::holds_alternative<Recusa>(r) ? std::get<Recusa>(r).texto : "(aceito)";
 }
 
 }  // namespace
@@ -106,8 +106,8 @@ TEST(NovoJogo, Recusas) {
     EXPECT_EQ(recusa({std::string(1 << 20, 'x'), 0, 1}), "o nome do técnico passa de 28 letras");
     // The run's own world is the data package's: 264 clubs.
     const auto r = novo_jogo_no_mundo_inicial({"Ana", 264, 1});
-    ASSERT_TRUE(std::holds_alternative<std::string>(r));
-    EXPECT_EQ(std::get<std::string>(r), "clube inexistente");
+    ASSERT_TRUE(std::holds_alternative<Recusa>(r));
+    EXPECT_EQ(std::get<Recusa>(r).texto, "clube inexistente");
 }
 
 TEST(NovoJogo, NomeDoTecnico) {

@@ -16,7 +16,7 @@ namespace {
 
 Career nova_carreira(uint64_t seed, std::vector<Clube> mundo = montar_clubes(SEMENTE_DO_MUNDO)) {
     auto r = novo_jogo_no_mundo(std::move(mundo), {"Ana", 0, seed});
-    if (auto* erro = std::get_if<std::string>(&r)) ADD_FAILURE() << *erro;
+    if (auto* erro = std::get_if<Recusa>(&r)) ADD_FAILURE() << erro->texto;
     return std::get<Career>(std::move(r));
 }
 
