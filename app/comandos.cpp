@@ -282,8 +282,8 @@ std::optional<RespostaDoComando> despachar_comando(App& app, Instalado& instalad
                 std::lock_guard trava(app.trava);
                 if (!app.carreira) return RespostaDoComando{false, "nenhum jogo carregado"};
                 if (!c.fazer) return std::nullopt;
-                if (const std::string* recusa = guarda_que_barra(*app.carreira, c.guardas))
-                    return RespostaDoComando{false, *recusa};
+                if (auto recusa = recusa_da_guarda(*app.carreira, c.guardas))
+                    return RespostaDoComando{false, std::move(recusa->texto)};
                 ctx.carreira = &*app.carreira;
                 ctx.app = &app;
                 ctx.instalado = &instalado;

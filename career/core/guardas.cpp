@@ -1,9 +1,12 @@
 #include "career/core/guardas.h"
 
+#include <array>
+
+#include "career/core/invariante.h"
 #include "career/core/lib.h"
 
 const std::string& frase_da_guarda(Guarda g) {
-    static const std::string frases[QUANTAS_GUARDAS] = {
+    static const auto frases = std::to_array<std::string>({
         SEM_CLUBE,
         "não há partida em andamento",
         "termine a partida antes de mexer no elenco",
@@ -14,8 +17,9 @@ const std::string& frase_da_guarda(Guarda g) {
         "termine a partida antes de salvar",
         "não dá para mudar a formação com a bola rolando",
         "não dá para mover o time com a bola rolando",
-    };
-    return frases[static_cast<uint8_t>(g)];
+    });
+    static_assert(std::tuple_size_v<decltype(frases)> == QUANTAS_GUARDAS, "uma frase por guarda");
+    return elemento(frases, static_cast<uint8_t>(g), "frase da guarda");
 }
 
 bool guarda_barra(const Career& career, Guarda g) {
@@ -30,19 +34,15 @@ bool guarda_barra(const Career& career, Guarda g) {
         case Guarda::sem_partida_no_save:
         case Guarda::sem_partida_na_formacao:
         case Guarda::sem_partida_no_desenho: return career.partida_ao_vivo != nullptr;
+        case Guarda::quantas: break;
     }
     return false;
 }
 
-const std::string* guarda_que_barra(const Career& career, Guardas guardas) {
+std::optional<Recusa> recusa_da_guarda(const Career& career, Guardas guardas) {
     for (uint8_t i = 0; i < QUANTAS_GUARDAS; ++i) {
         const auto g = static_cast<Guarda>(i);
-        if (guardas.tem(g) && guarda_barra(career, g)) return &frase_da_guarda(g);
+        if (guardas.tem(g) && guarda_barra(career, g)) return Recusa{frase_da_guarda(g)};
     }
-    return nullptr;
-}
-
-std::optional<Recusa> recusa_da_guarda(const Career& career, Guardas guardas) {
-    if (const std::string* frase = guarda_que_barra(career, guardas)) return Recusa{*frase};
     return std::nullopt;
 }

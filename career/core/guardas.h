@@ -24,8 +24,9 @@ enum class Guarda : uint8_t {
     sem_partida_no_save,
     sem_partida_na_formacao,
     sem_partida_no_desenho,
+    quantas,  // not a guard: how many there are
 };
-inline constexpr uint8_t QUANTAS_GUARDAS = 10;
+inline constexpr uint8_t QUANTAS_GUARDAS = static_cast<uint8_t>(Guarda::quantas);
 
 // The refusal of what only a coach with a club may do, while a dismissal is pending.
 inline const std::string SEM_CLUBE = "você não dirige nenhum clube: escolha o próximo antes";
@@ -56,7 +57,5 @@ private:
     uint16_t bits_ = 0;
 };
 
-// The sentence of the first guard that refuses the career, or null when all pass.
-const std::string* guarda_que_barra(const Career& career, Guardas guardas);
-// The same as a refusal, for the rules that answer one.
+// The refusal of the first guard that refuses the career, or none when all pass.
 std::optional<Recusa> recusa_da_guarda(const Career& career, Guardas guardas);

@@ -155,12 +155,12 @@ TEST_F(GuardasDaTabela, CadaGuardaRecusaComSuaFraseSemMudarNada) {
             const Situacao s = em_que_barra(g);
             preparar(s);
             // The guard refuses only if no guard before it does (the club's comes first).
-            const std::string* esperada = guarda_que_barra(c(), k->guardas);
-            ASSERT_NE(esperada, nullptr) << k->nome << " " << nome_da_situacao(s);
+            const std::optional<Recusa> esperada = recusa_da_guarda(c(), k->guardas);
+            ASSERT_TRUE(esperada.has_value()) << k->nome << " " << nome_da_situacao(s);
             const std::string argumentos = a->second(c());
             const std::string antes = escrever_carreira(c());
             const std::string save_antes = save();
-            EXPECT_EQ(m.recusa(k->nome, argumentos), *esperada) << k->nome << " " << nome_da_situacao(s);
+            EXPECT_EQ(m.recusa(k->nome, argumentos), esperada->texto) << k->nome << " " << nome_da_situacao(s);
             EXPECT_EQ(escrever_carreira(c()), antes) << k->nome << " " << nome_da_situacao(s);
             EXPECT_EQ(save(), save_antes) << k->nome << " " << nome_da_situacao(s);
             ++recusas;
