@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "tests/app/motorista.h"
-#include "tests/app/ranking_apoio.h"
+#include "tests/app/ambiente.h"
 
 namespace apoio {
 

@@ -9,7 +9,7 @@
 
 #include "tests/app/dia_sintetico.h"
 #include "tests/app/motorista.h"
-#include "tests/app/ranking_apoio.h"
+#include "tests/app/ambiente.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/motorista.h"
-#include "tests/app/ranking_apoio.h"
+#include "tests/app/ambiente.h"
 
 TEST(EntradaRuim, RecusadaSemMudarNada) {
     apoio::Ambiente amb;

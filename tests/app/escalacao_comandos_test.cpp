@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/app/motorista.h"
-#include "tests/app/ranking_apoio.h"
+#include "tests/app/ambiente.h"
 
 namespace {
 using J = nlohmann::json;

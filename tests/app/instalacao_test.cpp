@@ -1,7 +1,7 @@
 #include "app/instalacao.h"
 #include "app/comandos.h"
 
-#include "tests/app/ranking_apoio.h"
+#include "tests/app/ambiente.h"
 
 #include <gtest/gtest.h>
 
