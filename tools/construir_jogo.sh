@@ -4,7 +4,5 @@
 # the game's objects serve both.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
-lancador=()
-command -v ccache >/dev/null && lancador=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-cmake -S "$raiz" -B "$raiz/build" -DCMAKE_BUILD_TYPE=Release "${lancador[@]}"
+cmake -S "$raiz" -B "$raiz/build" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$raiz/build" --target quintavera -j"$(nproc)"

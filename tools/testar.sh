@@ -10,8 +10,6 @@ etapa() { echo "== $1 ($((SECONDS - inicio)) s desde o início)"; }
 
 etapa "instalação"
 bash "$raiz/tools/instalar.sh"
-lancador=()
-command -v ccache >/dev/null && lancador=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 
 # The optimised tests build in the game's own tree (tools/construir_jogo.sh): the game
 # first, then the tests, tools and benchmarks around it.
@@ -25,7 +23,7 @@ etapa "construção com AddressSanitizer + UBSan"
 # -Og: the sanitized code compiles in three fifths of -O1's time on two cores and the tests
 # run as fast (measured: 602 s against 1,003 s to build, 634 s against 643 s to test).
 cmake -S "$raiz" -B "$raiz/build-san" -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON -DQV_APP=OFF \
-  -DCMAKE_CXX_FLAGS_DEBUG="-Og -g1" "${lancador[@]}"
+  -DCMAKE_CXX_FLAGS_DEBUG="-Og -g1"
 # Only what the tests run: the test binary and the browser tests' server.
 cmake --build "$raiz/build-san" -j"$jobs" --target testes servidor_de_teste
 etapa "testes (AddressSanitizer + UBSan)"

@@ -9,12 +9,10 @@ raiz="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${QV_JOBS:-$(nproc)}"
 inicio=$SECONDS
 etapa() { echo "== $1 ($((SECONDS - inicio)) s desde o início)"; }
-lancador=()
-command -v ccache >/dev/null && lancador=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 # The tests that pin the engine's signatures, shown one by one; the other engine tests after them.
 assinaturas='MotorReferencia.PartidasSemeadasTemAssinaturaFixa:MotorJogo.AssinaturaIgualComQualquerNumeroDeThreads'
 # The window and the benchmarks stay out: nothing of them is built here.
-opcoes=(-DCMAKE_BUILD_TYPE=Release -DQV_APP=OFF -DQV_BENCH=OFF "${lancador[@]}")
+opcoes=(-DCMAKE_BUILD_TYPE=Release -DQV_APP=OFF -DQV_BENCH=OFF)
 
 # Which copies the loader picks in a tree: the AVX2 ones where they exist and the processor has AVX2.
 caminho() {
