@@ -608,18 +608,7 @@ void Match::passa(const OpcoesDoPortador& op, const Opcao& escolha) {
                                         (1.0f + 0.06f * N2)
                                   : limita(params[VelocidadeDoPasse] + params[AtritoDaBola] * L, v_min, v_max) *
                                         (1.0f + 0.08f * N2);
-    bvx = rapidez * std::cos(angulo);
-    bvy = rapidez * std::sin(angulo);
-    bvz = (!enfiada && L > 26.0f) ? 4.9f * L / rapidez : 0.0f;
-    bz = 0.0f;
-    flight = 1;
-    ball_state = EstadoDaBola::EmVoo;
-    kicker = c;
-    receiver = j;
-    offside_pass = fora_de_jogo;
-    kick_from_x = bx;
-    kick_from_y = by;
-    poss_side = s;
+    lanca_a_bola(rapidez, angulo, (!enfiada && L > 26.0f) ? 4.9f * L / rapidez : 0.0f, 1, j, fora_de_jogo);
     TeamStats& st = stats[static_cast<size_t>(s)];
     ++st.passes;
     st.pass_progress += d * (Tx - cx);
@@ -644,18 +633,24 @@ void Match::afasta() {
     const float L = std::max(5.0f, std::sqrt(lx * lx + ly * ly));
     const float angulo = std::atan2(ly, lx) + rng.normal() * 8.0f * GRAUS;
     const float rapidez = 20.0f + 6.0f * fis[ck] / 100.0f;
+    lanca_a_bola(rapidez, angulo, 4.9f * L / rapidez, 0, -1, false);
+}
+
+// The carrier's kick: the ball leaves him in flight at `rapidez` along `angulo`, rising at
+// `subida`, for `recebedor` (-1: nobody), his side keeping possession until it is won.
+void Match::lanca_a_bola(float rapidez, float angulo, float subida, uint8_t voo, int recebedor, bool impedido) {
     bvx = rapidez * std::cos(angulo);
     bvy = rapidez * std::sin(angulo);
-    bvz = 4.9f * L / rapidez;
+    bvz = subida;
     bz = 0.0f;
-    flight = 0;
+    flight = voo;
     ball_state = EstadoDaBola::EmVoo;
-    kicker = c;
-    receiver = -1;
-    offside_pass = false;
+    kicker = carrier;
+    receiver = recebedor;
+    offside_pass = impedido;
     kick_from_x = bx;
     kick_from_y = by;
-    poss_side = s;
+    poss_side = side_of(carrier);
 }
 
 }  // namespace sim

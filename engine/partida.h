@@ -223,6 +223,7 @@ struct Match {
     Opcao sorteia_opcao(const OpcoesDoPortador& op);
     void passa(const OpcoesDoPortador& op, const Opcao& escolha);
     void afasta();
+    void lanca_a_bola(float rapidez, float angulo, float subida, uint8_t voo, int recebedor, bool impedido);
     void shoot(int i, float a, float b, float c);
     int goal_line_check();  // 0 no outcome, 1 outcome, 2 goal (the step ends)
     void goal_for(int s);
