@@ -21,7 +21,6 @@
 
 namespace {
 
-
 // A name the argument reader has checked already against the enumeration's names.
 template <class E>
 E nome_lido(const Contexto& ctx, std::string_view chave) {

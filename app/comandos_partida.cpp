@@ -4,11 +4,6 @@
 #include "career/telas/ao_vivo_json.h"
 #include "career/dia/quadros.h"
 
-namespace {
-
-
-}  // namespace
-
 Resultado assistir(Contexto& ctx) { return valor_ou_recusa(assistir(*ctx.carreira)); }
 
 Resultado partida_rodar_ate(Contexto& ctx) {

@@ -56,8 +56,8 @@ std::optional<Recusa> mover_vaga(Career& career, uint64_t vaga, float x, float y
 }
 
 std::optional<Recusa> desenho_padrao(Career& career) {
-    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return recusa;
-    if (auto recusa = recusa_da_guarda(career, {Guarda::sem_partida_no_desenho})) return recusa;
+    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido, Guarda::sem_partida_no_desenho}))
+        return recusa;
     career.tatica.esquecer_desenho();
     return std::nullopt;
 }

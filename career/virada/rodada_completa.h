@@ -1,7 +1,6 @@
 #pragma once
 // The day as the commands play it: the day's processing (career/dia/rodada.h) with this
 // room's close of the season at the end of its rounds.
-#include <string>
 #include <variant>
 #include <vector>
 
