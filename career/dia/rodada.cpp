@@ -68,27 +68,6 @@ ItemAoVivo item_ao_vivo(const Career& career, const PartidaPreparada& p, const s
     return {std::move(j), {p.clube_mandante, p.clube_visitante}};
 }
 
-// The competition a match of the day belongs to, as the history names it.
-std::string competicao_do_jogo(const Career& career, const OrigemDoJogo& origem) {
-    return std::visit(
-        [&](const auto& o) -> std::string {
-            using T = std::decay_t<decltype(o)>;
-            if constexpr (std::is_same_v<T, origem::Liga> || std::is_same_v<T, origem::Acesso>) {
-                if (o.liga >= career.ligas.size()) return {};
-                const Liga& l = career.ligas[o.liga];
-                const std::string divisao = nome_da_divisao(l.pais, l.divisao);
-                return std::is_same_v<T, origem::Acesso> ? divisao + " (mata-mata do acesso)" : divisao;
-            } else if constexpr (std::is_same_v<T, origem::Copa>) {
-                return o.copa < career.copas.size() ? nome_da_copa(career.copas[o.copa].pais) : std::string();
-            } else if constexpr (std::is_same_v<T, origem::Estadual>) {
-                return o.estadual < career.estaduais.size() ? career.estaduais[o.estadual].nome : std::string();
-            } else {
-                return o.torneio < career.continentais.size() ? career.continentais[o.torneio].nome : std::string();
-            }
-        },
-        origem);
-}
-
 ResumoDoSeuJogo resumo_do_seu_jogo(const Career& career, const PartidaPreparada& p, const sim::MatchResult& r,
                                    const PartidaAplicada& a) {
     const sim::TeamStats& c = r.home_stats;
@@ -198,8 +177,7 @@ RodadaView processar_rodada(Career& career, const std::vector<PartidaPreparada>&
     // 5. The user's match line, then his players' card and injury news.
     if (seu) {
         const PartidaPreparada& p = jogos[*seu];
-        career.historico.push_back(linha_do_seu_jogo(career, r, competicao_do_jogo(career, p.origem), fim_de_semana,
-                                                     p.clube_mandante, p.clube_visitante,
+        career.historico.push_back(linha_do_seu_jogo(career, r, fim_de_semana, p.clube_mandante, p.clube_visitante,
                                                      placar_do_resultado(resultados[*seu])));
     }
     for (const std::string& n : aplicado.noticias) career.historico.push_back(n);

@@ -26,14 +26,12 @@ void dinheiro_da_semana(Career& career) {
     }
 }
 
-std::string linha_do_seu_jogo(const Career& career, uint64_t rodada, const std::string& competicao,
-                              bool fim_de_semana, uint64_t mandante, uint64_t visitante, Placar placar) {
+std::string linha_do_seu_jogo(const Career& career, uint64_t rodada, bool fim_de_semana, uint64_t mandante,
+                              uint64_t visitante, Placar placar) {
     // Appended piece by piece: GCC 12 at -O3 reports a false overlap in a chain of
     // "literal" + std::string.
     std::string linha("R");
-    linha.append(std::to_string(rodada + 1)).append(" · ");
-    if (!competicao.empty()) linha.append(competicao).append(" · ");
-    linha.append(career.clubes[mandante].nome).append(" ");
+    linha.append(std::to_string(rodada + 1)).append(" · ").append(career.clubes[mandante].nome).append(" ");
     linha.append(std::to_string(placar.first)).append(" x ").append(std::to_string(placar.second)).append(" ");
     linha.append(career.clubes[visitante].nome);
     if (fim_de_semana) {

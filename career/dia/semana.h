@@ -11,10 +11,9 @@
 // and sponsorship, each the yearly amount over the season's round count (at least 1).
 void dinheiro_da_semana(Career& career);
 
-// "R<round> · <competition> · <home> <g> x <g> <away>" (no competition part when it is
-// empty), and on the weekend " · <place>º com <points> pts".
-std::string linha_do_seu_jogo(const Career& career, uint64_t rodada, const std::string& competicao,
-                              bool fim_de_semana, uint64_t mandante, uint64_t visitante, Placar placar);
+// "R<round> · <home> <g> x <g> <away>", and on the weekend " · <place>º com <points> pts".
+std::string linha_do_seu_jogo(const Career& career, uint64_t rodada, bool fim_de_semana, uint64_t mandante,
+                              uint64_t visitante, Placar placar);
 
 // The weekend's club cycle, after the money and the day's lines: the dressing room, then
 // the board and the job offers.

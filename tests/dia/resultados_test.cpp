@@ -380,5 +380,5 @@ TEST(ResumoDoDia, FiltroDoAoVivo) {
     EXPECT_EQ(v.seu_jogo->notas.size(), 22u);
     EXPECT_EQ(v.por_minuto.size(), 90u);
     EXPECT_EQ(c.etapa, Etapa::FimDeSemana);
-    EXPECT_EQ(c.historico.back(), "R1 · Libertadores · Clube 2 0 x 0 Clube 0");
+    EXPECT_EQ(c.historico.back(), "R1 · Clube 2 0 x 0 Clube 0");
 }

@@ -83,10 +83,21 @@ TEST(TemporadaDeDias, UmaTemporadaInteira) {
         EXPECT_TRUE(tem_titulo(c, t)) << t;
     EXPECT_TRUE(tem_linha(c.historico, "Libertadores de 2026: "));
     EXPECT_TRUE(tem_linha(c.historico, "Paulista de 2026: ") || tem_linha(c.historico, "Carioca de 2026: "));
-    // The user's match lines name their competition.
-    EXPECT_TRUE(tem_linha(c.historico, " · Série A · "));
-    EXPECT_TRUE(tem_linha(c.historico, " · Campeonato "));
-    EXPECT_TRUE(tem_linha(c.historico, " · Copa do Brasil · "));
+    // The user's match lines, league, cup, state or continental alike: "R<round> · " and
+    // straight on the home club's name.
+    size_t linhas_de_jogo = 0;
+    for (const std::string& l : c.historico) {
+        const std::string::size_type fim = l.find(" · ");
+        if (l.size() < 2 || l[0] != 'R' || fim == std::string::npos || fim < 2 ||
+            l.find_first_not_of("0123456789", 1) != fim)
+            continue;
+        const std::string resto = l.substr(fim + std::string(" · ").size());
+        EXPECT_TRUE(std::any_of(c.clubes.begin(), c.clubes.end(),
+                                [&](const Clube& cl) { return resto.rfind(cl.nome + " ", 0) == 0; }))
+            << l;
+        ++linhas_de_jogo;
+    }
+    EXPECT_GT(linhas_de_jogo, 38u);
     EXPECT_EQ(c.temporada, 2027u);
     EXPECT_EQ(c.rodada, 0u);
     EXPECT_EQ(c.etapa, Etapa::MeioDeSemana);
