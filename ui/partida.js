@@ -48,13 +48,9 @@ async function avancar() {
 
 // ---------------------------------------------------------------- the round's result
 
-// The days after the club's last league round are the access play-off's, not rounds of a
-// league that the top bar already counts as ended.
+// The day's title, the same over the counted round and the result: the midweek names the
+// round whose weekend is still to come.
 function tituloDoDia(r) {
-  const rodadas = estado.painel ? estado.painel.rodadas_da_divisao : 0;
-  if (!r.meio_de_semana && rodadas && r.rodada > rodadas) {
-    return "Mata-mata do acesso · " + (r.rodada - rodadas) + "º dia";
-  }
   return r.meio_de_semana ? "Meio de semana · antes da " + r.rodada + "ª rodada" : "Rodada " + r.rodada;
 }
 

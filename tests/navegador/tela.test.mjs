@@ -432,7 +432,7 @@ test("na partida assistida, os outros jogos levam o nome da divisão só num dia
   assert.deepEqual(r.estaduais, { lista: [], linhas: 5 });
 });
 
-test("os dias do mata-mata depois da última rodada não se chamam Rodada 39, e um dia sem outros jogos não mostra o título vazio", async () => {
+test("os dias depois da última rodada da liga se chamam Rodada e o número, e um dia sem outros jogos não mostra o título vazio", async () => {
   const r = await p.evaluate(() => {
     const rodadas = estado.painel.rodadas_da_divisao;
     const dia = (rodada, jogos) => ({ rodada, meio_de_semana: false, seu_jogo: null, mensagens: [], copa: [],
@@ -444,12 +444,23 @@ test("os dias do mata-mata depois da última rodada não se chamam Rodada 39, e 
       return saida;
     };
     const outro = [{ mandante: "A", visitante: "B", placar: [1, 0], seu_jogo: false }];
-    return { rodadas, ultima: ler(dia(rodadas, outro)), depois: ler(dia(rodadas + 2, [])), comJogos: ler(dia(rodadas + 1, outro)) };
+    const contada = (r) => {
+      iniciarAoVivo({ ...r, ao_vivo: [{ divisao: 1, torneio: "", mandante: "A", visitante: "B", sigla_m: "AAA",
+        sigla_v: "BBB", publico: 1000, seu_jogo: false, lances: [], craque: null }], por_minuto: [], tem_quadros: false });
+      const titulo = $("#av-titulo").textContent;
+      encerrarAoVivo();
+      fecharAoVivo();
+      $("#modal").hidden = true;
+      return titulo;
+    };
+    return { rodadas, ultima: ler(dia(rodadas, outro)), depois: ler(dia(rodadas + 2, [])), comJogos: ler(dia(rodadas + 1, outro)),
+      contada: contada(dia(rodadas + 3, [])) };
   });
   assert.ok(r.rodadas > 0);
   assert.deepEqual(r.ultima, ["Rodada " + r.rodadas, true]);
-  assert.deepEqual(r.depois, ["Mata-mata do acesso · 2º dia", false]);
-  assert.deepEqual(r.comJogos, ["Mata-mata do acesso · 1º dia", true]);
+  assert.deepEqual(r.depois, ["Rodada " + (r.rodadas + 2), false]);
+  assert.deepEqual(r.comJogos, ["Rodada " + (r.rodadas + 1), true]);
+  assert.equal(r.contada, "Rodada " + (r.rodadas + 3));
 });
 
 test("as vagas e os reservas da escalação são botões de tipo button", async () => {
