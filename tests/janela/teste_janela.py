@@ -90,8 +90,9 @@ def comecar_carreira(d, janela, g, pasta):
     """Picks the first club of the start screen, types a name, starts the career, and reads
     it back from the save that the game screen's save button writes."""
     dados = foto(janela, g)
+    # Each whole row of the club list ends on its divider: at the window's size at least 8.
     divisores = sorted(linhas_da_cor(dados, g.width, g.height, DIVISOR_DE_CLUBE, g.width // 2))
-    conferir(len(divisores) >= 3, "a lista de clubes na tela inicial (%d divisórias)" % len(divisores))
+    conferir(len(divisores) >= 8, "a lista de clubes na tela inicial (%d divisórias)" % len(divisores))
     if not divisores:
         return
     linha = divisores[0] - 15
@@ -107,10 +108,8 @@ def comecar_carreira(d, janela, g, pasta):
     clicar(d, janela, g.width // 2, campos[len([y for y in campos if y < campos[0] + 40]) // 2])
     digitar(d, "zeca")
 
-    # "Começar carreira" sits below the box's fold: scroll the box, then the lowest wide
-    # stretch of the primary green is the button (the chosen row lies above it).
-    for _ in range(15):
-        clicar(d, janela, g.width // 2, 60, botao=5)
+    # "Começar carreira" in view without scrolling: the lowest wide stretch of the primary
+    # green is the button (the chosen row lies above it).
     dados = foto(janela, g)
     verdes = sorted(linhas_da_cor(dados, g.width, g.height, VERDE_CLARO, 100))
     conferir(bool(verdes), "o botão de começar")

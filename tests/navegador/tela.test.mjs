@@ -298,6 +298,61 @@ test("a tela inicial mostra Começar carreira sem rolar e nomeia as colunas da l
   }
 });
 
+// How many of the list's rows show whole without scrolling, with the button and the credit
+// line against the box's visible area and the window.
+function clubesAVista() {
+  const lista = document.querySelector("#lista-clubes");
+  const caixa = document.querySelector(".inicio-caixa");
+  const l = lista.getBoundingClientRect(), c = caixa.getBoundingClientRect();
+  const topo = l.top + lista.clientTop + (lista.querySelector(".clubes-cabecalho")?.offsetHeight || 0);
+  const base = l.top + lista.clientTop + lista.clientHeight;
+  const inteiros = [...lista.querySelectorAll(".clube-linha")].filter((r) => {
+    const q = r.getBoundingClientRect();
+    return q.top >= topo - 0.5 && q.bottom <= base + 0.5;
+  }).length;
+  const visivel = { topo: c.top + caixa.clientTop, base: c.top + caixa.clientTop + caixa.clientHeight };
+  const inteiro = (s) => {
+    const q = document.querySelector(s).getBoundingClientRect();
+    return q.height > 0 && q.top >= visivel.topo - 0.5 && q.bottom <= visivel.base + 0.5 && q.bottom <= innerHeight && q.right <= innerWidth;
+  };
+  return {
+    inteiros, total: lista.querySelectorAll(".clube-linha").length,
+    rolavel: caixa.scrollHeight - caixa.clientHeight, rolada: caixa.scrollTop,
+    botao: inteiro("#btn-comecar"), creditos: inteiro("#creditos-base"),
+    textoDosCreditos: document.querySelector("#creditos-base").textContent,
+  };
+}
+
+test("a tela inicial mostra ao menos 8 clubes a 1100×800 e 6 a 1024×768, com Começar carreira e os créditos inteiros", async () => {
+  const q = await ambiente.contexto.newPage();
+  try {
+    await q.addInitScript({ content: ambiente.scriptDaPonte });
+    for (const [[largura, altura], minimo] of [[TAMANHOS[0], 8], [TAMANHOS[1], 6]]) {
+      await q.setViewportSize({ width: largura, height: altura });
+      await q.goto(ambiente.base + "/index.html");
+      await q.locator("#lista-clubes .clube-linha").first().waitFor();
+      await esperar(q, () => document.querySelector("#creditos-base").textContent !== "", "os créditos");
+      // With a club picked and a message in the box, as when a career is being created.
+      for (const passo of ["inicial", "escolhido"]) {
+        if (passo === "escolhido") {
+          await q.click("#lista-clubes .clube-linha >> nth=1");
+          await q.evaluate(() => status("Criando a carreira..."));
+        }
+        const r = await q.evaluate(clubesAVista);
+        const onde = `${largura}×${altura} ${passo}: ` + JSON.stringify(r);
+        assert.ok(r.total >= minimo, onde);
+        if (passo === "inicial") assert.ok(r.inteiros >= minimo, onde);
+        assert.equal(r.rolada, 0, onde);
+        assert.ok(r.rolavel <= 0, onde);
+        assert.ok(r.botao, onde);
+        assert.ok(r.creditos, onde);
+      }
+    }
+  } finally {
+    await q.close();
+  }
+});
+
 test("o cartão Elenco mostra a média dos 11 melhores, a mesma força que as listas de clubes mostram", async () => {
   for (const [largura, altura] of TAMANHOS) {
     await p.setViewportSize({ width: largura, height: altura });
