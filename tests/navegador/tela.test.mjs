@@ -429,6 +429,57 @@ test("os campos de dinheiro leem a soma como a página escreve dinheiro, ao lado
   }
 });
 
+// The lines of text in each cell of the market's header and first rows: a cell whose
+// text wraps makes the row double height.
+function linhasDoMercado() {
+  // Text boxes of one line overlap in height (a smaller type beside a larger one too);
+  // a wrapped text starts a box below the bottom of the line before it.
+  const linhas = (cel) => {
+    const caixas = [];
+    const andar = document.createTreeWalker(cel, NodeFilter.SHOW_TEXT);
+    for (let t = andar.nextNode(); t; t = andar.nextNode()) {
+      const r = document.createRange();
+      r.selectNodeContents(t);
+      caixas.push(...[...r.getClientRects()].filter((q) => q.width > 0));
+    }
+    caixas.sort((a, b) => a.top - b.top);
+    let n = 0, fundo = -Infinity;
+    for (const q of caixas) {
+      if (q.top >= fundo - 1) n += 1;
+      fundo = Math.max(fundo, q.bottom);
+    }
+    return n;
+  };
+  const tabela = document.querySelector("#tabela-mercado");
+  const celulas = [...tabela.querySelectorAll("thead th"), ...[...tabela.querySelectorAll("tbody tr")].slice(0, 15).flatMap((tr) => [...tr.cells])];
+  const alturas = [...tabela.querySelectorAll("tbody tr")].map((tr) => tr.getBoundingClientRect().height);
+  const painel = document.querySelector("#painel");
+  return {
+    quebradas: celulas.filter((c) => linhas(c) > 1).map((c) => c.textContent),
+    alturas: [Math.min(...alturas), Math.max(...alturas)], n: alturas.length,
+    sobra: painel.scrollWidth - painel.clientWidth,
+  };
+}
+
+test("no mercado, os valores numa linha só: cada linha da tabela com a altura de uma, nas duas medidas", async () => {
+  await p.evaluate(() => mostrarAba("mercado"));
+  try {
+    for (const [largura, altura] of TAMANHOS) {
+      await p.setViewportSize({ width: largura, height: altura });
+      await p.evaluate(() => carregarMercado());
+      await p.locator("#tabela-mercado tbody tr").nth(14).waitFor();
+      const r = await p.evaluate(linhasDoMercado);
+      const onde = `${largura}×${altura}: ` + JSON.stringify(r);
+      assert.deepEqual(r.quebradas, [], onde);
+      assert.ok(r.alturas[1] - r.alturas[0] <= 1, onde);
+      assert.ok(r.alturas[1] < 34, onde);
+      assert.equal(r.sobra, 0, onde + ": a tabela cabe sem rolar de lado");
+    }
+  } finally {
+    await p.evaluate(() => mostrarAba("clube"));
+  }
+});
+
 test("os nomes das obras em título: as preposições ficam minúsculas", async () => {
   await p.setViewportSize({ width: 1024, height: 768 });
   await p.evaluate(() => mostrarAba("financas"));
