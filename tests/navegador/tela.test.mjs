@@ -538,6 +538,33 @@ test("na partida assistida, os outros jogos levam o nome da divisão só num dia
   assert.deepEqual(r.estaduais, { lista: [], linhas: 5 });
 });
 
+test("na partida assistida, os nomes dos outros jogos aparecem inteiros nas duas medidas, não cortados num prefixo igual", async () => {
+  const q = await paginaComCarreiraNova(ambiente);
+  try {
+    await q.evaluate(() => avancar());
+    await q.locator("#av-lista .av-jogo").first().waitFor();
+    await q.evaluate(() => alternarPausa());
+    for (const [largura, altura] of TAMANHOS) {
+      await q.setViewportSize({ width: largura, height: altura });
+      const r = await q.evaluate(() => {
+        const nomes = $$("#av-lista .av-jogo .m, #av-lista .av-jogo .v");
+        return {
+          n: nomes.length,
+          cortados: nomes.filter((c) => c.scrollWidth > c.clientWidth + 0.5 || c.scrollHeight > c.clientHeight + 0.5)
+            .map((c) => c.textContent),
+          lateral: document.querySelector(".av-lateral").getBoundingClientRect().width,
+        };
+      });
+      assert.ok(r.n > 20, JSON.stringify(r));
+      assert.deepEqual(r.cortados, [], `${largura}×${altura} (coluna de ${r.lateral.toFixed(0)} px): ${r.cortados.length} de ${r.n} cortados`);
+    }
+  } finally {
+    await q.evaluate(() => pularViva());
+    await esperar(q, () => !document.querySelector("#modal").hidden, "o resultado");
+    await q.close();
+  }
+});
+
 test("os dias depois da última rodada da liga se chamam Rodada e o número, e um dia sem outros jogos não mostra o título vazio", async () => {
   const r = await p.evaluate(() => {
     const rodadas = estado.painel.rodadas_da_divisao;
