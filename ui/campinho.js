@@ -21,6 +21,27 @@ function primeiroNome(nome) {
   return partes.length <= 2 ? partes.join(" ") : partes.slice(0, 2).join(" ");
 }
 
+// A name on the pitch breaks between its words, never inside one: the box's type shrinks
+// until its widest word fits the box. That word's width is measured once, in ems of the
+// names' own type, by a span kept out of sight.
+const largurasDasPalavras = new Map();
+let medidorDePalavras = null;
+function palavraMaisLarga(nome) {
+  if (!medidorDePalavras) {
+    medidorDePalavras = el("span", { classe: "cp-medida", "aria-hidden": "true" });
+    document.body.append(medidorDePalavras);
+  }
+  let maior = 0;
+  for (const palavra of nome.split(" ").filter((p) => p)) {
+    if (!largurasDasPalavras.has(palavra)) {
+      medidorDePalavras.textContent = palavra;
+      largurasDasPalavras.set(palavra, medidorDePalavras.getBoundingClientRect().width / 100);
+    }
+    maior = Math.max(maior, largurasDasPalavras.get(palavra));
+  }
+  return maior;
+}
+
 // The slots by depth: a slot joins the last line when within 0.09 of its first slot.
 function linhasDoTime(vagas) {
   const ordem = vagas.map((v, i) => [v, i]).sort((a, b) => a[0].x - b[0].x || a[1] - b[1]).map((p) => p[0]);
@@ -162,19 +183,20 @@ function desenharCampinho(alvo, vagas, opcoes) {
         : { esq: 50 + (k - (n - 1) / 2) * g, base: CP_BASE + media * CP_ALTURA });
     });
     // Free anchors of one line may stand closer than the tidy gap (three centre-backs
-    // 9 % apart): a box is then as narrow as its nearest neighbour of the line asks,
-    // leaving 1 % between them.
+    // 9 % apart): a box then takes the whole distance to its nearest neighbour of the
+    // line, but for a few pixels between them.
     if (o.livre) {
       for (const v of linha) {
         const vizinho = Math.min(...linha.filter((u) => u !== v)
           .map((u) => Math.abs(lugares.get(u).esq - lugares.get(v).esq)));
-        if (vizinho - 1 < largura) larguras.set(v, vizinho - 1);
+        if (vizinho < largura) larguras.set(v, vizinho);
       }
     }
   }
   for (const v of vagas) {
     const l = lugares.get(v);
     const num = o.numero ? o.numero(v) : { texto: v.habilidade, classe: faixa(v.habilidade) };
+    const nome = primeiroNome(v.nome);
     const classes = ["cp-jog"];
     if (o.selecionado !== undefined && o.selecionado !== null && v.id === o.selecionado) classes.push("sel");
     if (o.estrela && o.estrela(v)) classes.push("eleito");
@@ -188,12 +210,20 @@ function desenharCampinho(alvo, vagas, opcoes) {
     const botao = el("button", { type: "button", classe: classes.join(" "), title: dica, "data-vaga": v.vaga },
       classes.includes("eleito") ? el("span", { classe: "cp-estrela", "aria-hidden": "true" }, "★") : null,
       el("span", { classe: "cp-num " + num.classe }, num.texto),
-      el("span", { classe: "cp-nome" }, primeiroNome(v.nome)),
+      el("span", { classe: "cp-nome" }, nome),
       el("span", { classe: "cp-papel" }, v.papel || v.posicao),
       v.folego !== undefined ? el("span", { classe: "cp-folego" }, barraDe(v.folego)) : null);
     botao.style.left = l.esq + "%";
     botao.style.bottom = l.base + "%";
-    if (larguras.has(v)) botao.style.width = larguras.get(v) + "%";
+    // The box's width in per cent of the pitch, which its name's type is fitted to; a box
+    // squeezed between close neighbours leaves them 3 px.
+    const caixa = larguras.has(v) ? larguras.get(v) : largura;
+    botao.style.setProperty("--cp-caixa", caixa);
+    botao.style.setProperty("--cp-palavra", palavraMaisLarga(nome) || 1);
+    if (larguras.has(v)) {
+      botao.style.setProperty("--cp-folga", "3px");
+      botao.style.width = "calc(" + caixa + "% - 3px)";
+    }
     botao.addEventListener("click", () => {
       if (botao.dataset.arrastou) {
         delete botao.dataset.arrastou;

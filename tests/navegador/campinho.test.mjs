@@ -5,7 +5,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { abrirAmbiente, paginaComCarreiraNova } from "./ambiente.mjs";
 
-let ambiente, p;
+let ambiente, p, paginaDaPartida;
 
 before(async () => {
   ambiente = await abrirAmbiente("qv-campinho-");
@@ -13,6 +13,7 @@ before(async () => {
 });
 
 after(async () => {
+  if (paginaDaPartida) await paginaDaPartida.close();
   if (ambiente) await ambiente.fechar();
 });
 
@@ -20,9 +21,11 @@ const TAMANHOS = [[1100, 800], [1024, 768]];
 // Short names of twelve letters, wide ones among them.
 const NOMES = ["Maximilianoo", "Wellingtonmw", "Wanderson Mo"];
 
-// The seven formations' slots as the core draws them, with twelve-letter names.
+// The seven formations' slots as the core draws them, with twelve-letter names (asked
+// once: while a watched match is open the core changes no formation).
+let asFormacoes = null;
 async function formacoes() {
-  return p.evaluate(async (nomes) => {
+  asFormacoes ??= await p.evaluate(async (nomes) => {
     const vista = await chamar("escalacao");
     const todas = [];
     for (const nome of vista.formacoes) {
@@ -32,6 +35,7 @@ async function formacoes() {
     await chamar("definir_formacao", { nome: vista.formacao });
     return todas;
   }, NOMES);
+  return asFormacoes;
 }
 
 // Each screen, drawn by its own function with the slots given; answers the pitch's selector.
@@ -129,7 +133,8 @@ test("a caixa, a grade e a nota dos batedores como o jogo as desenha", async () 
       caixa: estilo("#esc-campo .cp-jog", "backgroundColor", "borderTopColor", "paddingTop", "paddingBottom", "zIndex", "lineHeight"),
       casa: estilo("#esc-campo .cp-casa", "borderRightColor", "borderRightStyle"),
       grade: estilo("#esc-campo .cp-grade", "pointerEvents"),
-      // Three centre-backs 9 % apart, each 8 % wide; a wing-back far from anyone, the tidy 15.5 %.
+      // Three centre-backs 9 % apart, each as wide less 3 px (8.6 % of a pitch 690 px wide);
+      // a wing-back far from anyone, the tidy 15.5 %.
       larguras: [1, 2, 3, 4].map((v) => largura(v).toFixed(1)),
       nota: document.querySelector("#s-penalti").closest(".esc-controles").previousElementSibling.innerHTML,
     };
@@ -137,7 +142,158 @@ test("a caixa, a grade e a nota dos batedores como o jogo as desenha", async () 
   assert.equal(r.caixa, "rgb(12, 36, 23) | rgba(255, 255, 255, 0.3) | 3px | 4px | 1 | 12px");
   assert.equal(r.casa, "rgba(255, 255, 255, 0.07) | solid");
   assert.equal(r.grade, "none");
-  assert.deepEqual(r.larguras, ["8.0", "8.0", "8.0", "15.5"]);
+  assert.deepEqual(r.larguras, ["8.6", "8.6", "8.6", "15.5"]);
   assert.equal(r.nota, "Só titulares batem — a lista acompanha o time ao lado e se refaz a cada troca. " +
     "Em <b>automático</b> o motor escolhe sozinho, na hora, o melhor da escalação.");
+});
+
+// Names of up to twelve letters, the widest word of the world's players among them, and
+// longer ones of two words, which may take two lines but never break inside a word.
+const ATE_DOZE = ["Pembereather", "Zé Nascimento", "Luiz Fernando", "Maximiliano", "Lucivaldo", "Tiaguinho"];
+const MAIS_LONGOS = ["Tiaguinho Fagilho", "Lucivaldo Quintundes", "Freddie Pembereather"];
+
+// The words of every name on a pitch that the browser broke across lines.
+function palavrasPartidas(seletor) {
+  const partidas = [];
+  for (const nome of document.querySelectorAll(seletor + " .cp-nome")) {
+    const texto = nome.firstChild;
+    if (!texto) continue;
+    let i = 0;
+    for (const palavra of texto.textContent.split(" ")) {
+      const r = document.createRange();
+      r.setStart(texto, i);
+      r.setEnd(texto, i + palavra.length);
+      const linhas = new Set([...r.getClientRects()].map((q) => Math.round(q.top)));
+      if (linhas.size > 1) partidas.push(nome.closest(".cp-jog").dataset.vaga + " " + palavra);
+      i += palavra.length + 1;
+    }
+  }
+  return partidas;
+}
+
+// Every slot of each formation under one name, drawn by `desenhar` on `pagina`: the
+// names cut or broken inside a word, with the narrowest box of each formation.
+async function nomesEmCadaFormacao(pagina, desenhar, todas, nomes, onde) {
+  const falhas = [], estreitas = [];
+  for (const f of todas) {
+    let estreita = Infinity;
+    for (const nome of nomes) {
+      const g = { ...f, vagas: f.vagas.map((s) => ({ ...s, nome })) };
+      const seletor = await pagina.evaluate(([fonte, g]) => (0, eval)("(" + fonte + ")")(g), [desenhar.toString(), g]);
+      const m = await pagina.evaluate(([s, medirFonte, partidasFonte]) => ({
+        ...(0, eval)("(" + medirFonte + ")")(s),
+        partidas: (0, eval)("(" + partidasFonte + ")")(s),
+        estreita: Math.min(...[...document.querySelectorAll(s + " .cp-jog")].map((b) => b.getBoundingClientRect().width)),
+      }), [seletor, medir.toString(), palavrasPartidas.toString()]);
+      estreita = Math.min(estreita, m.estreita);
+      if (m.n !== 11) falhas.push(`${onde} ${f.nome} "${nome}": ${m.n} caixas`);
+      if (m.cortados.length) falhas.push(`${onde} ${f.nome} "${nome}": cortado em ${m.cortados.join(", ")}`);
+      if (m.partidas.length) falhas.push(`${onde} ${f.nome} "${nome}": palavra partida em ${m.partidas.join(", ")}`);
+    }
+    estreitas.push(f.nome + " " + estreita.toFixed(0) + " px");
+  }
+  return { falhas, estreitas: onde + ": " + estreitas.join(" · ") };
+}
+
+test("na escalação, nome de até doze letras inteiro na caixa mais estreita de cada formação, e nenhum nome partido no meio de uma palavra", async () => {
+  const todas = await formacoes();
+  const falhas = [];
+  try {
+    for (const [largura, altura] of TAMANHOS) {
+      await p.setViewportSize({ width: largura, height: altura });
+      const onde = `escalação ${largura}×${altura}`;
+      const inteiros = await nomesEmCadaFormacao(p, TELAS.escalacao, todas, ATE_DOZE, onde);
+      const longos = await nomesEmCadaFormacao(p, TELAS.escalacao, todas, MAIS_LONGOS, onde);
+      falhas.push(...inteiros.falhas, ...longos.falhas.filter((f) => f.includes("partida")));
+      console.log(inteiros.estreitas);
+    }
+  } finally {
+    await p.evaluate(() => mostrarAba("clube"));
+  }
+  assert.deepEqual(falhas, []);
+});
+
+// A watched match of the first day, paused on its bench (the page of its own: while the
+// match is open the core refuses the line-up's changes that the other tests make).
+async function partidaAssistida() {
+  if (paginaDaPartida) return paginaDaPartida;
+  await formacoes();
+  paginaDaPartida = await paginaComCarreiraNova(ambiente);
+  await paginaDaPartida.evaluate(() => avancar());
+  await paginaDaPartida.locator("#av-campinho .cp-jog").first().waitFor();
+  await paginaDaPartida.evaluate(() => alternarPausa());
+  return paginaDaPartida;
+}
+
+// The bench of the watched match with a formation's slots, each with its stamina bar and
+// every other one come from the bench, with its wider border (run in the page, where
+// `viva` is the match's state).
+function bancoDaPartida(f) {
+  viva.e = { ...viva.e, em_campo: f.vagas.map((s, i) => ({ ...s, folego: 40 + i * 5, em_campo: true, entrou_do_banco: i % 2 === 1 })) };
+  desenharBanco();
+  return "#av-campinho";
+}
+
+// Names of two long words, on two lines even in the bench's widest boxes: the tallest boxes.
+const EM_DUAS_LINHAS = ["Lucivaldo Quintundes", "Freddie Pembereather"];
+
+// The bench's pitch against what the overlay shows without scrolling: the visible area of
+// the match's column, the footer's top and the window; and each box's corners on screen.
+function pitchVisivel() {
+  const coluna = document.querySelector(".av-principal");
+  const c = coluna.getBoundingClientRect();
+  const topo = c.top + coluna.clientTop, base = topo + coluna.clientHeight;
+  const campo = document.querySelector("#av-campinho").getBoundingClientRect();
+  const rodape = document.querySelector(".av-rodape").getBoundingClientRect();
+  const escondidas = [];
+  for (const b of document.querySelectorAll("#av-campinho .cp-jog")) {
+    const r = b.getBoundingClientRect();
+    for (const [x, y] of [[r.left + 2, r.top + 2], [r.right - 2, r.top + 2], [r.left + 2, r.bottom - 2], [r.right - 2, r.bottom - 2]]) {
+      const achado = document.elementFromPoint(x, y);
+      if (!achado || !b.contains(achado)) { escondidas.push(b.dataset.vaga); break; }
+    }
+  }
+  return {
+    rolada: coluna.scrollTop, campo: campo.toJSON(), visivel: { topo, base }, rodape: rodape.top,
+    dentro: campo.top >= topo - 0.5 && campo.bottom <= base + 0.5 && campo.bottom <= rodape.top + 0.5 && campo.bottom <= innerHeight,
+    escondidas, barras: document.querySelectorAll("#av-campinho .cp-jog .cp-folego").length,
+  };
+}
+
+test("no banco da partida assistida, o campinho inteiro à vista sem rolar e nenhuma caixa sobre outra em cada formação, com as barras de fôlego", async () => {
+  const todas = await formacoes();
+  const q = await partidaAssistida();
+  const falhas = [];
+  const comNomes = (f, nome) => (nome ? { ...f, vagas: f.vagas.map((s) => ({ ...s, nome })) } : f);
+  for (const [largura, altura] of TAMANHOS) {
+    await q.setViewportSize({ width: largura, height: altura });
+    for (const f of todas) for (const nome of [null, ...EM_DUAS_LINHAS]) {
+      await q.evaluate(([fonte, f]) => (0, eval)("(" + fonte + ")")(f), [bancoDaPartida.toString(), comNomes(f, nome)]);
+      const v = await q.evaluate(pitchVisivel);
+      const m = await q.evaluate(medir, "#av-campinho");
+      const onde = `${largura}×${altura} ${f.nome}` + (nome ? ` "${nome}"` : "");
+      assert.equal(v.barras, 11, onde + ": as barras de fôlego desenhadas");
+      if (v.rolada !== 0) falhas.push(onde + ": a coluna rolada " + v.rolada);
+      if (!v.dentro) falhas.push(onde + ": o campinho fora da área visível " + JSON.stringify(v));
+      if (v.escondidas.length) falhas.push(onde + ": caixas cobertas " + v.escondidas.join(", "));
+      if (m.sobrepostas.length) falhas.push(onde + ": sobrepostas " + m.sobrepostas.join(", "));
+      if (m.fora.length) falhas.push(onde + ": fora do campo " + m.fora.join(", "));
+    }
+  }
+  assert.deepEqual(falhas, []);
+});
+
+test("no banco da partida assistida, nome de até doze letras inteiro na caixa mais estreita de cada formação, e nenhum nome partido no meio de uma palavra", async () => {
+  const todas = await formacoes();
+  const q = await partidaAssistida();
+  const falhas = [];
+  for (const [largura, altura] of TAMANHOS) {
+    await q.setViewportSize({ width: largura, height: altura });
+    const onde = `banco ${largura}×${altura}`;
+    const inteiros = await nomesEmCadaFormacao(q, bancoDaPartida, todas, ATE_DOZE, onde);
+    const longos = await nomesEmCadaFormacao(q, bancoDaPartida, todas, MAIS_LONGOS, onde);
+    falhas.push(...inteiros.falhas, ...longos.falhas.filter((f) => f.includes("partida")));
+    console.log(inteiros.estreitas);
+  }
+  assert.deepEqual(falhas, []);
 });

@@ -149,13 +149,13 @@ test("batedores: só titulares, nunca o goleiro; o envio guarda a tática", asyn
   assert.equal(painel.tatica.batedor_penalti, Number(r.opcoes[2]));
 });
 
-// The pitch takes up to 1.3 times its height in width where the row has room.
-test("campo de 372 × 484 numa janela de 600 px; layouts a 1280, 1180 e 860 px", async () => {
+// The pitch takes up to 1.4 times its height in width where the row has room.
+test("campo de 372 × 521 numa janela de 600 px; layouts a 1280, 1180 e 860 px", async () => {
   await abrirEscalacao();
   await p.setViewportSize({ width: 1280, height: 600 });
   const campo = await p.locator("#esc-campo").boundingBox();
   assert.equal(Math.round(campo.height), 372);
-  assert.equal(Math.round(campo.width), 484);
+  assert.equal(Math.round(campo.width), 521);
   for (const largura of [1280, 1180, 860]) {
     await p.setViewportSize({ width: largura, height: 800 });
     const m = await p.evaluate(() => {
