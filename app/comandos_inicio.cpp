@@ -50,9 +50,11 @@ Resultado carregar(Contexto& ctx) {
     auto lida = ler_save();
     if (auto* recusa = std::get_if<std::string>(&lida)) return Recusa{std::move(*recusa)};
     Career& carreira = std::get<Career>(lida);
-    // The division rules live with the season, beyond the save's own checks.
-    if (auto recusa = ligas_prontas_para_o_fechamento(carreira, pacote_do_processo()))
-        return Recusa{PREFIXO_DE_SAVE_INVALIDO + std::move(recusa->texto)};
+    // A sound save that this run's package would not close was made with another
+    // package: the player is told how to go on, and the file stays as it is.
+    if (auto motivo = ligas_prontas_para_o_fechamento(carreira, pacote_do_processo()))
+        return Recusa{"este save foi feito com outro pacote de dados: " + motivo->texto +
+                      "; volte o pacote anterior para continuar"};
     PainelView vista = painel(carreira);
     trocar_carreira(*ctx.app, std::move(carreira));
     return json_de(std::move(vista));

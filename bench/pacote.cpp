@@ -40,23 +40,47 @@ BENCHMARK(carregar_e_montar)
     ->Unit(benchmark::kMillisecond);
 
 // The slowest shape within the bounds for the division checks: 2,000 playable
-// divisions of 4 clubs, all of one level, over a list of 10,000 clubs of that level.
-void divisoes_repetidas(benchmark::State& estado) {
-    std::string texto = R"({"versao":2,"nome":"P","temporada":1,"fonte":"F","paises":[{"codigo":"X","nome":"X","jogavel":true,"divisoes":[)";
-    for (int i = 0; i < 2000; ++i) texto += std::string(i ? "," : "") + R"([1,"A",4])";
-    texto += R"(]}],"clubes":[)";
-    for (int i = 0; i < 10000; ++i)
-        texto += std::string(i ? "," : "") + R"({"nome":"C","sigla":"S","pais":"X","divisao":1,"capacidade":1,"reputacao":1})";
+// divisions of 4 clubs, eight countries of 250 levels, over a list of 8,000 clubs.
+void muitas_divisoes(benchmark::State& estado) {
+    std::string paises, clubes;
+    for (int pais = 0; pais < 8; ++pais) {
+        std::string codigo = "P";
+        codigo += std::to_string(pais);
+        if (pais > 0) paises += ',';
+        paises += R"({"codigo":")";
+        paises += codigo;
+        paises += R"(","nome":"X","jogavel":true,"divisoes":[)";
+        for (int nivel = 1; nivel <= 250; ++nivel) {
+            const std::string n = std::to_string(nivel);
+            if (nivel > 1) paises += ',';
+            paises += '[';
+            paises += n;
+            paises += R"(,"A",4])";
+            for (int i = 0; i < 4; ++i) {
+                if (!clubes.empty()) clubes += ',';
+                clubes += R"({"nome":"C","sigla":"S","pais":")";
+                clubes += codigo;
+                clubes += R"(","divisao":)";
+                clubes += n;
+                clubes += R"(,"capacidade":1,"reputacao":1})";
+            }
+        }
+        paises += "]}";
+    }
+    std::string texto = R"({"versao":2,"nome":"P","temporada":1,"fonte":"F","paises":[)";
+    texto += paises;
+    texto += R"(],"clubes":[)";
+    texto += clubes;
     texto += "]}";
-    std::size_t clubes = 0;
+    std::size_t clubes_no_mundo = 0;
     for (auto _ : estado) {
         auto pacote = ler_pacote(texto);
-        clubes = pacote ? montar_clubes(&*pacote, 42u).size() : 0;
-        benchmark::DoNotOptimize(clubes);
+        clubes_no_mundo = pacote ? montar_clubes(&*pacote, 42u).size() : 0;
+        benchmark::DoNotOptimize(clubes_no_mundo);
     }
-    estado.counters["clubes_no_mundo"] = static_cast<double>(clubes);
+    estado.counters["clubes_no_mundo"] = static_cast<double>(clubes_no_mundo);
     estado.counters["pico_MB"] = pico_em_mb();
 }
-BENCHMARK(divisoes_repetidas)->Unit(benchmark::kMillisecond);
+BENCHMARK(muitas_divisoes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -86,3 +86,7 @@ std::string maiusculas(std::string_view texto) {
     for (char32_t cp : decodificar(texto)) mapear(s, caixa::maiusculas, cp);
     return s;
 }
+
+std::string contagem(uint64_t n, std::string_view um, std::string_view varios) {
+    return std::to_string(n) + " " + std::string(n == 1 ? um : varios);
+}

@@ -20,6 +20,7 @@
 #include "career/world/geracao.h"
 #include "career/core/modelo.h"
 #include "career/core/sais.h"
+#include "career/core/texto.h"
 #include "career/world/continentais.h"
 #include "career/world/mundo.h"
 #include "career/world/pasta.h"
@@ -61,11 +62,6 @@ constexpr uint64_t VARIANTES_DE_CONVERSA = 8;
 // An eleven: the automatic choice fills the formation's eleven slots, the coach's
 // line-up must have exactly eleven.
 constexpr uint64_t TITULARES_DE_UMA_ESCALACAO = 11;
-
-// "1 clube", "2 clubes", "0 clubes".
-std::string contagem(uint64_t n, std::string_view um, std::string_view varios) {
-    return std::to_string(n) + " " + std::string(n == 1 ? um : varios);
-}
 
 // A float as a person writes it: "110", "-0.5".
 std::string numero(float x) {

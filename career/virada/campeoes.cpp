@@ -1,12 +1,15 @@
 #include "career/virada/campeoes.h"
 
 #include <algorithm>
+#include <set>
 
 #include "career/club/financas.h"
 #include "career/competitions/copa.h"
 #include "career/competitions/liga.h"
 #include "career/core/conferir_clube.h"
 #include "career/core/lib.h"
+#include "career/core/texto.h"
+#include "career/virada/temporada.h"
 #include "career/world/consultas.h"
 
 namespace {
@@ -41,15 +44,49 @@ RegrasDaDivisao regras_da_divisao(const Pacote* pacote, const std::string& pais,
 }
 
 std::optional<Recusa> ligas_prontas_para_o_fechamento(const Career& career, const Pacote* pacote) {
+    const std::vector<DivisaoJogavel> jogaveis = divisoes_jogaveis(pacote);
+    const auto joga = [&](const std::string& pais, uint8_t nivel) {
+        return std::find(jogaveis.begin(), jogaveis.end(), DivisaoJogavel{pais, nivel}) != jogaveis.end();
+    };
+    const auto pais_joga = [&](const std::string& pais) {
+        return std::any_of(jogaveis.begin(), jogaveis.end(), [&](const DivisaoJogavel& d) { return d.first == pais; });
+    };
+    const auto tem_liga = [&](const std::string& pais, std::optional<uint8_t> nivel) {
+        return std::any_of(career.ligas.begin(), career.ligas.end(),
+                           [&](const Liga& l) { return l.pais == pais && (!nivel || l.divisao == *nivel); });
+    };
+    // Each league's division, played in the package.
+    for (const Liga& liga : career.ligas) {
+        if (joga(liga.pais, liga.divisao)) continue;
+        if (pais_joga(liga.pais))
+            return Recusa{"o pacote em uso não tem a divisão " + std::to_string(liga.divisao) + " de " + liga.pais};
+        const std::vector<PaisResumo> listados = paises_do_mundo(pacote);
+        if (std::any_of(listados.begin(), listados.end(), [&](const PaisResumo& p) { return p.codigo == liga.pais; }))
+            return Recusa{"no pacote em uso, " + liga.pais + " não tem campeonato disputado"};
+        return Recusa{"o pacote em uso não tem o país " + liga.pais};
+    }
+    // Each division the package plays in a country of the career, a league of the career:
+    // clubs moved into a division without one would play nothing.
+    std::set<std::string> paises;
+    for (const Clube& c : career.clubes) paises.insert(c.pais);
+    for (const auto& [pais, nivel] : jogaveis) {
+        if (!paises.contains(pais) || tem_liga(pais, nivel)) continue;
+        if (tem_liga(pais, std::nullopt))
+            return Recusa{"o pacote em uso tem a " + nome_da_divisao(pacote, pais, nivel) + " de " + pais +
+                          ", que este save não joga"};
+        return Recusa{"no pacote em uso, " + pais + " tem um campeonato que este save não joga"};
+    }
+    // Each league's moves, within what it holds.
     for (const Liga& liga : career.ligas) {
         const RegrasDaDivisao regras = regras_da_divisao(pacote, liga.pais, liga.divisao);
         const std::string divisao = nome_da_divisao(pacote, liga.pais, liga.divisao) + " de " + liga.pais;
         if (!liga.mata_mata.empty() && regras.sobem != 2)
-            return Recusa{"a " + divisao + " tem mata-mata do acesso, mas dela sobem " + std::to_string(regras.sobem) +
-                          " clubes, não os 2 finalistas"};
+            return Recusa{"a " + divisao + " tem mata-mata do acesso, mas no pacote em uso dela sobem " +
+                          std::to_string(regras.sobem) + ", não os 2 finalistas"};
         if (liga.clubes.size() < regras.sobem + regras.caem)
-            return Recusa{"a " + divisao + " tem " + std::to_string(liga.clubes.size()) + " clubes, mas dela sobem " +
-                          std::to_string(regras.sobem) + " e caem " + std::to_string(regras.caem)};
+            return Recusa{"a " + divisao + " tem " + contagem(liga.clubes.size(), "clube", "clubes") +
+                          ", mas no pacote em uso dela sobem " + std::to_string(regras.sobem) + " e caem " +
+                          std::to_string(regras.caem)};
     }
     return std::nullopt;
 }

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <set>
 
 #include "career/competitions/estatisticas.h"
 #include "career/competitions/pontos_da_temporada.h"
@@ -27,30 +26,15 @@ namespace {
 
 using Tamanhos = std::map<DivisaoJogavel, uint64_t>;
 
-// The sizes of the playable divisions of every country whose divisions all had a league
-// this season (a damaged save may leave one out, and then nothing balances).
-Tamanhos tamanhos_das_divisoes(const Career& career, const Pacote* pacote) {
-    const std::vector<DivisaoJogavel> divisoes = divisoes_jogaveis(pacote);
-    std::set<std::string> incompletos;
-    for (const DivisaoJogavel& d : divisoes) {
-        const bool tem_liga = std::any_of(career.ligas.begin(), career.ligas.end(),
-                                          [&](const Liga& l) { return l.pais == d.first && l.divisao == d.second; });
-        if (!tem_liga) incompletos.insert(d.first);
-    }
+// The clubs of each league's division, counted by the clubs' own divisions.
+Tamanhos tamanhos_das_divisoes(const Career& career) {
     Tamanhos t;
-    for (const DivisaoJogavel& d : divisoes)
-        if (!incompletos.contains(d.first)) t[d] = 0;
+    for (const Liga& l : career.ligas) t[{l.pais, l.divisao}] = 0;
     for (const Clube& c : career.clubes) {
         const auto it = t.find({c.pais, c.divisao});
         if (it != t.end()) ++it->second;
     }
     return t;
-}
-
-// The season builder refuses a package whose moves would not balance, so every playable
-// division keeps its size through promotion and relegation.
-void conferir_tamanhos(const Tamanhos& antes, const Tamanhos& depois) {
-    exigir(antes == depois, "fechamento: uma divisão mudou de tamanho no acesso e no rebaixamento");
 }
 
 }  // namespace
@@ -90,6 +74,12 @@ std::vector<std::string> encerrar_temporada(Career& career) {
     f.temporada = career.temporada;
     std::vector<std::string>& m = f.mensagens;
     conferir_clube(career, career.clube, "fechamento: clube do usuário");
+    // The package's rules fit the leagues: a new career is built from this run's package,
+    // and a save it would not close is refused at load. So every club moves into a league
+    // of its country, every division keeps its size, and the next season has the same
+    // leagues.
+    if (auto motivo = ligas_prontas_para_o_fechamento(career, pacote))
+        invariante_quebrada("fechamento: " + motivo->texto);
 
     // 1. The season's best elevens.
     selecoes_da_temporada(career, pacote, m);
@@ -115,13 +105,14 @@ std::vector<std::string> encerrar_temporada(Career& career) {
     devolver_emprestimos(career, m);
 
     // 7 and 8. Champions, then promotion and relegation.
-    const Tamanhos antes = tamanhos_das_divisoes(career, pacote);
+    const Tamanhos antes = tamanhos_das_divisoes(career);
     const DesfechoDasLigas desfecho = decidir_as_ligas(career, pacote, m);
     f.campeao = desfecho.seu_campeao;
     const Movimentos movimentos = aplicar_movimentos(career, desfecho, pacote, m);
     f.promovido = movimentos.promovido;
     f.rebaixado = movimentos.rebaixado;
-    conferir_tamanhos(antes, tamanhos_das_divisoes(career, pacote));
+    exigir(tamanhos_das_divisoes(career) == antes,
+           "fechamento: uma divisão mudou de tamanho no acesso e no rebaixamento");
 
     // 9. Sponsorship for the next season and the closing of the season's accounts.
     virar_patrocinio_e_contas(career, m);

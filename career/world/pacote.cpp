@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <set>
 #include <system_error>
 
 #include "career/core/json.h"
+#include "career/core/texto.h"
 #include "career/world/montagem.h"
 #include "career/world/pasta.h"
 
@@ -104,41 +107,79 @@ PaisPacote brasil_padrao() {
     return p;
 }
 
-bool pais_jogavel_valido(const ClubesPorDivisao& grupos, const PaisPacote& pais) {
-    if (pais.divisoes.empty()) return false;
+// Why a playable country's leagues could not be built and closed season after season, if
+// they could not: sizes a round robin pairs, clubs enough to fill them, and moves that
+// keep every division's size. The close moves clubs by level, one up or one down, so each
+// division sits one level below the one above it.
+std::optional<Recusa> recusa_do_pais_jogavel(const ClubesPorDivisao& grupos, const PaisPacote& pais) {
+    const std::string& codigo = pais.codigo;
+    if (pais.divisoes.empty()) return Recusa{"o país " + codigo + " é jogável, mas não tem divisões"};
+    const auto divisao = [&](const DivisaoPacote& d) {
+        return "divisão " + std::to_string(d.nivel) + " de " + codigo;
+    };
+    const auto clubes = [](uint64_t n) { return contagem(n, "clube", "clubes"); };
+    std::set<uint8_t> niveis;
     for (const DivisaoPacote& d : pais.divisoes) {
-        if (d.clubes < 2 || d.clubes % 2 != 0) return false;
+        if (!niveis.insert(d.nivel).second)
+            return Recusa{"o país " + codigo + " tem duas divisões de nível " + std::to_string(d.nivel)};
+        if (d.clubes < 2 || d.clubes % 2 != 0)
+            return Recusa{"a " + divisao(d) + " tem " + clubes(d.clubes) +
+                          ", mas uma liga tem um número par de clubes, pelo menos 2"};
         // A division can't send up and down more clubs than it holds.
-        if (d.sobem > d.clubes || d.caem > d.clubes - d.sobem) return false;
-        const auto g = grupos.find({pais.codigo, d.nivel});
-        if (g == grupos.end() || g->second.size() < d.clubes) return false;
+        if (d.sobem > d.clubes || d.caem > d.clubes - d.sobem)
+            return Recusa{"a " + divisao(d) + " tem " + clubes(d.clubes) + ", mas dela sobem " +
+                          std::to_string(d.sobem) + " e caem " + std::to_string(d.caem)};
+        const auto g = grupos.find({codigo, d.nivel});
+        const uint64_t no_pacote = g == grupos.end() ? 0 : g->second.size();
+        if (no_pacote < d.clubes)
+            return Recusa{"a " + divisao(d) + " tem " + clubes(d.clubes) + ", mas o pacote só traz " +
+                          std::to_string(no_pacote)};
     }
-    for (size_t i = 0; i + 1 < pais.divisoes.size(); ++i)
-        if (pais.divisoes[i].caem != pais.divisoes[i + 1].sobem) return false;
+    for (size_t i = 0; i + 1 < pais.divisoes.size(); ++i) {
+        const DivisaoPacote& acima = pais.divisoes[i];
+        const DivisaoPacote& abaixo = pais.divisoes[i + 1];
+        if (int{abaixo.nivel} != int{acima.nivel} + 1)
+            return Recusa{"a " + divisao(abaixo) + " vem logo abaixo da " + divisao(acima) +
+                          ", mas os níveis descem de um em um"};
+        if (acima.caem != abaixo.sobem)
+            return Recusa{"da " + divisao(acima) + " caem " + std::to_string(acima.caem) + ", mas da " +
+                          divisao(abaixo) + " sobem " + std::to_string(abaixo.sobem)};
+    }
     // A play-off sends its two finalists up whatever sobem says: the division above must
     // send two down, or the divisions' club counts drift season after season.
     for (size_t i = 0; i < pais.divisoes.size(); ++i) {
         const DivisaoPacote& d = pais.divisoes[i];
-        if (tem_acesso_mata_mata(pais.codigo, d.nivel, d.acesso_mata_mata) && (i == 0 || d.sobem != 2)) return false;
+        if (!tem_acesso_mata_mata(codigo, d.nivel, d.acesso_mata_mata)) continue;
+        if (i == 0) return Recusa{"a " + divisao(d) + " tem mata-mata do acesso, mas não há divisão acima dela"};
+        if (d.sobem != 2)
+            return Recusa{"a " + divisao(d) + " tem mata-mata do acesso, mas dela sobem " + std::to_string(d.sobem) +
+                          ", não os 2 finalistas"};
     }
-    return pais.divisoes.front().sobem == 0 && pais.divisoes.back().caem == 0;
+    const DivisaoPacote& primeira = pais.divisoes.front();
+    const DivisaoPacote& ultima = pais.divisoes.back();
+    if (primeira.sobem != 0)
+        return Recusa{"da " + divisao(primeira) + " sobem " + std::to_string(primeira.sobem) +
+                      ", mas não há divisão acima dela"};
+    if (ultima.caem != 0)
+        return Recusa{"da " + divisao(ultima) + " caem " + std::to_string(ultima.caem) +
+                      ", mas não há divisão abaixo dela"};
+    return std::nullopt;
 }
 
-bool dentro_dos_limites(const Pacote& p) {
-    if (p.clubes.size() > MAXIMO_DE_CLUBES || p.paises.size() > MAXIMO_DE_PAISES) return false;
+// The first bound the package passes, if any.
+std::optional<Recusa> recusa_dos_limites(const Pacote& p) {
+    const auto alem = [](uint64_t n, const char* o_que, uint64_t limite) {
+        return Recusa{"o pacote tem " + std::to_string(n) + " " + o_que + ", mas o limite é " +
+                      std::to_string(limite)};
+    };
+    if (p.clubes.size() > MAXIMO_DE_CLUBES) return alem(p.clubes.size(), "clubes", MAXIMO_DE_CLUBES);
+    if (p.paises.size() > MAXIMO_DE_PAISES) return alem(p.paises.size(), "países", MAXIMO_DE_PAISES);
     uint64_t jogadores = 0, divisoes = 0;
     for (const ClubePacote& c : p.clubes) jogadores += c.elenco.size();
     for (const PaisPacote& pais : p.paises) divisoes += pais.divisoes.size();
-    return jogadores <= MAXIMO_DE_JOGADORES && divisoes <= MAXIMO_DE_DIVISOES;
-}
-
-// The clubs of the world the package builds, picked as the world builder picks them:
-// a playable division's clubs (divisions may repeat a level, and the same clubs then
-// enter once for each) and every club of a country that is not playable.
-bool mundo_dentro_do_limite(const Pacote& p) {
-    uint64_t clubes = clubes_nao_jogaveis(p).size();
-    for (const auto& divisao : clubes_das_divisoes_jogaveis(p)) clubes += divisao.size();
-    return clubes <= MAXIMO_DE_CLUBES;
+    if (jogadores > MAXIMO_DE_JOGADORES) return alem(jogadores, "jogadores", MAXIMO_DE_JOGADORES);
+    if (divisoes > MAXIMO_DE_DIVISOES) return alem(divisoes, "divisões", MAXIMO_DE_DIVISOES);
+    return std::nullopt;
 }
 
 std::optional<std::string> ler_arquivo(const std::filesystem::path& caminho) {
@@ -155,28 +196,41 @@ std::optional<std::string> ler_arquivo(const std::filesystem::path& caminho) {
 
 }  // namespace
 
-std::optional<Pacote> ler_pacote(std::string_view texto) {
+std::variant<Pacote, Recusa> examinar_pacote(std::string_view texto) {
     // The reader stops once the lists hold more than all the bounds together, so a
     // huge document never grows its records far; each bound is checked after.
     auto lido = json::ler_documento<Pacote>(
         texto, MAXIMO_DE_CLUBES + MAXIMO_DE_JOGADORES + MAXIMO_DE_PAISES + MAXIMO_DE_DIVISOES);
-    if (!lido || !dentro_dos_limites(*lido)) return std::nullopt;
+    if (!lido) return Recusa{"o pacote não se lê: " + lido.erro()};
     Pacote p = std::move(*lido);
-    if (p.versao != 1 && p.versao != 2) return std::nullopt;
+    if (auto r = recusa_dos_limites(p)) return std::move(*r);
+    if (p.versao != 1 && p.versao != 2)
+        return Recusa{"o pacote tem a versão " + std::to_string(p.versao) + ", mas só as versões 1 e 2 são lidas"};
     if (p.paises.empty()) p.paises.push_back(brasil_padrao());
     for (ClubePacote& c : p.clubes)
         if (c.pais.empty()) c.pais = p.paises.front().codigo;
     for (PaisPacote& pais : p.paises)
         for (DivisaoPacote& d : pais.divisoes) d.clubes = std::min(d.clubes, MAXIMO_DE_CLUBES_POR_DIVISAO);
+    // A playable country is the only entry of its code: lookups take a code's first entry,
+    // and the world would take the country's clubs in once for each.
+    std::map<std::string_view, uint64_t> entradas;
+    for (const PaisPacote& pais : p.paises) ++entradas[pais.codigo];
     bool algum_jogavel = false;
     const ClubesPorDivisao grupos = agrupar_por_divisao(p);
     for (const PaisPacote& pais : p.paises) {
         if (!pais.jogavel) continue;
         algum_jogavel = true;
-        if (!pais_jogavel_valido(grupos, pais)) return std::nullopt;
+        if (entradas[pais.codigo] > 1) return Recusa{"o país " + pais.codigo + " aparece duas vezes no pacote"};
+        if (auto r = recusa_do_pais_jogavel(grupos, pais)) return std::move(*r);
     }
-    if (!algum_jogavel || !mundo_dentro_do_limite(p)) return std::nullopt;
+    if (!algum_jogavel) return Recusa{"nenhum país do pacote é jogável"};
     return p;
+}
+
+std::optional<Pacote> ler_pacote(std::string_view texto) {
+    auto examinado = examinar_pacote(texto);
+    if (auto* p = std::get_if<Pacote>(&examinado)) return std::move(*p);
+    return std::nullopt;
 }
 
 std::string_view texto_do_pacote_embutido() {

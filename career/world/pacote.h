@@ -8,7 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
+
+#include "career/core/recusa.h"
 
 struct DivisaoPacote {
     uint8_t nivel = 0;
@@ -79,16 +82,20 @@ struct Pacote {
 
 // Bounds of an acceptable package, well above any real football world, so that any
 // package read loads and gives its start lists in well under a second and a few
-// hundred MB: clubs of the world it builds (the playable divisions' clubs and every
-// club of a country that is not playable) and in its list, named players, countries,
-// divisions of all countries.
+// hundred MB: clubs in its list (the world it builds takes each at most once), named
+// players, countries, divisions of all countries.
 inline constexpr uint64_t MAXIMO_DE_CLUBES = 10000;
 inline constexpr uint64_t MAXIMO_DE_JOGADORES = 300000;
 inline constexpr uint64_t MAXIMO_DE_PAISES = 1000;
 inline constexpr uint64_t MAXIMO_DE_DIVISOES = 2000;
 
-// The whole document into a package, or nothing when it is not an acceptable one.
-// Never reports why.
+// The whole document into a package, or the sentence saying why it is not an acceptable
+// one: it does not read, passes a bound, or a playable country's leagues could not be
+// built and closed season after season (among them a country listed twice, a level
+// repeated or skipped).
+std::variant<Pacote, Recusa> examinar_pacote(std::string_view texto);
+
+// The same, nothing when the package is refused: the game falls back without a word.
 std::optional<Pacote> ler_pacote(std::string_view texto);
 
 // The built-in copy's text.

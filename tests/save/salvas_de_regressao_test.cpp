@@ -1,5 +1,6 @@
-// The saves of earlier builds kept in tests/save/salvas: every one of them loads, and the
-// first ones still say what they said when they were written.
+// The saves of earlier builds kept in tests/save/salvas: every one of them loads, also past
+// the built-in package's check of its leagues (`carregar`'s), and the first ones still say
+// what they said when they were written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,8 @@
 #include <variant>
 
 #include "career/save/save.h"
+#include "career/virada/campeoes.h"
+#include "career/world/consultas.h"
 
 #ifndef QV_SALVAS
 #error "QV_SALVAS names the folder of the regression saves (tests/CMakeLists.txt)"
@@ -33,7 +36,9 @@ TEST(SalvasDeRegressao, CadaUmaCarrega) {
         if (e.path().extension() != ".json") continue;
         ++salvas;
         const auto r = carregar(e.path());
-        EXPECT_TRUE(std::holds_alternative<Career>(r)) << e.path().filename() << ": " << std::get<std::string>(r);
+        ASSERT_TRUE(std::holds_alternative<Career>(r)) << e.path().filename() << ": " << std::get<std::string>(r);
+        const auto recusa = ligas_prontas_para_o_fechamento(std::get<Career>(r), pacote_do_processo());
+        EXPECT_FALSE(recusa) << e.path().filename() << ": " << recusa->texto;
     }
     EXPECT_GE(salvas, 2u);
 }

@@ -254,9 +254,10 @@ TEST(SaveValores, UmaTemporadaInteiraJogadaAindaCarrega) {
     }
 }
 
-// The close moves clubs by their division's rules and stops the program when a division
-// changes size: a play-off where two do not go up, or a league smaller than its moves.
-// Both are refused at load, the running career untouched.
+// The close moves clubs by the package's rules, which must fit the leagues: a play-off
+// where two do not go up, a league smaller than its moves, a division of the package with
+// no league. A save whose leagues they don't fit was made with another package (or
+// changed by hand): refused at load with the way to go on, the running career untouched.
 TEST(SaveValores, LigaQueOFechamentoNaoMoveEhRecusada) {
     const auto liga_de = [](Json& save, const std::string& pais, int divisao) -> Json& {
         for (Json& l : save["ligas"])
@@ -271,8 +272,8 @@ TEST(SaveValores, LigaQueOFechamentoNaoMoveEhRecusada) {
             {{{"nome", "Final"}, {"rodada", 39}, {"jogos", {{{"mandante", serie_a["clubes"][0]},
                                                               {"visitante", serie_a["clubes"][1]}}}}}});
         EXPECT_EQ(s.carregar(s.save),
-                  "save inválido: a Série A de BRA tem mata-mata do acesso, mas dela sobem 0 clubes, não os 2 "
-                  "finalistas");
+                  "este save foi feito com outro pacote de dados: a Série A de BRA tem mata-mata do acesso, mas no "
+                  "pacote em uso dela sobem 0, não os 2 finalistas; volte o pacote anterior para continuar");
     }
     {
         CarreiraSalva s;
@@ -285,6 +286,20 @@ TEST(SaveValores, LigaQueOFechamentoNaoMoveEhRecusada) {
         }
         serie_c["clubes"] = ficam;
         serie_c["rodadas"] = Json::array();
-        EXPECT_EQ(s.carregar(s.save), "save inválido: a Série C de BRA tem 4 clubes, mas dela sobem 4 e caem 2");
+        EXPECT_EQ(s.carregar(s.save),
+                  "este save foi feito com outro pacote de dados: a Série C de BRA tem 4 clubes, mas no pacote em uso "
+                  "dela sobem 4 e caem 2; volte o pacote anterior para continuar");
+    }
+    {
+        // The third level's league gone: the close would send four clubs down into it,
+        // where they would play nothing.
+        CarreiraSalva s;
+        Json ligas = Json::array();
+        for (const Json& l : s.save["ligas"])
+            if (l["pais"] != "BRA" || l["divisao"] != 3) ligas.push_back(l);
+        s.save["ligas"] = ligas;
+        EXPECT_EQ(s.carregar(s.save),
+                  "este save foi feito com outro pacote de dados: o pacote em uso tem a Série C de BRA, que este "
+                  "save não joga; volte o pacote anterior para continuar");
     }
 }

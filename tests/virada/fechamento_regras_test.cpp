@@ -2,6 +2,8 @@
 // loans coming home, retirements, and the World Cup's players coming back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "career/core/gerador.h"
@@ -9,6 +11,7 @@
 #include "career/virada/campeoes.h"
 #include "career/virada/volta_do_mundial.h"
 #include "tests/market/mercado_de_teste.h"
+#include "tests/virada/carreira_de_jogo.h"
 
 namespace {
 
@@ -103,6 +106,92 @@ TEST(FechamentoCampeoes, CasosDasLigas) {
             EXPECT_EQ(c.clubes[i].balanco.premiacao, esperado) << i;
         }
     }
+}
+
+PaisPacote& pais_de(Pacote& p, const std::string& codigo) {
+    const auto it =
+        std::find_if(p.paises.begin(), p.paises.end(), [&](const PaisPacote& x) { return x.codigo == codigo; });
+    EXPECT_NE(it, p.paises.end()) << codigo;
+    return *it;
+}
+
+DivisaoPacote& divisao_de(Pacote& p, const std::string& codigo, uint8_t nivel) {
+    PaisPacote& pais = pais_de(p, codigo);
+    const auto it = std::find_if(pais.divisoes.begin(), pais.divisoes.end(),
+                                 [&](const DivisaoPacote& d) { return d.nivel == nivel; });
+    EXPECT_NE(it, pais.divisoes.end()) << codigo << int(nivel);
+    return *it;
+}
+
+// The built-in world's new career under packages changed one way each: the close takes
+// those whose rules still fit its leagues, and names what the others change.
+TEST(FechamentoCampeoes, PacoteQueOFechamentoAceita) {
+    struct Caso {
+        const char* nome;
+        std::function<void(Pacote&)> mudar;
+        std::optional<std::string> motivo;
+    };
+    const std::vector<Caso> casos = {
+        {"o próprio pacote", [](Pacote&) {}, std::nullopt},
+        {"outros nomes e prêmios",
+         [](Pacote& p) {
+             divisao_de(p, "BRA", 1).nome = "Brasileirão";
+             divisao_de(p, "BRA", 1).campeao = 1;
+             pais_de(p, "ESP").nome = "Reino";
+         },
+         std::nullopt},
+        {"um país jogável sem clubes na carreira",
+         [](Pacote& p) {
+             PaisPacote novo = pais_de(p, "ENG");
+             novo.codigo = "XYZ";
+             p.paises.push_back(novo);
+         },
+         std::nullopt},
+        {"Série D sem mata-mata, sobem os mesmos 2",
+         [](Pacote& p) { divisao_de(p, "BRA", 4).acesso_mata_mata = false; }, std::nullopt},
+        {"sem a Série D",
+         [](Pacote& p) {
+             pais_de(p, "BRA").divisoes.pop_back();
+             divisao_de(p, "BRA", 3).caem = 0;
+         },
+         "o pacote em uso não tem a divisão 4 de BRA"},
+        {"sem a Espanha",
+         [](Pacote& p) { std::erase_if(p.paises, [](const PaisPacote& x) { return x.codigo == "ESP"; }); },
+         "o pacote em uso não tem o país ESP"},
+        {"a Espanha sem campeonato", [](Pacote& p) { pais_de(p, "ESP").jogavel = false; },
+         "no pacote em uso, ESP não tem campeonato disputado"},
+        {"a Itália com campeonato", [](Pacote& p) { pais_de(p, "ITA").jogavel = true; },
+         "no pacote em uso, ITA tem um campeonato que este save não joga"},
+        {"uma Série E",
+         [](Pacote& p) { pais_de(p, "BRA").divisoes.push_back({5, "Série E", 20, 0, 0, 0, 0, 0, false}); },
+         "o pacote em uso tem a Série E de BRA, que este save não joga"},
+        {"Série D sem mata-mata, sobem 4",
+         [](Pacote& p) {
+             divisao_de(p, "BRA", 4).acesso_mata_mata = false;
+             divisao_de(p, "BRA", 4).sobem = 4;
+             divisao_de(p, "BRA", 3).caem = 4;
+         },
+         "a Série D de BRA tem mata-mata do acesso, mas no pacote em uso dela sobem 4, não os 2 finalistas"},
+        {"Série B trocando mais clubes do que tem",
+         [](Pacote& p) {
+             divisao_de(p, "BRA", 1).caem = 12;
+             divisao_de(p, "BRA", 2).sobem = 12;
+             divisao_de(p, "BRA", 2).caem = 12;
+             divisao_de(p, "BRA", 3).sobem = 12;
+         },
+         "a Série B de BRA tem 20 clubes, mas no pacote em uso dela sobem 12 e caem 12"},
+    };
+    const Career& c = carreira_nova();
+    const Pacote embutido = *ler_pacote(texto_do_pacote_embutido());
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Pacote p = embutido;
+        caso.mudar(p);
+        const auto recusa = ligas_prontas_para_o_fechamento(c, &p);
+        EXPECT_EQ(recusa ? std::optional(recusa->texto) : std::nullopt, caso.motivo);
+    }
+    // Without a package, Brazil's four levels alone are played.
+    EXPECT_EQ(ligas_prontas_para_o_fechamento(c, nullptr), Recusa{"o pacote em uso não tem o país ESP"});
 }
 
 TEST(FechamentoCampeoes, MovimentosAplicadosERebaixamentoDecideOUltimo) {

@@ -262,18 +262,16 @@ TEST(FechamentoDaTemporada, SemRenovarNinguemComecaComDezoito) {
     }
 }
 
-// A damaged save whose third level lost its league: the moves no longer balance, and the
-// close still runs to its end instead of stopping the game.
-TEST(FechamentoDaTemporada, DivisaoSemLigaNaoDerrubaOFechamento) {
+// A career whose third level lost its league is none the game makes, and no load lets in:
+// the close would send clubs into a division that plays nothing, so it stops before
+// anything changes, saying which rule of the package the leagues break.
+TEST(FechamentoDaTemporada, DivisaoSemLigaEhInvarianteQuebrada) {
     Career c = carreira_nova();
     c.temporada = 2027;
     montar_temporada(c);
     std::erase_if(c.ligas, [](const Liga& l) { return l.pais == "BRA" && l.divisao == 3; });
-    encerrar_temporada(c);
-    EXPECT_EQ(c.temporada, 2028u);
-    uint64_t na_terceira = 0;
-    for (const Clube& clube : c.clubes) na_terceira += clube.pais == "BRA" && clube.divisao == 3 ? 1 : 0;
-    EXPECT_EQ(na_terceira, 26u);
+    EXPECT_DEATH(encerrar_temporada(c),
+                 "invariante quebrada: fechamento: o pacote em uso tem a Série C de BRA, que este save não joga");
 }
 
 // The same career and day give the same close, to the byte.

@@ -27,6 +27,7 @@ struct Montagem {
     std::string div2 = R"({"nivel":2,"nome":"Segunda","clubes":4,"sobem":1,"caem":0})";
     std::string jogavel = "true";
     std::string clube_extra;  // appended to the clubs list
+    std::string pais_extra;   // appended to the countries list
     std::string primeiro_clube = R"({"nome":"Um","sigla":"UMM","pais":"XXX","divisao":1,"capacidade":100,"reputacao":50,"elenco":[{"nome":"J","posicao":"GOL","qualidade":60}]})";
     int por_divisao = 4;
     std::string depois;
@@ -34,7 +35,8 @@ struct Montagem {
     std::string texto() const {
         std::string s = "{\"versao\":" + versao + ",\"nome\":\"P\",\"temporada\":2026,\"fonte\":\"F\",\"extraido_em\":" +
                         extraido + ",\"paises\":[{\"codigo\":\"XXX\",\"nome\":\"Xis\",\"jogavel\":" + jogavel +
-                        ",\"divisoes\":[" + div1 + "," + div2 + "]},{\"codigo\":\"YYY\",\"nome\":\"Ipsilon\",\"divisoes\":[]}],\"clubes\":[" +
+                        ",\"divisoes\":[" + div1 + "," + div2 + "]},{\"codigo\":\"YYY\",\"nome\":\"Ipsilon\",\"divisoes\":[]}" +
+                        pais_extra + "],\"clubes\":[" +
                         primeiro_clube;
         for (int nivel = 1; nivel <= 2; ++nivel) {
             for (int i = (nivel == 1 ? 1 : 0); i < por_divisao; ++i) {
@@ -138,6 +140,7 @@ TEST(Pacote, TabelaDoLeitor) {
          true},
         {"acesso na primeira", com([](Montagem& m) { m.div1 = R"({"nivel":1,"nome":"P","clubes":4,"caem":1,"acesso_mata_mata":true})"; }), false},
         {"nenhum jogável", com([](Montagem& m) { m.jogavel = "false"; }), false},
+        {"país não jogável duas vezes", com([](Montagem& m) { m.pais_extra = R"(,{"codigo":"YYY","nome":"Y","divisoes":[]})"; }), true},
         {"jogável sem divisões",
          [] {
              std::string s = Montagem{}.texto();
@@ -152,6 +155,61 @@ TEST(Pacote, TabelaDoLeitor) {
         {"vazio", "", false},
     };
     for (const auto& c : casos) EXPECT_EQ(ler_pacote(c.texto).has_value(), c.aceito) << c.nome;
+}
+
+// A refused package says why: the document, a bound, or the first playable country whose
+// leagues could not be built and closed season after season, by its code and level.
+TEST(Pacote, FraseDeCadaRecusa) {
+    // Four clubs of XXX at level 3.
+    std::string terceira;
+    for (int i = 0; i < 4; ++i)
+        terceira += R"(,{"nome":"C","sigla":"T)" + std::to_string(i) + R"(","pais":"XXX","divisao":3,"capacidade":1,"reputacao":1})";
+    const struct {
+        const char* nome;
+        std::string texto;
+        std::string frase;
+    } casos[] = {
+        {"um nível repetido",
+         com([](Montagem& m) { m.div2 = R"({"nivel":1,"nome":"S","clubes":4,"sobem":1})"; }),
+         "o país XXX tem duas divisões de nível 1"},
+        {"um nível pulado",
+         com([&](Montagem& m) {
+             m.div2 = R"({"nivel":3,"nome":"S","clubes":4,"sobem":1})";
+             m.clube_extra = terceira;
+         }),
+         "a divisão 3 de XXX vem logo abaixo da divisão 1 de XXX, mas os níveis descem de um em um"},
+        {"níveis de baixo para cima",
+         com([](Montagem& m) {
+             m.div1 = R"({"nivel":2,"nome":"S","clubes":4,"caem":1})";
+             m.div2 = R"({"nivel":1,"nome":"P","clubes":4,"sobem":1})";
+         }),
+         "a divisão 1 de XXX vem logo abaixo da divisão 2 de XXX, mas os níveis descem de um em um"},
+        {"um país jogável duas vezes", com([](Montagem& m) { m.pais_extra = R"(,{"codigo":"XXX","nome":"X","divisoes":[]})"; }),
+         "o país XXX aparece duas vezes no pacote"},
+        {"divisão ímpar", com([](Montagem& m) { m.div1 = R"({"nivel":1,"nome":"P","clubes":3,"caem":1})"; }),
+         "a divisão 1 de XXX tem 3 clubes, mas uma liga tem um número par de clubes, pelo menos 2"},
+        {"clubes de menos", com([](Montagem& m) { m.por_divisao = 3; }),
+         "a divisão 1 de XXX tem 4 clubes, mas o pacote só traz 3"},
+        {"caem 1, sobem 2", com([](Montagem& m) { m.div2 = R"({"nivel":2,"nome":"S","clubes":4,"sobem":2})"; }),
+         "da divisão 1 de XXX caem 1, mas da divisão 2 de XXX sobem 2"},
+        {"acesso com sobem 1",
+         com([](Montagem& m) { m.div2 = R"({"nivel":2,"nome":"S","clubes":4,"sobem":1,"acesso_mata_mata":true})"; }),
+         "a divisão 2 de XXX tem mata-mata do acesso, mas dela sobem 1, não os 2 finalistas"},
+        {"última com caem 1", com([](Montagem& m) { m.div2 = R"({"nivel":2,"nome":"S","clubes":4,"sobem":1,"caem":1})"; }),
+         "da divisão 2 de XXX caem 1, mas não há divisão abaixo dela"},
+        {"nenhum jogável", com([](Montagem& m) { m.jogavel = "false"; }), "nenhum país do pacote é jogável"},
+        {"versão 3", com([](Montagem& m) { m.versao = "3"; }), "o pacote tem a versão 3, mas só as versões 1 e 2 são lidas"},
+        {"10.001 clubes", pacote_grande(9993, 0), "o pacote tem 10001 clubes, mas o limite é 10000"},
+        {"vazio", "", "o pacote não se lê: "},
+    };
+    for (const auto& c : casos) {
+        const auto examinado = examinar_pacote(c.texto);
+        ASSERT_TRUE(std::holds_alternative<Recusa>(examinado)) << c.nome;
+        const std::string& frase = std::get<Recusa>(examinado).texto;
+        if (c.frase.ends_with(": ")) EXPECT_TRUE(frase.starts_with(c.frase)) << c.nome << ": " << frase;
+        else EXPECT_EQ(frase, c.frase) << c.nome;
+        EXPECT_FALSE(ler_pacote(c.texto)) << c.nome;
+    }
 }
 
 // A package may not outgrow what the game can build from it in a moment: each count
@@ -169,16 +227,6 @@ TEST(Pacote, LimitesDoMundo) {
         std::string s = Montagem{}.texto();
         const std::string antes = "\"paises\":[";
         return s.insert(s.find(antes) + antes.size(), extra);
-    };
-    // One playable country whose `n` divisions all hold the same 20 clubs of level 1:
-    // each division brings them into the world again.
-    auto mesmo_nivel = [](size_t n) {
-        std::string s = R"({"versao":2,"nome":"P","temporada":1,"fonte":"F","paises":[{"codigo":"X","nome":"X","jogavel":true,"divisoes":[)";
-        for (size_t i = 0; i < n; ++i) s += std::string(i ? "," : "") + R"([1,"A",20])";
-        s += R"(]}],"clubes":[)";
-        for (int i = 0; i < 20; ++i)
-            s += std::string(i ? "," : "") + R"({"nome":"C","sigla":"S","pais":"X","divisao":1,"capacidade":1,"reputacao":1})";
-        return s + "]}";
     };
     // Clubs of the playable country beyond its divisions' sizes: listed, not in the world.
     auto sobrando = [](size_t n) {
@@ -208,8 +256,6 @@ TEST(Pacote, LimitesDoMundo) {
         {"1.001 países", com_paises(999, 0), false},
         {"2.000 divisões", com_paises(0, 1998), true},
         {"2.001 divisões", com_paises(0, 1999), false},
-        {"mundo de 10.000 clubes", mesmo_nivel(500), true},
-        {"mundo de 10.020 clubes", mesmo_nivel(501), false},
     };
     for (const auto& c : casos) EXPECT_EQ(ler_pacote(c.texto).has_value(), c.aceito) << c.nome;
 }

@@ -1,0 +1,289 @@
+// A career saved under one data package and continued, in a new run, under another, through
+// the dispatcher. `carregar` refuses a save whose season this run's package would not
+// close, saying how to go on, the file untouched; a save it takes closes its season
+// without stopping and opens the next, every club in a division that plays. The package
+// is read once a run, so each run is a process of its own.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "career/competitions/calendario.h"
+#include "career/world/pacote.h"
+#include "tests/app/dia_sintetico.h"
+#include "tests/app/motorista.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+using Mudanca = std::function<void(Json&)>;
+
+Json& pais(Json& pacote, std::string_view codigo) {
+    for (Json& p : pacote["paises"])
+        if (p["codigo"] == codigo) return p;
+    ADD_FAILURE() << "sem o país " << codigo;
+    return pacote["paises"][0];
+}
+
+Json& divisao(Json& pacote, std::string_view codigo, int nivel) {
+    for (Json& d : pais(pacote, codigo)["divisoes"])
+        if (d["nivel"] == nivel) return d;
+    ADD_FAILURE() << "sem a divisão " << nivel << " de " << codigo;
+    return pais(pacote, codigo)["divisoes"][0];
+}
+
+void tirar_clubes(Json& pacote, const std::function<bool(const Json&)>& tirar) {
+    Json ficam = Json::array();
+    for (const Json& c : pacote["clubes"])
+        if (!tirar(c)) ficam.push_back(c);
+    pacote["clubes"] = ficam;
+}
+
+// The user's base.json: the built-in package, changed, under a name of its own.
+constexpr const char* NOME_DO_USUARIO = "Pacote do usuário";
+
+std::string pacote_mudado(const Mudanca& mudar) {
+    Json p = Json::parse(texto_do_pacote_embutido());
+    p["nome"] = NOME_DO_USUARIO;
+    mudar(p);
+    return p.dump();
+}
+
+// Brazil down to Série A–C, Série C sending none down.
+void brasil_em_tres_divisoes(Json& p) {
+    Json& divisoes = pais(p, "BRA")["divisoes"];
+    divisoes.erase(divisoes.size() - 1);
+    divisao(p, "BRA", 3)["caem"] = 0;
+    tirar_clubes(p, [](const Json& c) { return c["pais"] == "BRA" && c["divisao"] == 4; });
+}
+
+void sem_a_espanha(Json& p) {
+    Json paises = Json::array();
+    for (const Json& x : p["paises"])
+        if (x["codigo"] != "ESP") paises.push_back(x);
+    p["paises"] = paises;
+    tirar_clubes(p, [](const Json& c) { return c["pais"] == "ESP"; });
+}
+
+// A playable country of the user's own after the others: two divisions of 6 clubs, one
+// up and one down. Its clubs follow the built-in world's 160 playable ones.
+void com_o_pais_xyz(Json& p) {
+    p["paises"].push_back({{"codigo", "XYZ"},
+                           {"nome", "Xis"},
+                           {"jogavel", true},
+                           {"divisoes",
+                            {{{"nivel", 1}, {"nome", "Primeira"}, {"clubes", 6}, {"caem", 1}},
+                             {{"nivel", 2}, {"nome", "Segunda"}, {"clubes", 6}, {"sobem", 1}}}}});
+    for (int i = 0; i < 12; ++i)
+        p["clubes"].push_back({{"nome", "Xis " + std::to_string(i)},
+                               {"sigla", "X" + std::to_string(i)},
+                               {"pais", "XYZ"},
+                               {"divisao", 1 + i / 6},
+                               {"capacidade", 10000},
+                               {"reputacao", 50 - i}});
+}
+
+void serie_d_sem_mata_mata_sobem_4(Json& p) {
+    divisao(p, "BRA", 4)["acesso_mata_mata"] = false;
+    divisao(p, "BRA", 4)["sobem"] = 4;
+    divisao(p, "BRA", 3)["caem"] = 4;
+}
+
+// England's second level again below it, sending none up: the reader took it once.
+void nivel_repetido(Json& p) {
+    pais(p, "ENG")["divisoes"].push_back({{"nivel", 2}, {"nome", "Third Division"}, {"clubes", 20}});
+}
+
+void inglaterra_duas_vezes(Json& p) { p["paises"].push_back(pais(p, "ENG")); }
+
+void outros_nomes_e_premios(Json& p) {
+    divisao(p, "BRA", 1)["nome"] = "Brasileirão";
+    divisao(p, "BRA", 1)["campeao"] = 99000000;
+}
+
+struct Linha {
+    const char* nome;
+    std::optional<Mudanca> feito_com;       // the first run's base.json; none: no file
+    std::optional<Mudanca> continuado_com;  // the second run's
+    bool lido;                              // the reader takes them (else the built-in copy plays)
+    uint64_t clube;                         // the user's, in the first run's starting world
+    std::optional<std::string> recusa;      // `carregar`'s sentence; none: the career goes on
+    std::string na_historia = {};           // a line the close writes, when the career goes on
+};
+
+std::string outro_pacote(const std::string& motivo) {
+    return "este save foi feito com outro pacote de dados: " + motivo + "; volte o pacote anterior para continuar";
+}
+
+const std::vector<Linha>& linhas() {
+    static const std::vector<Linha> l = {
+        {"brasil_em_tres_divisoes", std::nullopt, brasil_em_tres_divisoes, true, 0,
+         outro_pacote("o pacote em uso não tem a divisão 4 de BRA")},
+        {"sem_a_espanha", std::nullopt, sem_a_espanha, true, 80, outro_pacote("o pacote em uso não tem o país ESP")},
+        {"sem_o_pais_do_usuario", com_o_pais_xyz, std::nullopt, true, 160,
+         outro_pacote("o pacote em uso não tem o país XYZ")},
+        {"serie_d_sem_mata_mata_sobem_4", std::nullopt, serie_d_sem_mata_mata_sobem_4, true, 0,
+         outro_pacote("a Série D de BRA tem mata-mata do acesso, mas no pacote em uso dela sobem 4, não os 2 "
+                      "finalistas")},
+        {"nivel_repetido", nivel_repetido, nivel_repetido, false, 120, std::nullopt},
+        {"inglaterra_duas_vezes", inglaterra_duas_vezes, inglaterra_duas_vezes, false, 120, std::nullopt},
+        {"outros_nomes_e_premios", std::nullopt, outros_nomes_e_premios, true, 0, std::nullopt,
+         "Brasileirão de 2026: "},
+    };
+    return l;
+}
+
+// The folder the runs share. Each run is this test run again up to its statement, in a
+// process of its own that inherits the environment: the first process names the folder
+// there, and the runs find it.
+class PastaDasExecucoes {
+public:
+    PastaDasExecucoes() {
+        if (const char* herdada = std::getenv(VARIAVEL)) {
+            raiz_ = herdada;
+            return;
+        }
+        std::string modelo = (fs::temp_directory_path() / "qv-trocas-XXXXXX").string();
+        if (!::mkdtemp(modelo.data())) std::abort();
+        raiz_ = modelo;
+        ::setenv(VARIAVEL, raiz_.c_str(), 1);
+        dona_ = true;
+    }
+    ~PastaDasExecucoes() {
+        if (!dona_) return;
+        ::unsetenv(VARIAVEL);
+        std::error_code ignorado;
+        fs::remove_all(raiz_, ignorado);
+    }
+    PastaDasExecucoes(const PastaDasExecucoes&) = delete;
+    PastaDasExecucoes& operator=(const PastaDasExecucoes&) = delete;
+
+    fs::path de(const Linha& l, const char* execucao) const { return raiz_ / l.nome / execucao; }
+
+private:
+    static constexpr const char* VARIAVEL = "QV_PASTA_DAS_TROCAS_DE_PACOTE";
+    fs::path raiz_;
+    bool dona_ = false;
+};
+
+// What went wrong in a run, for the test's report, and the run's end.
+[[noreturn]] void parar(const std::string& motivo) {
+    std::fprintf(stderr, "%s\n", motivo.c_str());
+    std::_Exit(1);
+}
+
+std::string ler(const fs::path& arquivo) {
+    std::ifstream f(arquivo, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+std::string comando(apoio::Motorista& m, std::string_view nome, std::string_view args = "") {
+    const RespostaDoComando r = m.chamar(nome, args);
+    if (!r.ok) parar(std::string(nome) + " recusado: " + r.texto);
+    return r.texto;
+}
+
+// The run's data folder, with its base.json if any, before anything reads the package;
+// then the package in play, by its credit line: the user's, or the built-in copy.
+void comecar_a_execucao(apoio::Motorista& m, const fs::path& pasta, const std::optional<Mudanca>& pacote,
+                        bool lido) {
+    fs::create_directories(pasta);
+    if (pacote) std::ofstream(pasta / "base.json", std::ios::binary) << pacote_mudado(*pacote);
+    ::setenv("PRANCHETA_BOLA_DADOS", pasta.c_str(), 1);
+    m.instalado.instalacao = {"id", std::nullopt, false, 0};
+    const std::string creditos = Json::parse(comando(m, "creditos_base")).get<std::string>();
+    if (creditos.starts_with(NOME_DO_USUARIO) != (pacote && lido)) parar("em jogo o pacote " + creditos);
+}
+
+// The first run: a new career, its season on made-up results up to its last round, saved.
+[[noreturn]] void fazer_o_save(const Linha& l, const fs::path& pasta) {
+    apoio::Motorista m;
+    comecar_a_execucao(m, pasta, l.feito_com, l.lido);
+    comando(m, "novo_jogo", R"({"opts":{"tecnico":"Ana","clube":)" + std::to_string(l.clube) + R"(,"seed":7}})");
+    for (int dias = 0; rodadas_da_temporada(*m.app.carreira) - m.app.carreira->rodada > 1; ++dias) {
+        if (dias == 200) parar("a temporada não chegou à última rodada");
+        apoio::dia_sintetico(m.app);
+    }
+    comando(m, "salvar");
+    std::_Exit(0);
+}
+
+// The clubs in a league, by index.
+std::vector<bool> nas_ligas(const Career& c) {
+    std::vector<bool> em(c.clubes.size(), false);
+    for (const Liga& liga : c.ligas)
+        for (uint64_t i : liga.clubes) em.at(i) = true;
+    return em;
+}
+
+// Every club that played a league, and every club of a country that plays, in the league
+// of its division.
+void todo_clube_numa_liga(const Career& c, const std::vector<bool>& jogavam) {
+    const std::vector<bool> jogam = nas_ligas(c);
+    for (const Clube& clube : c.clubes) {
+        const bool pais_joga =
+            std::any_of(c.ligas.begin(), c.ligas.end(), [&](const Liga& l) { return l.pais == clube.pais; });
+        const bool na_sua = std::any_of(c.ligas.begin(), c.ligas.end(), [&](const Liga& l) {
+            return l.pais == clube.pais && l.divisao == clube.divisao &&
+                   std::find(l.clubes.begin(), l.clubes.end(), clube.id) != l.clubes.end();
+        });
+        if ((pais_joga || jogavam.at(clube.id) || jogam.at(clube.id)) && !na_sua)
+            parar("o " + clube.nome + " ficou na divisão " + std::to_string(clube.divisao) + " de " + clube.pais +
+                  ", que não tem liga");
+    }
+}
+
+// The second run: the first run's save loaded, then the days to the season's close and one
+// more, through the dispatcher; then saved and loaded once more.
+[[noreturn]] void continuar(const Linha& l, const fs::path& feito, const fs::path& pasta) {
+    apoio::Motorista m;
+    comecar_a_execucao(m, pasta, l.continuado_com, l.lido);
+    fs::copy_file(feito / "save.json", pasta / "save.json", fs::copy_options::overwrite_existing);
+    const std::string salvo = ler(pasta / "save.json");
+    const RespostaDoComando carregado = m.chamar("carregar");
+    if (l.recusa) {
+        if (carregado.ok) parar("carregar aceitou o save");
+        if (carregado.texto != *l.recusa) parar("carregar recusou com outra frase: " + carregado.texto);
+        if (ler(pasta / "save.json") != salvo) parar("a recusa mudou o save");
+        if (m.app.carreira) parar("a recusa pôs uma carreira em jogo");
+        std::_Exit(0);
+    }
+    if (!carregado.ok) parar("carregar recusou: " + carregado.texto);
+    const std::vector<bool> jogavam = nas_ligas(*m.app.carreira);
+    const uint32_t temporada = m.app.carreira->temporada;
+    for (int dias = 0; m.app.carreira->temporada == temporada; ++dias) {
+        if (dias == 4) parar("a temporada não fechou");
+        comando(m, "avancar");
+    }
+    todo_clube_numa_liga(*m.app.carreira, jogavam);
+    comando(m, "avancar");
+    const std::vector<std::string>& historia = m.app.carreira->historico;
+    if (std::none_of(historia.begin(), historia.end(),
+                     [&](const std::string& linha) { return linha.starts_with(l.na_historia); }))
+        parar("o fechamento não escreveu \"" + l.na_historia + "\"");
+    comando(m, "salvar");
+    comando(m, "carregar");
+    std::_Exit(0);
+}
+
+}  // namespace
+
+TEST(TrocaDePacotePeloDespachante, TodaATemporadaDeCadaLinha) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const PastaDasExecucoes pastas;
+    for (const Linha& l : linhas()) {
+        SCOPED_TRACE(l.nome);
+        const fs::path feito = pastas.de(l, "feito");
+        EXPECT_EXIT(fazer_o_save(l, feito), ::testing::ExitedWithCode(0), "");
+        EXPECT_EXIT(continuar(l, feito, pastas.de(l, "continuado")), ::testing::ExitedWithCode(0), "");
+    }
+}
