@@ -12,3 +12,7 @@ std::variant<RodadaView, Recusa> avancar(Career& career) { return avancar(career
 std::variant<RodadaView, Recusa> partida_encerrar(Career& career) {
     return partida_encerrar(career, encerrar_temporada);
 }
+
+std::variant<MundialDiaView, Recusa> mundial_avancar(Career& career) {
+    return mundial_avancar(career, encerrar_temporada);
+}
