@@ -32,5 +32,5 @@ Resultado avancar(Contexto& ctx) {
 
 Resultado partida_encerrar(Contexto& ctx) {
     evento_apos_o_dia(ctx);
-    return valor_ou_recusa(partida_encerrar(*ctx.carreira));
+    return json_de(partida_encerrar(*ctx.carreira));
 }

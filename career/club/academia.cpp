@@ -53,8 +53,6 @@ Ritmo ritmo(std::array<uint8_t, 2> e, uint8_t habilidade, uint8_t ct) {
 }
 
 std::variant<AcaoNoElenco, Recusa> promover(Career& career, uint64_t id) {
-    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido, Guarda::sem_partida_no_elenco}))
-        return std::move(*recusa);
     Clube& c = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     if (c.elenco.size() >= ELENCO_MAXIMO)
         return Recusa{"o elenco já está no limite de " + std::to_string(ELENCO_MAXIMO) +
@@ -75,7 +73,6 @@ std::variant<AcaoNoElenco, Recusa> promover(Career& career, uint64_t id) {
 }
 
 std::variant<AcaoNoElenco, Recusa> dispensar(Career& career, uint64_t id) {
-    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return std::move(*recusa);
     Clube& c = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     const auto i = na_base(c, id);
     if (!i) return Recusa{"esse garoto não está na sua base"};
@@ -95,8 +92,6 @@ std::optional<Recusa> impedimento_de_aposentadoria(const Clube& c, const Jogador
 }
 
 std::variant<AcaoNoElenco, Recusa> aposentar(Career& career, uint64_t id, const std::optional<std::string>& nome) {
-    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido, Guarda::sem_partida_no_elenco}))
-        return std::move(*recusa);
     Clube& c = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     const auto it = std::find_if(c.elenco.begin(), c.elenco.end(), [&](const Jogador& j) { return j.id == id; });
     if (it == c.elenco.end()) return Recusa{"esse jogador não está no seu elenco"};

@@ -18,7 +18,7 @@ RodadaView processar_rodada(Career& career, const std::vector<PartidaPreparada>&
 
 // The whole advance: opens the day, simulates it and processes it; or the day's refusal.
 std::variant<RodadaView, Recusa> avancar(Career& career);
-// Ends the watched match and processes the day; or the refusal.
-std::variant<RodadaView, Recusa> partida_encerrar(Career& career);
+// Ends the watched match (only while one is watched) and processes the day.
+RodadaView partida_encerrar(Career& career);
 // One stage of the World Cup that the user plays; or the refusal.
 std::variant<MundialDiaView, Recusa> mundial_avancar(Career& career);

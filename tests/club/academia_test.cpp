@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
 
 #include "career/club/academia.h"
 #include "career/core/dinheiro.h"
@@ -33,11 +32,6 @@ Career carreira(size_t elenco, std::vector<Jogador> base = {}) {
     for (size_t i = 0; i < elenco; ++i) c.clubes[0].elenco.push_back(garoto(i + 1, 25, 60));
     c.clubes[0].base = std::move(base);
     return c;
-}
-
-void ao_vivo(Career& c) {
-    static int marca = 0;
-    c.partida_ao_vivo = std::shared_ptr<PartidaAoVivo>(std::shared_ptr<void>(), reinterpret_cast<PartidaAoVivo*>(&marca));
 }
 
 std::string recusa(const std::variant<AcaoNoElenco, Recusa>& r) {
@@ -161,8 +155,6 @@ TEST(Promover, RecusasNaOrdem) {
     };
     const auto nada = [](Career&) {};
     const Caso casos[] = {
-        {"demitido antes do ao vivo", 30, [](Career& c) { c.demissao = Demissao{}; ao_vivo(c); }, 99, SEM_CLUBE},
-        {"ao vivo antes do limite", 30, ao_vivo, 99, "termine a partida antes de mexer no elenco"},
         {"limite antes da busca", 30, nada, 99, cheio},
         {"limite com garoto da base", 30, nada, 500, cheio},
         {"não é da base", 29, nada, 99, "esse garoto não está na sua base"},
@@ -179,9 +171,8 @@ TEST(Promover, RecusasNaOrdem) {
     }
 }
 
-TEST(Dispensar, SaiDaBaseSemGuardaDePartida) {
+TEST(Dispensar, SaiDaBase) {
     Career c = carreira(20, {garoto(500, 16, 60), garoto(501, 17, 60)});
-    ao_vivo(c);
     const auto r = academia::dispensar(c, 500);
     ASSERT_TRUE(std::holds_alternative<AcaoNoElenco>(r)) << recusa(r);
     EXPECT_EQ(std::get<AcaoNoElenco>(r).mensagem, "Garoto 500 foi dispensado da base.");
@@ -189,8 +180,6 @@ TEST(Dispensar, SaiDaBaseSemGuardaDePartida) {
     EXPECT_EQ(c.clubes[0].base[0].id, 501u);
     EXPECT_EQ(recusa(academia::dispensar(c, 500)), "esse garoto não está na sua base");
     EXPECT_EQ(recusa(academia::dispensar(c, 1)), "esse garoto não está na sua base");
-    c.demissao = Demissao{};
-    EXPECT_EQ(recusa(academia::dispensar(c, 501)), SEM_CLUBE);
     EXPECT_EQ(c.clubes[0].base.size(), 1u);
 }
 
@@ -279,9 +268,6 @@ TEST(Aposentar, RecusasNaOrdem) {
     EXPECT_EQ(recusa(academia::aposentar(c, 1, std::nullopt)),
               "seu elenco tem 18 jogadores, o mínimo é 18 — contrate ou promova alguém antes");
     EXPECT_EQ(recusa(academia::aposentar(c, 200, std::nullopt)), "esse jogador não está no seu elenco");
-    c.demissao = Demissao{};
-    EXPECT_EQ(recusa(academia::aposentar(c, 1, std::nullopt)), SEM_CLUBE);
-    c.demissao.reset();
     EXPECT_TRUE(c == antes);
 }
 
