@@ -36,7 +36,7 @@ Resultado treino(Contexto& ctx) { return json_de(treino(*ctx.carreira)); }
 Resultado definir_treino(Contexto& ctx) {
     const auto carga = nome_lido<Carga>(ctx, "carga");
     const auto enfase = nome_lido<Enfase>(ctx, "enfase");
-    return frase_ou_recusa(definir_treino(*ctx.carreira, carga, enfase), &TreinoDefinido::mensagem);
+    return json_frase(definir_treino(*ctx.carreira, carga, enfase).mensagem);
 }
 
 Resultado financas(Contexto& ctx) { return json_de(financas(*ctx.carreira)); }

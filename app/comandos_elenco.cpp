@@ -1,6 +1,7 @@
 // The squad and academy screens' commands, the player card, the trophy room and a
 // club's page.
 #include "app/comandos_grupos.h"
+#include "career/club/academia.h"
 #include "career/telas/base_view_json.h"
 #include "career/telas/ficha_json.h"
 #include "career/telas/perfil_clube_json.h"
@@ -27,7 +28,7 @@ Resultado dispensar(Contexto& ctx) { return acao(academia::dispensar(*ctx.carrei
 Resultado aposentar(Contexto& ctx) {
     const std::optional<std::string> nome =
         ctx.args.presente("nome") ? std::optional<std::string>(ctx.args.texto("nome")) : std::nullopt;
-    return acao(aposentar(*ctx.carreira, ctx.args.inteiro("id"), nome));
+    return acao(academia::aposentar(*ctx.carreira, ctx.args.inteiro("id"), nome));
 }
 
 Resultado ficha(Contexto& ctx) { return valor_ou_recusa(ficha(*ctx.carreira, ctx.args.inteiro("id"))); }

@@ -19,7 +19,7 @@ Resultado vista_apos(Contexto& ctx, std::optional<Recusa> recusa) {
 }
 
 // A position as sent: any JSON number; one beyond float's range is not finite, which
-// the operation refuses in its own turn (after the slot and the live match).
+// the operation refuses in its own turn (after the slot).
 float posicao_enviada(const Contexto& ctx, std::string_view chave) {
     const std::string_view t = ctx.args.bruto(chave);
     double d = 0.0;
@@ -45,7 +45,10 @@ Resultado mover_vaga(Contexto& ctx) {
     return vista_apos(ctx, mover_vaga(*ctx.carreira, ctx.args.inteiro("vaga"), x, y));
 }
 
-Resultado desenho_padrao(Contexto& ctx) { return vista_apos(ctx, desenho_padrao(*ctx.carreira)); }
+Resultado desenho_padrao(Contexto& ctx) {
+    desenho_padrao(*ctx.carreira);
+    return escalacao(ctx);
+}
 
 Resultado escalar(Contexto& ctx) {
     if (auto recusa = escalar(*ctx.carreira, ctx.args.lista("titulares"))) return std::move(*recusa);

@@ -3,8 +3,6 @@
 #include "app/comandos.h"
 #include "career/core/invariante.h"
 
-struct PainelView;
-
 // Start screen and save (app/comandos_inicio.cpp).
 Resultado tem_save(Contexto&);
 Resultado creditos_base(Contexto&);
@@ -20,9 +18,10 @@ Resultado clubes(Contexto&);
 Resultado painel(Contexto&);
 Resultado avancar(Contexto&);
 Resultado partida_encerrar(Contexto&);
-// After a successful day (or World Cup day): the season's ranking event, queued once the
-// career's lock is released, from the dashboard taken before the day.
-void evento_depois_do_dia(Contexto& ctx, const PainelView& antes);
+// Before a day (or a World Cup day): the dashboard's figures as they stand, and the
+// season's ranking event left for the frame, which runs it only after a success, once
+// the career's lock is released.
+void evento_apos_o_dia(Contexto& ctx);
 
 // The watched match and the replay frames (app/comandos_partida.cpp).
 Resultado assistir(Contexto&);

@@ -8,7 +8,7 @@ Resultado assistir(Contexto& ctx) { return valor_ou_recusa(assistir(*ctx.carreir
 
 Resultado partida_rodar_ate(Contexto& ctx) {
     const auto minuto = static_cast<uint16_t>(ctx.args.inteiro("minuto"));
-    return valor_ou_recusa(partida_rodar_ate(*ctx.carreira, minuto));
+    return json_de(partida_rodar_ate(*ctx.carreira, minuto));
 }
 
 Resultado partida_substituir(Contexto& ctx) {

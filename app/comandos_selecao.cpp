@@ -3,10 +3,8 @@
 #include "app/comandos_grupos.h"
 #include "career/national/copa_do_mundo.h"
 #include "career/national/vistas_json.h"
-#include "career/virada/encerramento.h"
-#include "career/dia/mundial_dias.h"
+#include "career/virada/rodada_completa.h"
 #include "career/telas/mundial_dias_json.h"
-#include "career/telas/painel.h"
 
 namespace {
 
@@ -35,9 +33,6 @@ Resultado mundial_trocar(Contexto& ctx) {
 
 // After the final the same call closes the season, like the season's last day.
 Resultado mundial_avancar(Contexto& ctx) {
-    const PainelView antes = painel(*ctx.carreira);
-    auto feito = mundial_avancar(*ctx.carreira, encerrar_temporada);
-    if (auto* recusa = std::get_if<Recusa>(&feito)) return std::move(*recusa);
-    evento_depois_do_dia(ctx, antes);
-    return json_de(std::move(std::get<MundialDiaView>(feito)));
+    evento_apos_o_dia(ctx);
+    return valor_ou_recusa(mundial_avancar(*ctx.carreira));
 }

@@ -15,8 +15,6 @@
 
 #include "career/national/copa_do_mundo.h"
 #include "career/save/save.h"
-#include "career/virada/encerramento.h"
-#include "career/dia/mundial_dias.h"
 #include "career/virada/rodada_completa.h"
 
 namespace saude {
@@ -157,7 +155,7 @@ inline Saude jogar_uma_temporada(Career& c) {
             return s;
         }
         if (c.mundial && mundial_jogavel(*c.mundial) && c.minha_selecao) {
-            auto r = mundial_avancar(c, encerrar_temporada);
+            auto r = mundial_avancar(c);
             if (auto* erro = std::get_if<Recusa>(&r)) {
                 s.falhas.push_back("mundial_avancar recusou: " + erro->texto);
                 return s;

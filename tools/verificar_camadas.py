@@ -9,7 +9,7 @@ import os, re, sys
 PODE = {
     "core": set(),
     "world": {"core"},
-    "club": {"core"},
+    "club": {"core", "world"},
     "competitions": {"core", "world", "club"},
     "market": {"core", "world", "club", "competitions"},
     "national": {"core", "world", "club", "competitions"},

@@ -9,6 +9,7 @@
 #include "career/core/numeros.h"
 #include "career/core/utf8.h"
 #include "career/core/sais.h"
+#include "career/world/geracao.h"
 
 namespace academia {
 
@@ -52,8 +53,6 @@ Ritmo ritmo(std::array<uint8_t, 2> e, uint8_t habilidade, uint8_t ct) {
 }
 
 std::variant<AcaoNoElenco, Recusa> promover(Career& career, uint64_t id) {
-    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido, Guarda::sem_partida_no_elenco}))
-        return std::move(*recusa);
     Clube& c = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     if (c.elenco.size() >= ELENCO_MAXIMO)
         return Recusa{"o elenco já está no limite de " + std::to_string(ELENCO_MAXIMO) +
@@ -74,7 +73,6 @@ std::variant<AcaoNoElenco, Recusa> promover(Career& career, uint64_t id) {
 }
 
 std::variant<AcaoNoElenco, Recusa> dispensar(Career& career, uint64_t id) {
-    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return std::move(*recusa);
     Clube& c = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
     const auto i = na_base(c, id);
     if (!i) return Recusa{"esse garoto não está na sua base"};
@@ -91,6 +89,34 @@ std::optional<Recusa> impedimento_de_aposentadoria(const Clube& c, const Jogador
         return Recusa{"seu elenco tem " + std::to_string(c.elenco.size()) + " jogadores, o mínimo é " +
                       std::to_string(ELENCO_MINIMO) + " — contrate ou promova alguém antes"};
     return std::nullopt;
+}
+
+std::variant<AcaoNoElenco, Recusa> aposentar(Career& career, uint64_t id, const std::optional<std::string>& nome) {
+    Clube& c = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
+    const auto it = std::find_if(c.elenco.begin(), c.elenco.end(), [&](const Jogador& j) { return j.id == id; });
+    if (it == c.elenco.end()) return Recusa{"esse jogador não está no seu elenco"};
+    if (auto recusa = impedimento_de_aposentadoria(c, *it)) return std::move(*recusa);
+
+    const uint64_t novo_id = std::max(career.proximo_id, calcular_proximo_id(career.clubes));
+    std::string frase = it->nome + " (" + std::to_string(it->idade) + " anos) encerrou a carreira. A vaga e " +
+                        reais(it->salario) + " de folha por ano ficaram livres.";
+    c.elenco.erase(it);
+    c.titulares = escolher_titulares(c.elenco, career.momento(), c.formacao);
+
+    if (c.base.size() >= BASE_MAXIMA) {
+        frase += " A academia está cheia (" + std::to_string(BASE_MAXIMA) +
+                 " garotos), então ninguém entrou no lugar.";
+    } else {
+        Gerador g = Gerador::novo(semente_de(career.seed, id, SAL_DO_SUBSTITUTO));
+        Jogador garoto = gerar_garoto(g, c.reputacao, novo_id, c.pais, career.seed);
+        if (nome)
+            if (auto limpo = limpar_nome(*nome)) garoto.nome = std::move(*limpo);
+        frase += " " + garoto.nome + " (" + std::to_string(garoto.idade) + " anos) entrou na base no lugar dele.";
+        c.base.push_back(std::move(garoto));
+        career.proximo_id = novo_id + 1;
+    }
+    career.historico.push_back(frase);
+    return AcaoNoElenco{std::move(frase)};
 }
 
 std::optional<std::string> limpar_nome(std::string_view texto) {

@@ -1,7 +1,7 @@
 #pragma once
 // The academy and the squad's size rules: the scout's estimate of a youth, promoting and
-// releasing a youth, what stops a retirement, and the name the coach types for the boy
-// who comes in. Every refusal comes before any change.
+// releasing a youth, retiring a veteran (what stops it, and the name the coach types for
+// the boy who comes in). Every refusal comes before any change.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -45,6 +45,9 @@ std::variant<AcaoNoElenco, Recusa> dispensar(Career& career, uint64_t id);
 
 // Why player j of club c's squad can't retire (age, loan, squad size), in that order.
 std::optional<Recusa> impedimento_de_aposentadoria(const Clube& c, const Jogador& j);
+// Ends the career of a squad player aged 30 or more; a new youth, named `nome` when that
+// serves, takes his place in the academy unless it is full.
+std::variant<AcaoNoElenco, Recusa> aposentar(Career& career, uint64_t id, const std::optional<std::string>& nome);
 
 // The name the coach typed, cleaned: no control characters nor "[]{|}", words joined
 // by single blanks, at most 30 characters. Nothing when under 2 characters remain.

@@ -5,7 +5,6 @@
 #include "career/club/escalacao.h"
 #include "career/club/escalacao_regras.h"
 #include "career/club/tatica.h"
-#include "career/core/guardas.h"
 #include "engine/formacao.h"
 
 namespace {
@@ -16,7 +15,6 @@ Clube& clube_do_tecnico(Career& career) { return career.clubes[career.clube]; }
 
 std::optional<Recusa> definir_formacao(Career& career, const std::string& nome) {
     if (sim::formation(nome).nome != nome) return Recusa{"formação desconhecida: " + nome};
-    if (auto recusa = recusa_da_guarda(career, {Guarda::sem_partida_na_formacao})) return recusa;
     Clube& c = clube_do_tecnico(career);
     const std::vector<uint64_t> onze = titulares_de(c, career.momento());
     c.formacao = nome;
@@ -47,17 +45,10 @@ std::optional<Recusa> escalar(Career& career, const std::vector<uint64_t>& titul
 }
 
 std::optional<Recusa> mover_vaga(Career& career, uint64_t vaga, float x, float y) {
-    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return recusa;
     if (vaga > 10) return Recusa{"vaga " + std::to_string(vaga) + " não existe: são de 0 a 10"};
-    if (auto recusa = recusa_da_guarda(career, {Guarda::sem_partida_no_desenho})) return recusa;
     if (!std::isfinite(x) || !std::isfinite(y)) return Recusa{"posição inválida"};
     posicionar(career.tatica, clube_do_tecnico(career).formacao, vaga, x, y);
     return std::nullopt;
 }
 
-std::optional<Recusa> desenho_padrao(Career& career) {
-    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido, Guarda::sem_partida_no_desenho}))
-        return recusa;
-    career.tatica.esquecer_desenho();
-    return std::nullopt;
-}
+void desenho_padrao(Career& career) { career.tatica.esquecer_desenho(); }

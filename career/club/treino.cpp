@@ -79,8 +79,7 @@ TreinoView treino(const Career& career) {
     return v;
 }
 
-std::variant<TreinoDefinido, Recusa> definir_treino(Career& career, Carga carga, Enfase enfase) {
-    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return std::move(*recusa);
+TreinoDefinido definir_treino(Career& career, Carga carga, Enfase enfase) {
     career.treino = Plano{carga, enfase};
     return TreinoDefinido{std::string("Treino da semana: ") + leitura_da_carga(carga) + "."};
 }

@@ -49,5 +49,5 @@ struct TreinoDefinido {
     std::string mensagem;  // "Treino da semana: " + the load's reading + "."
 };
 
-// Replaces both choices at once, or refuses while a dismissal is pending (nothing changed).
-std::variant<TreinoDefinido, Recusa> definir_treino(Career& career, Carga carga, Enfase enfase);
+// Replaces both choices at once.
+TreinoDefinido definir_treino(Career& career, Carga carga, Enfase enfase);

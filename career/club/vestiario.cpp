@@ -199,7 +199,6 @@ std::vector<ConversaView> vestiario(const Career& career) {
 }
 
 std::variant<RespostaDada, Recusa> responder(Career& career, uint64_t id, Resposta resposta) {
-    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return std::move(*recusa);
     const auto c = std::find_if(career.conversas.begin(), career.conversas.end(),
                                 [id](const Conversa& x) { return x.id == id; });
     if (c == career.conversas.end()) return Recusa{"conversa inexistente"};

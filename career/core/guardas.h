@@ -1,8 +1,9 @@
 #pragma once
 // The state preconditions that many of the coach's actions share, each with its one
 // sentence. The command table lists a command's guards and the dispatcher checks them
-// before the command runs; a rule also reached from elsewhere (the day, the tests)
-// checks the same guard here, so the page always shows the same words.
+// before the command runs, so a rule behind a command does not ask them again. Only a
+// rule also reached past the dispatcher asks its guard here itself, in the same words:
+// taking the next club, which the day's opening does for a coach who left it unanswered.
 #include <cstdint>
 #include <initializer_list>
 #include <optional>

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "career/core/invariante.h"
 #include "career/core/numeros.h"
 #include "career/dia/quadros.h"
 
@@ -31,6 +32,12 @@ SeuLado seu_lado(const PartidaAoVivo& av) {
     const PartidaPreparada& j = av.jogos[av.indice];
     if (av.voce_manda) return {j.clube_mandante, j.titulares_mandante, j.banco_mandante, j.tatica_mandante};
     return {j.clube_visitante, j.titulares_visitante, j.banco_visitante, j.tatica_visitante};
+}
+
+// The watched match, which the live-match commands' guard has found open.
+PartidaAoVivo& partida_aberta(Career& career) {
+    exigir(career.partida_ao_vivo != nullptr, "partida ao vivo pedida sem partida aberta");
+    return *career.partida_ao_vivo;
 }
 
 }  // namespace
@@ -140,16 +147,14 @@ PartidaView estado_da_partida(const Career& career) {
     return v;
 }
 
-std::variant<PartidaView, Recusa> partida_rodar_ate(Career& career, uint16_t minuto) {
-    if (auto recusa = recusa_da_guarda(career, {Guarda::partida_aberta})) return std::move(*recusa);
-    career.partida_ao_vivo->partida.run_until(minuto);
+PartidaView partida_rodar_ate(Career& career, uint16_t minuto) {
+    partida_aberta(career).partida.run_until(minuto);
     return estado_da_partida(career);
 }
 
 std::variant<PartidaView, Recusa> partida_substituir(Career& career, uint8_t vaga, uint8_t banco) {
-    PartidaAoVivo* av = career.partida_ao_vivo.get();
-    if (!av) return Recusa{frase_da_guarda(Guarda::partida_aberta)};
-    if (auto recusa = av->partida.substitute(av->lado(), vaga, banco)) return Recusa{std::move(*recusa)};
+    PartidaAoVivo& av = partida_aberta(career);
+    if (auto recusa = av.partida.substitute(av.lado(), vaga, banco)) return Recusa{std::move(*recusa)};
     return estado_da_partida(career);
 }
 
@@ -158,11 +163,11 @@ std::vector<int16_t> partida_quadros(Career& career) {
     return drenar_quadros(career.partida_ao_vivo->partida);
 }
 
-std::variant<DiaJogado, Recusa> encerrar_partida(Career& career) {
+DiaJogado encerrar_partida(Career& career) {
+    partida_aberta(career);
     // Taken out first: from here on no match is being watched.
     const std::shared_ptr<PartidaAoVivo> av = std::move(career.partida_ao_vivo);
     career.partida_ao_vivo.reset();
-    if (!av) return Recusa{frase_da_guarda(Guarda::partida_aberta)};
     sim::MatchResult seu = std::move(av->partida).finish();
     DiaJogado dia;
     dia.resultados.reserve(av->jogos.size());

@@ -104,14 +104,15 @@ std::variant<PartidaView, Recusa> assistir(Career& career);
 
 PartidaView estado_da_partida(const Career& career);
 
-// The live match run up to a minute (90 at most), or a substitution of the user's side;
-// the engine's refusal text unchanged, or "não há partida em andamento".
-std::variant<PartidaView, Recusa> partida_rodar_ate(Career& career, uint16_t minuto);
+// The live match run up to a minute (90 at most), or a substitution of the user's side
+// or the engine's refusal text unchanged. Only while a match is watched (the commands'
+// guard): without one the program stops.
+PartidaView partida_rodar_ate(Career& career, uint16_t minuto);
 std::variant<PartidaView, Recusa> partida_substituir(Career& career, uint8_t vaga, uint8_t banco);
 
 // The live match's frames not handed over before; empty without a live match.
 std::vector<int16_t> partida_quadros(Career& career);
 
 // Ends the watched match: plays what is left of it and gives the whole day, the live
-// match gone from the career. Refuses "não há partida em andamento".
-std::variant<DiaJogado, Recusa> encerrar_partida(Career& career);
+// match gone from the career. Only while a match is watched, as above.
+DiaJogado encerrar_partida(Career& career);

@@ -211,9 +211,8 @@ std::variant<MundialDiaView, Recusa> mundial_avancar(Career& career, const Encer
     if (!career.mundial || !mundial_jogavel(*career.mundial)) return Recusa{"não há Copa do Mundo em andamento"};
     MundialDiaView dia = dia_do_mundial(*career.mundial, semente_do_dia_do_mundial(career));
     career.historico.insert(career.historico.end(), dia.mensagens.begin(), dia.mensagens.end());
-    if (dia.terminou && encerrar) {
+    if (dia.terminou)
         for (std::string& texto : encerrar(career)) dia.mensagens.push_back(std::move(texto));
-    }
     return dia;
 }
 

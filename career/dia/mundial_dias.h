@@ -47,7 +47,8 @@ MundialDiaView dia_do_mundial(Mundial& mundial, uint64_t semente_do_dia, const s
 
 // One stage for the user (command mundial_avancar): the stage's messages go to the
 // history; the call that plays the final closes the season with encerrar and adds the
-// close's messages to its answer. Refuses "não há Copa do Mundo em andamento".
+// close's messages to its answer. Refuses "não há Copa do Mundo em andamento". The call
+// without encerrar is career/virada/rodada_completa.h's.
 std::variant<MundialDiaView, Recusa> mundial_avancar(Career& career, const EncerrarTemporada& encerrar);
 
 // Every remaining stage of this season's World Cup in one go (the season's close without

@@ -237,9 +237,7 @@ std::variant<RodadaView, Recusa> avancar(Career& career, const EncerrarTemporada
     return processar_rodada(career, d.jogos, d.resultados, encerrar);
 }
 
-std::variant<RodadaView, Recusa> partida_encerrar(Career& career, const EncerrarTemporada& encerrar) {
-    auto dia = encerrar_partida(career);
-    if (auto* recusa = std::get_if<Recusa>(&dia)) return std::move(*recusa);
-    const DiaJogado& d = std::get<DiaJogado>(dia);
+RodadaView partida_encerrar(Career& career, const EncerrarTemporada& encerrar) {
+    const DiaJogado d = encerrar_partida(career);
     return processar_rodada(career, d.jogos, d.resultados, encerrar);
 }

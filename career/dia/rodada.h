@@ -33,5 +33,5 @@ std::pair<uint64_t, uint32_t> posicao_do_seu_clube(const Career& career);
 
 // The whole advance: opens the day, simulates it and processes it; or the day's refusal.
 std::variant<RodadaView, Recusa> avancar(Career& career, const EncerrarTemporada& encerrar);
-// Ends the watched match and processes the day; or the refusal.
-std::variant<RodadaView, Recusa> partida_encerrar(Career& career, const EncerrarTemporada& encerrar);
+// Ends the watched match (only while one is watched) and processes the day.
+RodadaView partida_encerrar(Career& career, const EncerrarTemporada& encerrar);

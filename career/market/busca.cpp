@@ -173,12 +173,10 @@ std::variant<LocalDoJogador, Recusa> localizar_jogador(const Career& career, uin
 }
 
 std::optional<Recusa> mercado_listar(Career& career, uint64_t id, std::optional<int64_t> preco) {
-    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return std::move(*recusa);
     const auto local = localizar_jogador(career, id);
     if (const auto* erro = std::get_if<Recusa>(&local)) return *erro;
     const LocalDoJogador l = std::get<LocalDoJogador>(local);
     if (l.clube != career.clube) return Recusa{"só dá para anunciar jogador do seu elenco"};
-    if (auto recusa = recusa_da_guarda(career, {Guarda::sem_partida_na_negociacao})) return std::move(*recusa);
     Jogador& j = career.clubes[l.clube].elenco[l.indice];
     if (j.emprestimo) return Recusa{"ele está emprestado: não é seu para vender"};
     if (preco) j.pedido = std::max<int64_t>(*preco, 20000);

@@ -111,7 +111,6 @@ std::string recusou_por_menos(const std::string& nome, uint32_t anos, int64_t va
 }
 
 std::variant<RespostaDaNegociacao, Recusa> renovar(Career& career, uint64_t id, int64_t salario, uint32_t anos) {
-    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return std::move(*recusa);
     if (anos < PRAZO_MINIMO || anos > PRAZO_MAXIMO)
         return Recusa{"contrato de " + std::to_string(anos) + " anos não existe: são de " + std::to_string(PRAZO_MINIMO) +
                       " a " + std::to_string(PRAZO_MAXIMO)};
@@ -142,7 +141,6 @@ std::variant<RespostaDaNegociacao, Recusa> renovar(Career& career, uint64_t id, 
 }
 
 std::variant<Confirmacao, Recusa> dispensar_no_fim(Career& career, uint64_t id) {
-    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return std::move(*recusa);
     const auto i = indice_no_meu_elenco(career, id);
     if (!i) return Recusa{"esse jogador não é seu"};
     Jogador& j = career.clubes[career.clube].elenco[*i];

@@ -10,7 +10,6 @@
 #include "career/market/propostas.h"
 
 std::variant<RespostaDaNegociacao, Recusa> mercado_emprestar(Career& career, uint64_t id, uint8_t participacao) {
-    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return std::move(*recusa);
     if (auto recusa = exigir_janela(career)) return std::move(*recusa);
     const auto local = localizar_jogador(career, id);
     if (const auto* erro = std::get_if<Recusa>(&local)) return *erro;
@@ -39,7 +38,6 @@ std::variant<RespostaDaNegociacao, Recusa> mercado_emprestar(Career& career, uin
 }
 
 std::variant<RespostaDaNegociacao, Recusa> base_propor(Career& career, uint64_t id, int64_t valor) {
-    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return std::move(*recusa);
     if (auto recusa = exigir_janela(career)) return std::move(*recusa);
     if (auto recusa = acima_do_teto(valor)) return std::move(*recusa);
     std::optional<std::pair<uint64_t, uint64_t>> achado;

@@ -3,12 +3,10 @@
 #include "career/club/financas.h"
 #include "career/club/obras.h"
 #include "career/core/dinheiro.h"
-#include "career/core/guardas.h"
 #include "career/core/invariante.h"
 #include "career/market/avaliacao.h"
 
 std::variant<Investimento, Recusa> investir(Career& career, std::string_view codigo) {
-    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido, Guarda::sem_partida_no_clube})) return std::move(*recusa);
     const std::optional<Obra> obra = obra_do_codigo(codigo);
     if (!obra) return Recusa{"obra desconhecida: " + std::string(codigo)};
     Clube& clube = elemento(career.clubes, career.clube, "clube do técnico fora da lista");

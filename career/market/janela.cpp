@@ -32,7 +32,6 @@ std::string janela_de_transferencias(const Career& career) {
 }
 
 std::optional<Recusa> exigir_janela(const Career& career) {
-    if (auto recusa = recusa_da_guarda(career, {Guarda::sem_partida_na_negociacao})) return std::move(*recusa);
     if (!janela_aberta(career)) return Recusa{"a janela de transferências está fechada — " + janela_de_transferencias(career)};
     return std::nullopt;
 }

@@ -17,7 +17,7 @@ Janela janela_atual(const Career& career);
 bool janela_aberta(const Career& career);
 // "aberta até o fim da rodada 2", "a próxima abre na rodada 20", ...
 std::string janela_de_transferencias(const Career& career);
-// The guard of every buying or borrowing operation: a live match or a closed window.
+// The check of every buying or borrowing operation: a closed window.
 std::optional<Recusa> exigir_janela(const Career& career);
 
 struct EstadoDoMercado {

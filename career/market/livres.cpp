@@ -38,7 +38,6 @@ std::vector<JogadorLivre> livres(const Career& career) {
 
 std::variant<RespostaDaNegociacao, Recusa> contratar_livre(Career& career, uint64_t id, int64_t salario,
                                                            uint32_t anos) {
-    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return std::move(*recusa);
     if (anos < PRAZO_MINIMO || anos > PRAZO_MAXIMO) return Recusa{"prazo de contrato fora da faixa"};
     if (auto recusa = acima_do_teto(salario)) return std::move(*recusa);
     const auto it = std::find_if(career.livres.begin(), career.livres.end(), [&](const Jogador& j) { return j.id == id; });

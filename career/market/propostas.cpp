@@ -50,7 +50,6 @@ std::variant<AvaliacaoDoMercado, Recusa> mercado_avaliar(const Career& career, u
 
 std::variant<RespostaDaNegociacao, Recusa> mercado_propor(Career& career, uint64_t id, int64_t valor,
                                                           int64_t salario, uint32_t anos) {
-    if (auto recusa = recusa_da_guarda(career, {Guarda::clube_dirigido})) return std::move(*recusa);
     if (auto recusa = exigir_janela(career)) return std::move(*recusa);
     if (auto recusa = acima_do_teto(std::max(valor, salario))) return std::move(*recusa);
     const auto local = localizar_jogador(career, id);

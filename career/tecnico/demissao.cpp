@@ -98,6 +98,7 @@ std::optional<AvisoDeDemissao> aviso_de_demissao(const Career& career) {
 }
 
 std::variant<ClubeAssumido, Recusa> aceitar_recolocacao(Career& career, uint64_t clube) {
+    // The command's guard, asked here too: the day's opening comes this way without it.
     if (auto recusa = recusa_da_guarda(career, {Guarda::sem_partida_na_troca_de_clube})) return std::move(*recusa);
     if (!career.demissao) return Recusa{"você não está sem clube"};
     const std::vector<uint64_t>& opcoes = career.demissao->opcoes;

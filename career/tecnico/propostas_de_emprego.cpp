@@ -99,7 +99,6 @@ std::optional<PropostaDeClube> vista_da_proposta(const Career& career) {
 }
 
 std::variant<PropostaRespondida, Recusa> responder_proposta(Career& career, bool aceitar) {
-    if (auto recusa = recusa_da_guarda(career, {Guarda::sem_partida_na_resposta})) return std::move(*recusa);
     if (!career.proposta) return Recusa{"não há proposta na mesa"};
     const uint64_t oferta = career.proposta->clube;
     career.proposta.reset();

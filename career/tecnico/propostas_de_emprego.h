@@ -108,6 +108,6 @@ struct PropostaRespondida {
     std::string mensagem;
 };
 
-// Accepts (changing club) or declines the offer on the table; refuses during a watched
-// match and without an offer, changing nothing.
+// Accepts (changing club) or declines the offer on the table; refuses without an offer,
+// changing nothing.
 std::variant<PropostaRespondida, Recusa> responder_proposta(Career& career, bool aceitar);

@@ -1,6 +1,5 @@
 #pragma once
-// The academy screen of any club with the scout's estimates, and the retirement of a
-// veteran of the coach's squad, whose place in the academy a new youth takes.
+// The academy screen of any club with the scout's estimates.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -8,7 +7,6 @@
 #include <variant>
 #include <vector>
 
-#include "career/club/academia.h"
 #include "career/core/lib.h"
 #include "career/core/recusa.h"
 
@@ -34,7 +32,3 @@ struct GarotoDaBase {
 
 // The academy of club `clube` (none: the coach's), or "clube N não existe".
 std::variant<std::vector<GarotoDaBase>, Recusa> base(const Career& career, std::optional<uint64_t> clube);
-
-// Ends the career of a squad player aged 30 or more; `nome` names the youth who comes in.
-std::variant<academia::AcaoNoElenco, Recusa> aposentar(Career& career, uint64_t id,
-                                                       const std::optional<std::string>& nome);

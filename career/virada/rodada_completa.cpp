@@ -9,6 +9,10 @@ RodadaView processar_rodada(Career& career, const std::vector<PartidaPreparada>&
 
 std::variant<RodadaView, Recusa> avancar(Career& career) { return avancar(career, encerrar_temporada); }
 
-std::variant<RodadaView, Recusa> partida_encerrar(Career& career) {
+RodadaView partida_encerrar(Career& career) {
     return partida_encerrar(career, encerrar_temporada);
+}
+
+std::variant<MundialDiaView, Recusa> mundial_avancar(Career& career) {
+    return mundial_avancar(career, encerrar_temporada);
 }

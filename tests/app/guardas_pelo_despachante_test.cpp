@@ -1,13 +1,16 @@
-// The guards of the command table: every command that saves (or has guards) is called,
-// with arguments it would take, in each state one of its guards refuses. It must be
-// refused with the guard's sentence and leave the career and the save file as they were.
-// And a command refused with a guard's sentence must list that guard, so the table
-// stays the one account of what each command waits for.
+// The guards of the command table, through the dispatcher: each command's guards are
+// pinned with their words, and each is called, with arguments it would take, in each state
+// one of its guards refuses. It must be refused with the guard's sentence (the club's
+// first, and before the command's own checks) and leave the career and the save file as
+// they were. And a command refused with a guard's sentence must list that guard, so the
+// table stays the one account of what each command waits for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "career/core/guardas.h"
@@ -142,31 +145,127 @@ std::vector<const Comando*> comandos_vigiados() {
     return lista;
 }
 
+// The words each command's guards answer with, state by state (null: no guard of the
+// command refuses there), as the page shows them.
+struct FrasesDasGuardas {
+    std::string_view comando;
+    const char* sem_clube;
+    const char* sem_partida;
+    const char* com_partida;
+};
+constexpr const char* DEMITIDO = "você não dirige nenhum clube: escolha o próximo antes";
+constexpr const char* SEM_PARTIDA = "não há partida em andamento";
+constexpr const char* ELENCO = "termine a partida antes de mexer no elenco";
+constexpr const char* NEGOCIAR = "termine a partida antes de negociar";
+constexpr const char* MOVER = "não dá para mover o time com a bola rolando";
+constexpr FrasesDasGuardas FRASES[] = {
+    {"salvar", nullptr, nullptr, "termine a partida antes de salvar"},
+    {"partida_encerrar", nullptr, SEM_PARTIDA, nullptr},
+    {"partida_rodar_ate", nullptr, SEM_PARTIDA, nullptr},
+    {"partida_substituir", nullptr, SEM_PARTIDA, nullptr},
+    {"definir_formacao", nullptr, nullptr, "não dá para mudar a formação com a bola rolando"},
+    {"mover_vaga", DEMITIDO, nullptr, MOVER},
+    {"desenho_padrao", DEMITIDO, nullptr, MOVER},
+    {"promover", DEMITIDO, nullptr, ELENCO},
+    {"dispensar", DEMITIDO, nullptr, nullptr},
+    {"aposentar", DEMITIDO, nullptr, ELENCO},
+    {"definir_treino", DEMITIDO, nullptr, nullptr},
+    {"investir", DEMITIDO, nullptr, "termine a partida antes de mexer no clube"},
+    {"responder", DEMITIDO, nullptr, nullptr},
+    {"renovar", DEMITIDO, nullptr, nullptr},
+    {"contratar_livre", DEMITIDO, nullptr, nullptr},
+    {"mercado_propor", DEMITIDO, nullptr, NEGOCIAR},
+    {"mercado_emprestar", DEMITIDO, nullptr, NEGOCIAR},
+    {"mercado_listar", DEMITIDO, nullptr, NEGOCIAR},
+    {"responder_proposta", nullptr, nullptr, "termine a partida antes de responder"},
+    {"aceitar_recolocacao", nullptr, nullptr, "termine a partida antes de assumir outro clube"},
+    {"dispensar_no_fim", DEMITIDO, nullptr, nullptr},
+    {"base_propor", DEMITIDO, nullptr, NEGOCIAR},
+};
+
+const char* frase_em(const FrasesDasGuardas& f, Situacao s) {
+    switch (s) {
+        case Situacao::sem_clube: return f.sem_clube;
+        case Situacao::sem_partida: return f.sem_partida;
+        case Situacao::com_partida: return f.com_partida;
+    }
+    return nullptr;
+}
+
+// The table's guards are the ones pinned above, no more and no fewer.
+TEST_F(GuardasDaTabela, ATabelaTemAsGuardasFixadas) {
+    std::vector<std::string_view> com_guardas;
+    for (const Comando& k : tabela_de_comandos())
+        if (!k.guardas.vazio()) com_guardas.push_back(k.nome);
+    std::vector<std::string_view> fixados;
+    for (const FrasesDasGuardas& f : FRASES) fixados.push_back(f.comando);
+    std::sort(com_guardas.begin(), com_guardas.end());
+    std::sort(fixados.begin(), fixados.end());
+    EXPECT_EQ(com_guardas, fixados);
+}
+
+// Each guard refuses in its state with its words, and the career and the save file stay
+// as they were.
 TEST_F(GuardasDaTabela, CadaGuardaRecusaComSuaFraseSemMudarNada) {
-    const auto lista = comandos_vigiados();
-    ASSERT_GT(lista.size(), 20u);
     size_t recusas = 0;
-    for (const Comando* k : lista) {
-        const auto a = argumentos_validos().find(k->nome);
-        ASSERT_NE(a, argumentos_validos().end()) << "sem argumentos de teste para `" << k->nome << "`";
-        for (uint8_t i = 0; i < QUANTAS_GUARDAS; ++i) {
-            const auto g = static_cast<Guarda>(i);
-            if (!k->guardas.tem(g)) continue;
-            const Situacao s = em_que_barra(g);
+    for (const FrasesDasGuardas& f : FRASES) {
+        const auto a = argumentos_validos().find(f.comando);
+        ASSERT_NE(a, argumentos_validos().end()) << "sem argumentos de teste para `" << f.comando << "`";
+        for (const Situacao s : {Situacao::sem_clube, Situacao::sem_partida, Situacao::com_partida}) {
+            const char* frase = frase_em(f, s);
+            if (!frase) continue;
             preparar(s);
-            // The guard refuses only if no guard before it does (the club's comes first).
-            const std::optional<Recusa> esperada = recusa_da_guarda(c(), k->guardas);
-            ASSERT_TRUE(esperada.has_value()) << k->nome << " " << nome_da_situacao(s);
             const std::string argumentos = a->second(c());
             const std::string antes = escrever_carreira(c());
             const std::string save_antes = save();
-            EXPECT_EQ(m.recusa(k->nome, argumentos), esperada->texto) << k->nome << " " << nome_da_situacao(s);
-            EXPECT_EQ(escrever_carreira(c()), antes) << k->nome << " " << nome_da_situacao(s);
-            EXPECT_EQ(save(), save_antes) << k->nome << " " << nome_da_situacao(s);
+            EXPECT_EQ(m.recusa(f.comando, argumentos), frase) << f.comando << " " << nome_da_situacao(s);
+            EXPECT_EQ(escrever_carreira(c()), antes) << f.comando << " " << nome_da_situacao(s);
+            EXPECT_EQ(save(), save_antes) << f.comando << " " << nome_da_situacao(s);
             ++recusas;
         }
     }
-    EXPECT_GE(recusas, 31u);  // the table's guards today
+    EXPECT_EQ(recusas, 31u);
+}
+
+// Dismissed with a match open: the club's guard speaks first.
+TEST_F(GuardasDaTabela, SemClubeVemAntesDaPartida) {
+    for (const FrasesDasGuardas& f : FRASES) {
+        if (!f.sem_clube || !f.com_partida) continue;
+        preparar(Situacao::sem_clube);
+        ao_vivo(true);
+        EXPECT_EQ(m.recusa(f.comando, argumentos_validos().find(f.comando)->second(c())), DEMITIDO) << f.comando;
+    }
+}
+
+// The guards come before the command's own checks: arguments the command itself would
+// refuse still get the guard's words.
+TEST_F(GuardasDaTabela, GuardasAntesDasRecusasDoComando) {
+    struct Caso {
+        Situacao situacao;
+        const char* comando;
+        const char* argumentos;
+        const char* frase;
+    };
+    const Caso casos[] = {
+        {Situacao::sem_clube, "mover_vaga", R"({"vaga":99,"x":0.5,"y":0.5})", DEMITIDO},
+        {Situacao::com_partida, "mover_vaga", R"({"vaga":3,"x":1e39,"y":0.5})", MOVER},
+        {Situacao::com_partida, "mover_vaga", R"({"vaga":11,"x":0.5,"y":0.5})", MOVER},
+        {Situacao::com_partida, "definir_formacao", R"({"nome":"abc"})",
+         "não dá para mudar a formação com a bola rolando"},
+        {Situacao::com_partida, "promover", R"({"id":424242})", ELENCO},
+        {Situacao::sem_clube, "aposentar", R"({"id":424242})", DEMITIDO},
+        {Situacao::sem_clube, "investir", R"({"obra":"Estadio"})", DEMITIDO},
+        {Situacao::sem_clube, "responder", R"({"id":424242,"resposta":"apoiar"})", DEMITIDO},
+        {Situacao::sem_clube, "renovar", R"({"id":424242,"salario":1,"anos":9})", DEMITIDO},
+        {Situacao::sem_clube, "contratar_livre", R"({"id":424242,"salario":1,"anos":9})", DEMITIDO},
+        {Situacao::com_partida, "mercado_listar", R"({"id":424242})", NEGOCIAR},
+        {Situacao::com_partida, "base_propor", R"({"id":424242,"valor":1})", NEGOCIAR},
+        {Situacao::com_partida, "responder_proposta", R"({"aceitar":true})", "termine a partida antes de responder"},
+    };
+    for (const Caso& k : casos) {
+        preparar(k.situacao);
+        EXPECT_EQ(m.recusa(k.comando, k.argumentos), k.frase) << k.comando << " " << k.argumentos;
+    }
 }
 
 // A command that answers a state with a guard's sentence checks that guard itself: the

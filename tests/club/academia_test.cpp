@@ -1,8 +1,9 @@
 // The academy's rules: the scout's estimate and verdict, promotion and release with
-// their refusals in order, what stops a retirement and the typed name's cleaning.
+// their refusals in order, a veteran's retirement and what stops it, and the typed
+// name's cleaning.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <algorithm>
 #include <functional>
 
 #include "career/club/academia.h"
@@ -31,11 +32,6 @@ Career carreira(size_t elenco, std::vector<Jogador> base = {}) {
     for (size_t i = 0; i < elenco; ++i) c.clubes[0].elenco.push_back(garoto(i + 1, 25, 60));
     c.clubes[0].base = std::move(base);
     return c;
-}
-
-void ao_vivo(Career& c) {
-    static int marca = 0;
-    c.partida_ao_vivo = std::shared_ptr<PartidaAoVivo>(std::shared_ptr<void>(), reinterpret_cast<PartidaAoVivo*>(&marca));
 }
 
 std::string recusa(const std::variant<AcaoNoElenco, Recusa>& r) {
@@ -159,8 +155,6 @@ TEST(Promover, RecusasNaOrdem) {
     };
     const auto nada = [](Career&) {};
     const Caso casos[] = {
-        {"demitido antes do ao vivo", 30, [](Career& c) { c.demissao = Demissao{}; ao_vivo(c); }, 99, SEM_CLUBE},
-        {"ao vivo antes do limite", 30, ao_vivo, 99, "termine a partida antes de mexer no elenco"},
         {"limite antes da busca", 30, nada, 99, cheio},
         {"limite com garoto da base", 30, nada, 500, cheio},
         {"não é da base", 29, nada, 99, "esse garoto não está na sua base"},
@@ -177,9 +171,8 @@ TEST(Promover, RecusasNaOrdem) {
     }
 }
 
-TEST(Dispensar, SaiDaBaseSemGuardaDePartida) {
+TEST(Dispensar, SaiDaBase) {
     Career c = carreira(20, {garoto(500, 16, 60), garoto(501, 17, 60)});
-    ao_vivo(c);
     const auto r = academia::dispensar(c, 500);
     ASSERT_TRUE(std::holds_alternative<AcaoNoElenco>(r)) << recusa(r);
     EXPECT_EQ(std::get<AcaoNoElenco>(r).mensagem, "Garoto 500 foi dispensado da base.");
@@ -187,8 +180,6 @@ TEST(Dispensar, SaiDaBaseSemGuardaDePartida) {
     EXPECT_EQ(c.clubes[0].base[0].id, 501u);
     EXPECT_EQ(recusa(academia::dispensar(c, 500)), "esse garoto não está na sua base");
     EXPECT_EQ(recusa(academia::dispensar(c, 1)), "esse garoto não está na sua base");
-    c.demissao = Demissao{};
-    EXPECT_EQ(recusa(academia::dispensar(c, 501)), SEM_CLUBE);
     EXPECT_EQ(c.clubes[0].base.size(), 1u);
 }
 
@@ -214,6 +205,70 @@ TEST(Aposentadoria, Impedimentos) {
         if (k.emprestado) j.emprestimo = Emprestimo{1, 2031, 50};
         EXPECT_EQ(texto(academia::impedimento_de_aposentadoria(c.clubes[0], j)), k.texto) << k.nome;
     }
+}
+
+TEST(Aposentar, OGarotoNoLugarEOOnzeDeNovo) {
+    struct Caso {
+        size_t na_base;
+        uint64_t proximo_id;
+        std::optional<uint64_t> id_do_garoto;  // none: the academy is full
+    };
+    // Squad ids 1 to 19, academy ids from 100: the youth takes the first id above them
+    // all, or the career's next id when that is higher.
+    for (const Caso k : {Caso{11, 0, 111}, Caso{11, 500, 500}, Caso{12, 0, std::nullopt}}) {
+        std::vector<Jogador> base;
+        for (uint64_t i = 0; i < k.na_base; ++i) base.push_back(garoto(100 + i, 16, 60));
+        Career c = carreira(19, std::move(base));
+        c.proximo_id = k.proximo_id;
+        Clube& meu = c.clubes[0];
+        meu.elenco[3].idade = 30;
+        meu.elenco[3].salario = 1250000;
+        const auto r = academia::aposentar(c, 4, std::string("  Zé   [da]  Silva "));
+        ASSERT_TRUE(std::holds_alternative<AcaoNoElenco>(r)) << recusa(r);
+        const std::string& frase = std::get<AcaoNoElenco>(r).mensagem;
+        const std::string inicio =
+            "Garoto 4 (30 anos) encerrou a carreira. A vaga e R$ 1,2 mi de folha por ano ficaram livres.";
+        EXPECT_EQ(meu.elenco.size(), 18u);
+        EXPECT_TRUE(std::none_of(meu.elenco.begin(), meu.elenco.end(), [](const Jogador& j) { return j.id == 4; }));
+        // The eleven is picked again: in a squad of equals, the first eleven.
+        EXPECT_EQ(meu.titulares, (std::vector<uint64_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        EXPECT_EQ(c.historico, std::vector<std::string>{frase});
+        ASSERT_EQ(meu.base.size(), 12u);
+        if (!k.id_do_garoto) {
+            EXPECT_EQ(frase, inicio + " A academia está cheia (12 garotos), então ninguém entrou no lugar.");
+            EXPECT_EQ(c.proximo_id, k.proximo_id);
+            continue;
+        }
+        const Jogador& novo = meu.base.back();
+        EXPECT_EQ(novo.id, *k.id_do_garoto);
+        EXPECT_EQ(c.proximo_id, *k.id_do_garoto + 1);
+        EXPECT_EQ(novo.nome, "Zé da Silva");
+        EXPECT_EQ(frase, inicio + " Zé da Silva (" + std::to_string(novo.idade) + " anos) entrou na base no lugar dele.");
+    }
+}
+
+TEST(Aposentar, NomeQueNaoServeFicaOSorteado) {
+    std::string sorteado;
+    for (const std::optional<std::string>& nome : {std::optional<std::string>{}, std::optional<std::string>{"J"},
+                                                  std::optional<std::string>{" [|] "}}) {
+        Career c = carreira(20, {garoto(100, 16, 60), garoto(101, 17, 60), garoto(102, 16, 60)});
+        c.clubes[0].elenco[0].idade = 34;
+        ASSERT_TRUE(std::holds_alternative<AcaoNoElenco>(academia::aposentar(c, 1, nome)));
+        if (sorteado.empty()) sorteado = c.clubes[0].base.back().nome;
+        EXPECT_EQ(c.clubes[0].base.back().nome, sorteado);
+        EXPECT_FALSE(sorteado.empty());
+    }
+}
+
+TEST(Aposentar, RecusasNaOrdem) {
+    Career c = carreira(18);
+    c.clubes[0].elenco[0].idade = 31;
+    c.clubes[1].elenco.push_back(garoto(200, 33, 60));
+    const Career antes = c;
+    EXPECT_EQ(recusa(academia::aposentar(c, 1, std::nullopt)),
+              "seu elenco tem 18 jogadores, o mínimo é 18 — contrate ou promova alguém antes");
+    EXPECT_EQ(recusa(academia::aposentar(c, 200, std::nullopt)), "esse jogador não está no seu elenco");
+    EXPECT_TRUE(c == antes);
 }
 
 TEST(NomeDigitado, Limpeza) {

@@ -51,21 +51,13 @@ TEST(Treino, TelaDoPlano) {
 
 TEST(Treino, DefinirEEfeitos) {
     Career c = com_elenco({});
-    const auto r = definir_treino(c, Carga::forte, Enfase::tecnico);
-    ASSERT_TRUE(std::holds_alternative<TreinoDefinido>(r));
-    EXPECT_EQ(std::get<TreinoDefinido>(r).mensagem,
+    EXPECT_EQ(definir_treino(c, Carga::forte, Enfase::tecnico).mensagem,
               "Treino da semana: aperta: o elenco evolui mais na virada, mas o titular joga com 30 de condição em vez "
               "de 35 e se machuca uma vez e meia mais.");
     EXPECT_EQ(treino(c).leitura_enfase, "passe, finalização, drible e marcação crescem mais — e o resto, menos");
     EXPECT_EQ(carga_por_nome("leve"), Carga::leve);
     EXPECT_FALSE(carga_por_nome("pesada").has_value());
     EXPECT_EQ(enfase_por_nome("mental"), Enfase::mental);
-
-    c.demissao = Demissao{};
-    const auto recusa = definir_treino(c, Carga::leve, Enfase::nenhuma);
-    ASSERT_TRUE(std::holds_alternative<Recusa>(recusa));
-    EXPECT_EQ(std::get<Recusa>(recusa).texto, "você não dirige nenhum clube: escolha o próximo antes");
-    EXPECT_EQ(c.treino.carga, Carga::forte);
 
     struct Caso {
         Carga carga;

@@ -128,11 +128,6 @@ TEST(Vestiario, RecusasNaoMudamNada) {
         Resposta resposta;
     };
     const Caso casos[] = {
-        {"você não dirige nenhum clube: escolha o próximo antes", [](Career& c) { c.demissao = Demissao{}; }, 1,
-         Resposta::apoiar},
-        // The dismissal comes before every other check.
-        {"você não dirige nenhum clube: escolha o próximo antes", [](Career& c) { c.demissao = Demissao{}; }, 9,
-         Resposta::apoiar},
         {"conversa inexistente", [](Career&) {}, 2, Resposta::apoiar},
         {"essa conversa já foi respondida", [](Career& c) { c.conversas[0].resposta = Resposta::cobrar; }, 1,
          Resposta::apoiar},

@@ -57,7 +57,7 @@ TEST(AoVivo, MinutoAMinutoEODiaIgualAoDeNaoAssistir) {
     meu.titulares = onze;
     std::swap(meu.titulares[1], meu.titulares[2]);
 
-    const PartidaView v1 = vista(partida_rodar_ate(c, 1));
+    const PartidaView v1 = partida_rodar_ate(c, 1);
     EXPECT_EQ(v1.minuto, 1);
     EXPECT_EQ(ids_em_campo(v1), fielded);
     const std::vector<int16_t> q1 = partida_quadros(c);
@@ -66,25 +66,22 @@ TEST(AoVivo, MinutoAMinutoEODiaIgualAoDeNaoAssistir) {
     EXPECT_LE(q1.size(), 301 * VALORES_POR_QUADRO);
     EXPECT_TRUE(partida_quadros(c).empty());
 
-    EXPECT_EQ(vista(partida_rodar_ate(c, 45)).minuto, 45);
+    EXPECT_EQ(partida_rodar_ate(c, 45).minuto, 45);
     EXPECT_EQ(partida_quadros(c).size() + q1.size(), c.partida_ao_vivo->partida.frames.size() * VALORES_POR_QUADRO);
-    const PartidaView fim = vista(partida_rodar_ate(c, 120));
+    const PartidaView fim = partida_rodar_ate(c, 120);
     EXPECT_EQ(fim.minuto, 90);
     EXPECT_TRUE(fim.terminou);
     EXPECT_EQ(fim.posse[0] + fim.posse[1] >= 99u && fim.posse[0] + fim.posse[1] <= 101u, true);
 
-    const auto encerrado = encerrar_partida(c);
-    ASSERT_TRUE(std::holds_alternative<DiaJogado>(encerrado));
+    const DiaJogado a = encerrar_partida(c);
     EXPECT_FALSE(c.partida_ao_vivo);
     EXPECT_EQ(estado_da_partida(c), PartidaView{});
-    EXPECT_EQ(std::get<Recusa>(encerrar_partida(c)).texto, "não há partida em andamento");
     EXPECT_EQ(c.ultimos_quadros, std::vector<int16_t>{7});
 
     // Watching without substitutions gives the day of not watching.
     Career sem_assistir = sem_assistir_antes;
     const auto jogado = jogar_o_dia(sem_assistir);
     ASSERT_TRUE(std::holds_alternative<DiaJogado>(jogado));
-    const DiaJogado& a = std::get<DiaJogado>(encerrado);
     const DiaJogado& b = std::get<DiaJogado>(jogado);
     ASSERT_EQ(a.jogos.size(), b.jogos.size());
     for (size_t i = 0; i < a.jogos.size(); ++i) {
@@ -103,7 +100,7 @@ TEST(AoVivo, SubstituicoesExpulsoEOutrosJogos) {
     ASSERT_GE(av.partida.bench_len[static_cast<size_t>(av.lado())], 7);
     // The engine's slot 9 of the user's side sent off.
     av.partida.on_pitch[static_cast<size_t>(av.lado() * 11 + 9)] = false;
-    vista(partida_rodar_ate(c, 50));
+    partida_rodar_ate(c, 50);
 
     struct Caso {
         uint8_t vaga, banco;
@@ -165,8 +162,6 @@ TEST(AoVivo, SubstituicoesExpulsoEOutrosJogos) {
         EXPECT_EQ(clube->pais, pais);
     }
     encerrar_partida(c);
-    EXPECT_EQ(std::get<Recusa>(partida_substituir(c, 1, 0)).texto, "não há partida em andamento");
-    EXPECT_EQ(std::get<Recusa>(partida_rodar_ate(c, 10)).texto, "não há partida em andamento");
     EXPECT_TRUE(partida_quadros(c).empty());
 }
 

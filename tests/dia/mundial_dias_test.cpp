@@ -32,11 +32,14 @@ const Career& carreira_com_mundial() {
     return c;
 }
 
+// The World Cup on its own: its final closes no season.
+std::vector<std::string> sem_fechamento(Career&) { return {}; }
+
 // Every stage from the start; the day views in order.
 std::vector<MundialDiaView> jogar_tudo(Career& c) {
     std::vector<MundialDiaView> dias;
     for (int i = 0; i < 10; ++i) {
-        auto r = mundial_avancar(c, nullptr);
+        auto r = mundial_avancar(c, sem_fechamento);
         if (std::holds_alternative<Recusa>(r)) break;
         dias.push_back(std::get<MundialDiaView>(std::move(r)));
     }
@@ -98,7 +101,7 @@ TEST(MundialDoMundoEmbutido, SeteEtapasAteOCampeao) {
             ASSERT_TRUE(j.vencedor);
             EXPECT_EQ(j.penaltis.has_value(), j.placar.first == j.placar.second);
         }
-    EXPECT_EQ(std::get<Recusa>(mundial_avancar(c, nullptr)).texto, "não há Copa do Mundo em andamento");
+    EXPECT_EQ(std::get<Recusa>(mundial_avancar(c, sem_fechamento)).texto, "não há Copa do Mundo em andamento");
     const auto vista = mundial(c);
     ASSERT_TRUE(vista);
     EXPECT_FALSE(vista->em_andamento);
@@ -128,7 +131,7 @@ TEST(MundialDoMundoEmbutido, UmEOitoThreadsDaoOsMesmosDias) {
         std::vector<std::string> saves;
         std::vector<MundialDiaView> dias;
         while (c.mundial && mundial_jogavel(*c.mundial) && dias.size() < ETAPAS) {
-            dias.push_back(std::get<MundialDiaView>(mundial_avancar(c, nullptr)));
+            dias.push_back(std::get<MundialDiaView>(mundial_avancar(c, sem_fechamento)));
             saves.push_back(escrever_carreira(c));
         }
         return std::make_pair(dias, saves);
@@ -146,7 +149,7 @@ TEST(MundialDoMundoEmbutido, DesgasteDosTitularesEDescansoDosReservas) {
         for (Jogador& j : s.time.elenco) j.condicao = 40;
     std::vector<std::vector<uint64_t>> onzes;
     for (const Selecao& s : c.mundial->selecoes) onzes.push_back(titulares_de(s.time, 1));
-    ASSERT_TRUE(std::holds_alternative<MundialDiaView>(mundial_avancar(c, nullptr)));
+    ASSERT_TRUE(std::holds_alternative<MundialDiaView>(mundial_avancar(c, sem_fechamento)));
     for (size_t k = 0; k < onzes.size(); ++k) {
         const auto& elenco = c.mundial->selecoes[k].time.elenco;
         for (size_t i = 0; i < elenco.size(); ++i) {
@@ -216,7 +219,7 @@ TEST(MundialDoMundoEmbutido, RegistroDanificadoNaoPrendeATemporada) {
     EXPECT_TRUE(mundial_segura_a_temporada(c));
     c.mundial->torneio.grupos[2].tabela.rodadas[1][0].visitante = 40;
     EXPECT_FALSE(mundial_segura_a_temporada(c));
-    EXPECT_EQ(std::get<Recusa>(mundial_avancar(c, nullptr)).texto, "não há Copa do Mundo em andamento");
+    EXPECT_EQ(std::get<Recusa>(mundial_avancar(c, sem_fechamento)).texto, "não há Copa do Mundo em andamento");
     EXPECT_TRUE(jogar_o_resto_do_mundial(c).empty());
     c.mundial.reset();
     EXPECT_FALSE(mundial_segura_a_temporada(c));

@@ -98,10 +98,6 @@ TEST(Renovar, RecusasRespostasEAcordo) {
         EXPECT_TRUE(c == antes) << k.nome;
     }
     Career c = mesa();
-    c.demissao = Demissao{};
-    EXPECT_EQ(std::get<Recusa>(renovar(c, 2, 1, 1)).texto, "você não dirige nenhum clube: escolha o próximo antes");
-
-    c = mesa();
     c.clubes[0].elenco[2].moral = 97;
     c.clubes[0].elenco[2].sem_renovacao = true;
     const auto ok = std::get<RespostaDaNegociacao>(renovar(c, 2, 3242654, 3));

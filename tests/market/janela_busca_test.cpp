@@ -56,7 +56,7 @@ TEST(Janela, RodadasETextos) {
     }
 }
 
-TEST(Janela, EstadoEPartidaAoVivo) {
+TEST(Janela, EstadoDoMercado) {
     Career c = carreira_do_mercado({clube_do_mercado(0, 50), clube_do_mercado(1, 50)});
     c.clubes[0].caixa = -5;
     const EstadoDoMercado e = mercado_estado(c);
@@ -65,8 +65,6 @@ TEST(Janela, EstadoEPartidaAoVivo) {
     EXPECT_EQ(e.elenco, 19u);
     EXPECT_EQ(e.elenco_min, 18u);
     EXPECT_EQ(e.elenco_max, 30u);
-    ao_vivo(c);
-    EXPECT_EQ(exigir_janela(c), Recusa{"termine a partida antes de negociar"});
 }
 
 TEST(NormalizarBusca, MinusculasSemAcentos) {
@@ -174,9 +172,5 @@ TEST(MercadoListar, AnunciarERetirar) {
     EXPECT_EQ(mercado_listar(c, 101, 1), Recusa{"só dá para anunciar jogador do seu elenco"});
     c.clubes[0].elenco[4].emprestimo = Emprestimo{1, 2026, 50};
     EXPECT_EQ(mercado_listar(c, 4, 1), Recusa{"ele está emprestado: não é seu para vender"});
-    ao_vivo(c);
-    EXPECT_EQ(mercado_listar(c, 3, 1), Recusa{"termine a partida antes de negociar"});
-    c.demissao = Demissao{};
-    EXPECT_EQ(mercado_listar(c, 3, 1), Recusa{"você não dirige nenhum clube: escolha o próximo antes"});
     EXPECT_FALSE(c.clubes[0].elenco[3].pedido);
 }

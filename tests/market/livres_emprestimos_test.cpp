@@ -64,11 +64,6 @@ TEST(Livres, ContratarNaOrdemENoMinimo) {
         EXPECT_TRUE(c == antes) << k.nome;
     }
     Career c = balcao();
-    c.demissao = Demissao{};
-    EXPECT_EQ(std::get<Recusa>(contratar_livre(c, 500, 60000, 1)).texto,
-              "você não dirige nenhum clube: escolha o próximo antes");
-
-    c = balcao();
     const auto nao = std::get<RespostaDaNegociacao>(contratar_livre(c, 500, 59999, 5));
     EXPECT_FALSE(nao.aceita);
     EXPECT_EQ(nao.contraproposta, 60000);

@@ -30,13 +30,9 @@ TEST(MercadoPropor, RecusasNaOrdem) {
         const char* resposta;  // the answer's text
         std::optional<int64_t> contraproposta;
     };
-    const auto sem_clube = [](Career& c) { c.demissao = Demissao{}; };
     const Caso casos[] = {
-        {"demitido, mesmo com tudo errado", [&](Career& c) { sem_clube(c); c.rodada = 5; }, 999, 0, 0,
-         "você não dirige nenhum clube: escolha o próximo antes", nullptr, {}},
         {"janela fechada", [](Career& c) { c.rodada = 5; }, 999, 0, 0,
          "a janela de transferências está fechada — a próxima abre na rodada 20", nullptr, {}},
-        {"partida ao vivo", [](Career& c) { ao_vivo(c); }, 999, 0, 0, "termine a partida antes de negociar", nullptr, {}},
         {"acima do teto", [](Career&) {}, 115, 10'000'000'001, 0, "valor acima do teto do mercado, de R$ 10000,0 mi",
          nullptr, {}},
         {"desconhecido", [](Career&) {}, 999, 0, 0, "jogador 999 não existe", nullptr, {}},

@@ -118,8 +118,6 @@ TEST(PropostasDeEmprego, OfertaNaMesaEResposta) {
         {"aceita", true, [](Career&) {}, "Você deixou o Clube 0 e assumiu o Clube 3 (Série A).", true},
         {"recusa", false, [](Career&) {}, "Você recusou o convite do Clube 3 e segue no comando.", true},
         {"sem proposta", true, [](Career& k) { k.proposta.reset(); }, "não há proposta na mesa", false},
-        {"partida ao vivo", true, [](Career& k) { ao_vivo(k); },
-         "termine a partida antes de responder", false},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nome);
@@ -130,7 +128,6 @@ TEST(PropostasDeEmprego, OfertaNaMesaEResposta) {
         if (!k.muda) {
             ASSERT_TRUE(std::holds_alternative<Recusa>(r));
             EXPECT_EQ(std::get<Recusa>(r).texto, k.resposta);
-            d.partida_ao_vivo = antes.partida_ao_vivo;
             EXPECT_TRUE(d == antes);
             continue;
         }

@@ -1,9 +1,10 @@
-// The squad list, the player card, the academy view, retirement and a club's page, on
-// the built-in world's new career.
+// The squad list, the player card, the academy view and a club's page, on the built-in
+// world's new career.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "career/club/academia.h"
 #include "career/core/dinheiro.h"
 #include "career/core/modelo.h"
 #include "career/market/avaliacao.h"
@@ -30,10 +31,6 @@ void elenco_de(Career& c, size_t n) {
     meu.titulares = escolher_titulares(meu.elenco, c.momento(), meu.formacao);
 }
 
-std::string recusa(const std::variant<academia::AcaoNoElenco, Recusa>& r) {
-    return std::holds_alternative<Recusa>(r) ? std::get<Recusa>(r).texto : "<feito>";
-}
-
 const FichaJogador& de(const std::variant<FichaJogador, Recusa>& r) {
     static const FichaJogador vazia;
     EXPECT_TRUE(std::holds_alternative<FichaJogador>(r)) << std::get<Recusa>(r).texto;
@@ -41,79 +38,6 @@ const FichaJogador& de(const std::variant<FichaJogador, Recusa>& r) {
 }
 
 }  // namespace
-
-TEST(Aposentar, VagaNaBaseDozeContraOnze) {
-    for (const size_t na_base : {size_t{11}, size_t{12}}) {
-        Career c = nova();
-        elenco_de(c, 19);
-        Clube& meu = c.clubes[c.clube];
-        meu.base.resize(std::min(meu.base.size(), na_base));
-        while (meu.base.size() < na_base) {
-            Jogador g = meu.elenco[0];
-            g.id = calcular_proximo_id(c.clubes);
-            meu.base.push_back(std::move(g));
-        }
-        Jogador& veterano = meu.elenco[3];
-        veterano.idade = 30;
-        veterano.emprestimo.reset();
-        veterano.salario = 1250000;
-        const uint64_t id = veterano.id;
-        const std::string nome = veterano.nome;
-        const uint64_t novo_id = std::max(c.proximo_id, calcular_proximo_id(c.clubes));
-        const auto r = aposentar(c, id, std::string("  Zé   [da]  Silva "));
-        ASSERT_TRUE(std::holds_alternative<academia::AcaoNoElenco>(r)) << recusa(r);
-        const std::string& frase = std::get<academia::AcaoNoElenco>(r).mensagem;
-        const std::string inicio = nome + " (30 anos) encerrou a carreira. A vaga e R$ 1,2 mi de folha por ano ficaram livres.";
-        EXPECT_EQ(meu.elenco.size(), 18u);
-        EXPECT_TRUE(std::none_of(meu.elenco.begin(), meu.elenco.end(), [&](const Jogador& j) { return j.id == id; }));
-        EXPECT_EQ(meu.titulares, escolher_titulares(meu.elenco, c.momento(), meu.formacao));
-        EXPECT_EQ(c.historico.back(), frase);
-        ASSERT_EQ(meu.base.size(), 12u);
-        if (na_base == 12) {
-            EXPECT_EQ(frase, inicio + " A academia está cheia (12 garotos), então ninguém entrou no lugar.");
-            continue;
-        }
-        const Jogador& garoto = meu.base.back();
-        EXPECT_EQ(garoto.id, novo_id);
-        EXPECT_EQ(c.proximo_id, novo_id + 1);
-        EXPECT_EQ(garoto.nome, "Zé da Silva");
-        EXPECT_EQ(frase, inicio + " Zé da Silva (" + std::to_string(garoto.idade) + " anos) entrou na base no lugar dele.");
-    }
-}
-
-TEST(Aposentar, NomeQueNaoServeFicaOSorteado) {
-    std::string sorteado;
-    for (const std::optional<std::string>& nome : {std::optional<std::string>{}, std::optional<std::string>{"J"},
-                                                  std::optional<std::string>{" [|] "}}) {
-        Career c = nova();
-        elenco_de(c, 20);
-        Clube& meu = c.clubes[c.clube];
-        meu.base.resize(3);
-        meu.elenco[0].idade = 34;
-        meu.elenco[0].emprestimo.reset();
-        ASSERT_TRUE(std::holds_alternative<academia::AcaoNoElenco>(aposentar(c, meu.elenco[0].id, nome)));
-        if (sorteado.empty()) sorteado = meu.base.back().nome;
-        EXPECT_EQ(meu.base.back().nome, sorteado);
-        EXPECT_FALSE(sorteado.empty());
-    }
-}
-
-TEST(Aposentar, RecusasNaOrdem) {
-    Career c = nova();
-    elenco_de(c, 18);
-    Clube& meu = c.clubes[c.clube];
-    meu.elenco[0].idade = 31;
-    meu.elenco[0].emprestimo.reset();
-    const uint64_t id = meu.elenco[0].id;
-    const Career antes = c;
-    EXPECT_EQ(recusa(aposentar(c, id, std::nullopt)),
-              "seu elenco tem 18 jogadores, o mínimo é 18 — contrate ou promova alguém antes");
-    EXPECT_EQ(recusa(aposentar(c, c.clubes[c.clube + 1].elenco[0].id, std::nullopt)), "esse jogador não está no seu elenco");
-    c.demissao = Demissao{};
-    EXPECT_EQ(recusa(aposentar(c, id, std::nullopt)), SEM_CLUBE);
-    c.demissao.reset();
-    EXPECT_TRUE(c == antes);
-}
 
 TEST(Elenco, ClubeQueNaoExiste) {
     const Career& c = carreira_nova();

@@ -34,13 +34,9 @@ TEST(Investir, RecusasSemMudarNada) {
         uint8_t base;
         const char* codigo;
         const char* texto;
-        bool demitido = false;
-        bool em_partida = false;
         int64_t obras = 0;
     };
     const Caso casos[] = {
-        {"demitido", 100'000'000, 0, "base", "você não dirige nenhum clube: escolha o próximo antes", true, true},
-        {"em partida", 100'000'000, 0, "base", "termine a partida antes de mexer no clube", false, true},
         {"maiúscula", 100'000'000, 0, "Estadio", "obra desconhecida: Estadio"},
         {"acento", 100'000'000, 0, "estádio", "obra desconhecida: estádio"},
         {"vazio", 100'000'000, 0, "", "obra desconhecida: "},
@@ -51,15 +47,13 @@ TEST(Investir, RecusasSemMudarNada) {
         {"devendo", -4'999'999, 0, "estadio", "a obra custa R$ 3,9 mi e o seu caixa é de -R$ 5,0 mi"},
         {"nível máximo", 100'000'000, 5, "base", "as categorias de base já estão no nível máximo"},
         {"falta um real", 3'999'999, 1, "base", "a obra custa R$ 4,0 mi e o seu caixa é de R$ 4,0 mi"},
-        {"obras no limite", 100'000'000, 0, "base", "a obra estouraria as contas do clube", false, false,
+        {"obras no limite", 100'000'000, 0, "base", "a obra estouraria as contas do clube",
          std::numeric_limits<int64_t>::max() - 1'999'999},
     };
     for (const Caso& c : casos) {
         Career career = carreira_com(c.caixa);
         career.clubes[0].estrutura.base = c.base;
         career.clubes[0].balanco.obras = c.obras;
-        if (c.demitido) career.demissao = Demissao{};
-        if (c.em_partida) ao_vivo(career);
         const Career antes = career;
         EXPECT_EQ(recusa(investir(career, c.codigo)), c.texto) << c.nome;
         EXPECT_EQ(career, antes) << c.nome;
