@@ -1,4 +1,4 @@
-"""Shared by the window test and the start-up measurement: an Xvfb display, the game's
+"""Shared by the window test and the window's measurements: an Xvfb display, the game's
 environment (its own data folder, loopback-only ranking), finding the window, pictures of
 it and what they show, the user's input, and walks through the page (a career started,
 the days advanced to the watched match).
@@ -19,6 +19,8 @@ FUNDO, CAIXA, DESTAQUE, FALHA = (0x0b, 0x26, 0x17), (0x0d, 0x3a, 0x20), (0xff, 0
 # bench rows.
 DIVISOR_DE_CLUBE, VERDE_CLARO, CAMPO, VERDE = (0x1b, 0x46, 0x30), (0x1c, 0x6b, 0x3a), (0x0a, 0x20, 0x14), (0x14, 0x53, 0x2d)
 LINHA_DO_BANCO = (0x0d, 0x2a, 0x1a)
+# The borders of the secondary buttons.
+LINHA = (0x2b, 0x5f, 0x3f)
 ESCAPE, ENTER = 0xff1b, 0xff0d
 
 # Seconds: what the slowest step may take on a machine kept busy.
@@ -48,8 +50,6 @@ def ambiente(pasta, tela):
     with open(os.path.join(pasta, "config", "gtk-3.0", "settings.ini"), "w") as f:
         f.write("[Settings]\ngtk-cursor-blink=false\n")
     env["QUINTAVERA_API"] = "http://127.0.0.1:9"  # never reach a real service
-    env["WEBKIT_DISABLE_COMPOSITING_MODE"] = "1"
-    env["LIBGL_ALWAYS_SOFTWARE"] = "1"
     if tela is not None:
         env["DISPLAY"] = tela
     return env
@@ -329,3 +329,19 @@ def avancar_ate_a_partida(tela, save, conferir, dias=4):
     conferir(False, "a partida assistida abre com o banco em %d dias" % dias)
     return None
 
+
+def botoes_do_rodape(dados, largura, altura):
+    """The middles of the live overlay's secondary buttons, left to right. Under the overlay's
+    yellow frame, the buttons' top and bottom borders are the long rows of their colour; the
+    row just above the bottom one crosses only their side borders."""
+    amarelas = linhas_da_cor(dados, largura, altura, DESTAQUE, largura // 2)
+    if not amarelas:
+        return []
+    topo = max(amarelas) - 60
+    bordas = linhas_da_cor(dados[topo * largura * 4:], largura, 60, LINHA, 2)
+    longas = sorted(y for y, xs in bordas.items() if len(xs) >= 300)
+    if len(longas) < 2:
+        return []
+    meio = topo + (longas[-2] + longas[-1]) // 2
+    xs = bordas.get(longas[-1] - 3, [])
+    return [((a + b) // 2, meio) for a, b in zip(xs[0::2], xs[1::2])]

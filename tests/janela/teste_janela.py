@@ -12,9 +12,10 @@ save button writes that career (with the typed name) to the data folder. Then th
 advance button opens the user's match live, the match plays on its bench, and the skip
 ends it on the round's result, with the day saved.
 
-Every check waits for what it looks for (a picture of the window, the window itself or
-the save) until a deadline of a minute, and every step of the play waits for the page to
-show it took the one before: a busy machine makes the run slower, never red.
+The game runs as a player gets it (its own rendering mode). Every check waits for what it
+looks for (a picture of the window, the window itself or the save) until a deadline of a
+minute, and every step of the play waits for the page to show it took the one before: a
+busy machine makes the run slower, never red.
 """
 import json
 import os
