@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/paginas.h"
 #include "app/ponte.h"
@@ -126,6 +128,26 @@ void ao_carregar(WebKitWebView*, WebKitLoadEvent evento, gpointer aviso) {
         g_timeout_add_full(G_PRIORITY_DEFAULT, 1500, esconder, g_object_ref(aviso), g_object_unref);
 }
 
+// How the page is drawn. WebKit's default composites it with OpenGL, which on a machine
+// without a graphics card is Mesa's software renderer: there the start screen came up in
+// 1.6 times the time, the game held some 110 MB more (230 MB during a match) and a watched
+// match at 4x showed a third of the frames of drawing straight into the window. A page of
+// boxes and one 2-D canvas keeps up without a graphics card, so it is drawn straight
+// everywhere. QUINTAVERA_ACELERACAO names one of WebKit's policies instead, to compare them
+// (tools/medir_partida.py) or to try one.
+constexpr std::pair<std::string_view, WebKitHardwareAccelerationPolicy> ACELERACOES[] = {
+    {"nunca", WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER},
+    {"sob-demanda", WEBKIT_HARDWARE_ACCELERATION_POLICY_ON_DEMAND},
+    {"sempre", WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS},
+};
+
+WebKitHardwareAccelerationPolicy aceleracao() {
+    const char* pedido = g_getenv("QUINTAVERA_ACELERACAO");
+    for (const auto& [nome, politica] : ACELERACOES)
+        if (pedido && nome == pedido) return politica;
+    return WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER;
+}
+
 // What a game page doesn't use costs start-up time and memory in the web process.
 void ajustar(WebKitWebView* visao) {
     WebKitSettings* c = webkit_web_view_get_settings(visao);
@@ -141,6 +163,7 @@ void ajustar(WebKitWebView* visao) {
     webkit_settings_set_enable_html5_database(c, FALSE);
     webkit_settings_set_enable_html5_local_storage(c, FALSE);
     webkit_settings_set_enable_back_forward_navigation_gestures(c, FALSE);
+    webkit_settings_set_hardware_acceleration_policy(c, aceleracao());
 }
 
 // The window's icon: the packaging icon carried in the executable (see

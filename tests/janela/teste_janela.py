@@ -11,6 +11,11 @@ picked, a name typed and a career started: the game screen's top bar comes up, a
 save button writes that career (with the typed name) to the data folder. Then the
 advance button opens the user's match live, the match plays on its bench, and the skip
 ends it on the round's result, with the day saved.
+
+The game runs as a player gets it (its own rendering mode). Every check waits for what it
+looks for (a picture of the window, the window itself or the save) until a deadline of a
+minute, and every step of the play waits for the page to show it took the one before: a
+busy machine makes the run slower, never red.
 """
 import json
 import os
@@ -18,17 +23,14 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 from Xlib import X, display, protocol
-from Xlib.ext import xtest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from apoio_janela import (CAIXA, DESTAQUE, FALHA, FUNDO, ambiente, comando, cores, descendentes,  # noqa: E402
-                          iniciar_xvfb, pagina_desenhada, perto, procurar_janela)
-
-EXE = sys.argv[1]
-SAIDA = sys.argv[2] if len(sys.argv) > 2 else "."
+from apoio_janela import (CAIXA, DESTAQUE, ESCAPE, FALHA, FUNDO, LINHA_DO_BANCO, PRAZO, VERDE, VERDE_CLARO,  # noqa: E402
+                          Tela, ambiente, avancar_ate_a_partida, barra_do_jogo, comando, comecar_carreira,
+                          cor_em, cores, data_do_save, descendentes, divisores_de_clube, esperar, iniciar_xvfb,
+                          linhas_da_cor, pagina_desenhada, perto, procurar_janela)
 
 falhas = []
 
@@ -37,296 +39,215 @@ def conferir(condicao, texto):
     print(("ok    " if condicao else "FALHA ") + texto, flush=True)
     if not condicao:
         falhas.append(texto)
+    return condicao
 
 
 def salvar_ppm(caminho, dados, largura, altura):
     with open(caminho, "wb") as f:
         f.write(b"P6\n%d %d\n255\n" % (largura, altura))
-        linha = bytearray()
-        for i in range(0, largura * altura * 4, 4):
-            linha += bytes((dados[i + 2], dados[i + 1], dados[i]))
+        linha = bytearray(largura * altura * 3)
+        linha[0::3], linha[1::3], linha[2::3] = dados[2::4], dados[1::4], dados[0::4]
         f.write(linha)
 
 
-# The start screen's club rows (their dividers), the chosen row and primary button, the
-# text fields, the top bar and the advance button.
-DIVISOR_DE_CLUBE, VERDE_CLARO, CAMPO, VERDE, = (0x1b, 0x46, 0x30), (0x1c, 0x6b, 0x3a), (0x0a, 0x20, 0x14), (0x14, 0x53, 0x2d)
+def ler_save(save):
+    try:
+        with open(save, encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError):
+        return None
 
 
-def linhas_da_cor(dados, largura, altura, cor, minimo, tol=2):
-    """{y: [x, ...]} of the rows holding at least `minimo` pixels of the colour."""
-    achadas = {}
-    for y in range(altura):
-        base = y * largura * 4
-        xs = [x for x in range(largura) if perto((dados[base + x * 4 + 2], dados[base + x * 4 + 1], dados[base + x * 4]), cor, tol)]
-        if len(xs) >= minimo:
-            achadas[y] = xs
-    return achadas
-
-
-def foto(janela, g):
-    return janela.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xFFFFFFFF).data
-
-
-def clicar(d, janela, x, y, botao=1):
-    origem = janela.translate_coords(d.screen().root, 0, 0)
-    xtest.fake_input(d, X.MotionNotify, x=x - origem.x, y=y - origem.y)
-    xtest.fake_input(d, X.ButtonPress, botao)
-    xtest.fake_input(d, X.ButtonRelease, botao)
-    d.sync()
-    time.sleep(0.3)
-
-
-def digitar(d, texto):
-    for letra in texto:
-        codigo = d.keysym_to_keycode(ord(letra))
-        xtest.fake_input(d, X.KeyPress, codigo)
-        xtest.fake_input(d, X.KeyRelease, codigo)
-    d.sync()
-    time.sleep(0.3)
-
-
-def comecar_carreira(d, janela, g, pasta):
-    """Picks the first club of the start screen, types a name, starts the career, and reads
-    it back from the save that the game screen's save button writes."""
-    dados = foto(janela, g)
-    # Each whole row of the club list ends on its divider: at the window's size at least 8.
-    divisores = sorted(linhas_da_cor(dados, g.width, g.height, DIVISOR_DE_CLUBE, g.width // 2))
-    conferir(len(divisores) >= 8, "a lista de clubes na tela inicial (%d divisórias)" % len(divisores))
-    if not divisores:
+def sem_menu_de_contexto(tela, visiveis):
+    """A right click maps no new window (WebKit's menu would). The pointer then goes onto a
+    club row: once the row shows it is under the pointer, the click before was handled (and
+    a menu would have held the pointer). The page drops a move that comes while it answers
+    the right click, so the pointer keeps moving a pixel to and fro until the row shows it."""
+    largura, altura = tela.largura, tela.altura
+    divisores, _ = tela.esperar_foto(lambda f: (lambda v: v if v else None)(divisores_de_clube(f, largura, altura)))
+    if not conferir(divisores is not None, "a lista de clubes antes do clique direito"):
         return
-    linha = divisores[0] - 15
-    clicar(d, janela, g.width // 2, linha)
-    dados = foto(janela, g)
-    i = (linha * g.width + g.width // 2) * 4
-    conferir(perto((dados[i + 2], dados[i + 1], dados[i]), VERDE_CLARO), "o clube clicado fica escolhido")
+    antes = visiveis()
+    tela.clicar(largura // 2, altura // 2, botao=3)
+    x, y = largura // 2, divisores[0] - 15
+    vez = [0]
 
-    campos = sorted(linhas_da_cor(dados, g.width, g.height, CAMPO, g.width // 2))
-    conferir(bool(campos), "o campo do nome")
-    if not campos:
-        return
-    clicar(d, janela, g.width // 2, campos[len([y for y in campos if y < campos[0] + 40]) // 2])
-    digitar(d, "zeca")
+    def sob_o_ponteiro():
+        vez[0] += 1
+        tela.mover(x + vez[0] % 2, y)
+        return all(perto(cor_em(tela.foto(), largura, x + dx, y), VERDE) for dx in (0, 1))
+    mostrou = esperar(sob_o_ponteiro, intervalo=0.2)
+    conferir(mostrou and visiveis() == antes, "sem menu de contexto no clique direito (%d janelas visíveis, %d antes)"
+             % (visiveis(), antes))
 
-    # "Começar carreira" in view without scrolling: the lowest wide stretch of the primary
-    # green is the button (the chosen row lies above it).
-    dados = foto(janela, g)
-    verdes = sorted(linhas_da_cor(dados, g.width, g.height, VERDE_CLARO, 100))
-    conferir(bool(verdes), "o botão de começar")
-    if not verdes:
-        return
-    fundo = [verdes[-1]]
-    while fundo[-1] - 1 in verdes:
-        fundo.append(fundo[-1] - 1)
-    meio = fundo[len(fundo) // 2]
-    xs = linhas_da_cor(dados, g.width, g.height, VERDE_CLARO, 100)[meio]
-    clicar(d, janela, sum(xs) // len(xs), meio)
 
-    # The game screen: the top bar's green across the window's top.
-    limite, no_jogo = time.time() + 20, False
-    while time.time() < limite and not no_jogo:
-        time.sleep(0.3)
-        dados = foto(janela, g)
-        no_jogo = len(linhas_da_cor(dados, g.width, 12, VERDE, g.width * 8 // 10)) >= 6
-    conferir(no_jogo, "a carreira começa e a barra do jogo aparece")
-    if not no_jogo:
-        return
-    salvar_ppm(os.path.join(SAIDA, "janela-jogo.ppm"), dados, g.width, g.height)
+def carreira_na_janela(tela, pasta):
+    """Starts a career on the real start screen and reads it back from the save that the
+    game screen's save button writes."""
+    if not comecar_carreira(tela, "zeca", conferir):
+        return False
+    largura = tela.largura
+    dados = tela.foto()
+    salvar_ppm(os.path.join(SAIDA, "janela-jogo.ppm"), dados, largura, tela.altura)
     # The save button stands just left of the yellow advance button at the bar's right end.
-    amarelos = linhas_da_cor(dados, g.width, 130, DESTAQUE, 20)
+    amarelos = linhas_da_cor(dados, largura, 130, DESTAQUE, 20)
     faixa = [y for y in amarelos if y > 45]
-    conferir(bool(faixa), "o botão de avançar")
-    if not faixa:
-        return
+    if not conferir(bool(faixa), "o botão de avançar"):
+        return False
     y = min(faixa) + 3  # above the button's text
     xs = set(amarelos.get(y, []))
     esquerda = max(xs) if xs else 40
     while esquerda - 1 in xs:  # the run of yellow that ends at the bar's right end
         esquerda -= 1
-    clicar(d, janela, esquerda - 36, y + 15)
+    tela.clicar(esquerda - 36, y + 15)
     save = os.path.join(pasta, "dados", "save.json")
-    limite = time.time() + 10
-    while time.time() < limite and not os.path.exists(save):
-        time.sleep(0.2)
-    carreira = None
-    if os.path.exists(save):
-        with open(save, encoding="utf-8") as f:
-            carreira = json.load(f)
-    conferir(carreira is not None and carreira.get("tecnico") == "zeca",
-             "o salvar da tela do jogo grava a carreira começada na janela (técnico %r)"
-             % (carreira and carreira.get("tecnico"),))
+    carreira = esperar(lambda: ler_save(save))
+    return conferir(carreira is not None and carreira.get("tecnico") == "zeca",
+                    "o salvar da tela do jogo grava a carreira começada na janela (técnico %r)"
+                    % (carreira and carreira.get("tecnico"),))
 
 
-def arrastar_na_escalacao(d, janela, g, pasta):
-    """Opens the line-up tab (key 2), drags the goalkeeper towards the right wing and reads
-    the drawn slot back from the save that the move writes."""
-    digitar(d, "2")
-    time.sleep(1.0)
-    dados = foto(janela, g)
-    # The pitch: its gradient runs from #15532e to #114226; rows mostly of it, below the
-    # top bar and the tab bar (greens of their own).
+def campinho(dados, largura, altura):
+    """The line-up's pitch: rows mostly of its gradient (#15532e to #114226), below the top bar
+    and the tab bar (greens of their own); {y: [x, ...]} every other pixel, or None."""
     linhas = {}
-    for y in range(120, g.height - 30, 2):
+    for y in range(120, altura - 30, 2):
         xs = []
-        for x in range(0, g.width, 2):
-            i = (y * g.width + x) * 4
-            r, v, b = dados[i + 2], dados[i + 1], dados[i]
+        for x in range(0, largura, 2):
+            r, v, b = cor_em(dados, largura, x, y)
             if 0x0f <= r <= 0x18 and 0x40 <= v <= 0x56 and 0x24 <= b <= 0x30:
                 xs.append(x)
         if len(xs) >= 100:
             linhas[y] = xs
-    conferir(len(linhas) > 50, "o campinho da escalação aparece (%d linhas, de %s a %s)"
-             % (len(linhas), min(linhas, default=None), max(linhas, default=None)))
-    if len(linhas) <= 50:
+    return linhas if len(linhas) > 50 else None
+
+
+# A player box at rest.
+CAIXA_DO_JOGADOR = (0x0c, 0x24, 0x17)
+
+
+def arrastar_na_escalacao(tela, pasta):
+    """Opens the line-up tab (key 2), drags the goalkeeper towards the right wing and reads
+    the drawn slot back from the save that the move writes. Each step of the drag waits for
+    the page to show it: the keeper under the pointer, the pitch's grid, the keeper in another
+    cell; the save after the release."""
+    largura, altura = tela.largura, tela.altura
+    tela.tecla(ord("2"))
+
+    # The pitch, and the goalkeeper of a 4-4-2 at 6 + 0.04 x 82 % from its bottom, in the middle.
+    def com_goleiro(f):
+        linhas = campinho(f, largura, altura)
+        if not linhas:
+            return None
+        topo, fundo = min(linhas), max(linhas)
+        esquerda = min(min(xs) for xs in linhas.values())
+        direita = max(max(xs) for xs in linhas.values())
+        x0, y0 = esquerda + (direita - esquerda) // 2, fundo - int((fundo - topo) * 0.0928)
+        return (topo, fundo, esquerda, direita, x0, y0) if perto(cor_em(f, largura, x0, y0), CAIXA_DO_JOGADOR) else None
+    achado, dados = tela.esperar_foto(com_goleiro)
+    if not conferir(achado is not None, "o campinho da escalação aparece com o goleiro"):
         return
-    topo, fundo = min(linhas), max(linhas)
-    esquerda = min(min(xs) for xs in linhas.values())
-    direita = max(max(xs) for xs in linhas.values())
-    largura, altura = direita - esquerda, fundo - topo
-    salvar_ppm(os.path.join(SAIDA, "janela-escalacao.ppm"), dados, g.width, g.height)
-    # The goalkeeper of a 4-4-2 stands at 6 + 0.04 x 82 % from the bottom, in the middle.
-    x0, y0 = esquerda + largura // 2, fundo - int(altura * 0.0928)
-    x1, y1 = esquerda + int(largura * 0.92), fundo - int(altura * 0.3)
-    origem = janela.translate_coords(d.screen().root, 0, 0)
-    xtest.fake_input(d, X.MotionNotify, x=x0 - origem.x, y=y0 - origem.y)
-    d.sync()
-    time.sleep(0.3)
-    xtest.fake_input(d, X.ButtonPress, 1)
-    d.sync()
-    time.sleep(0.3)
-    for k in range(1, 11):
-        xtest.fake_input(d, X.MotionNotify, x=x0 + (x1 - x0) * k // 10 - origem.x, y=y0 + (y1 - y0) * k // 10 - origem.y)
-        d.sync()
-        time.sleep(0.1)
-    xtest.fake_input(d, X.ButtonRelease, 1)
-    d.sync()
+    salvar_ppm(os.path.join(SAIDA, "janela-escalacao.ppm"), dados, largura, altura)
+    topo, fundo, esquerda, direita, x0, y0 = achado
+    x1, y1 = esquerda + int((direita - esquerda) * 0.92), fundo - int((fundo - topo) * 0.3)
+
+    tela.mover(x0, y0)
+    sob, _ = tela.esperar_foto(lambda f: perto(cor_em(f, largura, x0, y0), VERDE_CLARO))
+    if not conferir(sob, "o goleiro fica sob o ponteiro"):
+        return
+    # Past the drag's threshold the pitch shows its grid (its cells' borders light up
+    # across the pitch, far from the keeper).
+    grade = slice((topo + 10) * largura * 4, (topo + 11) * largura * 4)
+    antes = tela.foto()[grade]
+    tela.botao(X.ButtonPress)
+    tela.mover(x0 + 12, y0 - 4)
+    arrastando, dados = tela.esperar_foto(lambda f: f[grade] != antes)
+    salvar_ppm(os.path.join(SAIDA, "janela-arrastando.ppm"), dados, largura, altura)
+    conferir(arrastando, "o arrasto mostra a grade do campinho")
+
+    # The yellow upright lines in the goal's band: the keeper's box and the cell lit under
+    # it. Towards the right wing the keeper keeps to the goal's cells; the lines move once
+    # he takes another.
+    def em_pe(f):
+        linhas = linhas_da_cor(f[(y0 - 40) * largura * 4:], largura, fundo - y0 + 38, DESTAQUE, 2, tol=30)
+        contagem = {}
+        for xs in linhas.values():
+            for x in xs:
+                contagem[x] = contagem.get(x, 0) + 1
+        return sorted(x for x, n in contagem.items() if n >= 8)
+    na_meta = em_pe(tela.foto())
+    tela.mover(x1, y1)
+    outra, dados = tela.esperar_foto(lambda f: em_pe(f) != na_meta)
+    conferir(outra, "o goleiro arrastado muda de casinha na tela")
+    tela.botao(X.ButtonRelease)
+
     save = os.path.join(pasta, "dados", "save.json")
-    limite, tatica = time.time() + 10, None
-    while time.time() < limite:
-        time.sleep(0.3)
-        try:
-            with open(save, encoding="utf-8") as f:
-                tatica = json.load(f).get("tatica")
-        except (OSError, ValueError):
-            continue
-        if tatica and tatica.get("posicoes"):
-            break
+    tatica = esperar(lambda: ((ler_save(save) or {}).get("tatica") or {}).get("posicoes") and ler_save(save)["tatica"])
     posicoes = (tatica or {}).get("posicoes") or []
-    salvar_ppm(os.path.join(SAIDA, "janela-arrastada.ppm"), foto(janela, g), g.width, g.height)
+    salvar_ppm(os.path.join(SAIDA, "janela-arrastada.ppm"), tela.foto(), largura, altura)
     conferir(len(posicoes) == 11 and posicoes[0] == [0.04, 0.2] and tatica.get("posicoes_da_formacao") == "4-4-2",
              "o goleiro arrastado na janela fica em gol, meia-direita, no save (%r)" % (posicoes[:1],))
 
 
-def tecla(d, keysym):
-    codigo = d.keysym_to_keycode(keysym)
-    xtest.fake_input(d, X.KeyPress, codigo)
-    xtest.fake_input(d, X.KeyRelease, codigo)
-    d.sync()
-    time.sleep(0.3)
-
-
-ESCAPE, ENTER = 0xff1b, 0xff0d
-# The watched match's bench rows and the result overlay's box.
-LINHA_DO_BANCO = (0x0d, 0x2a, 0x1a)
-
-
-def clicar_avancar(d, janela, g):
-    """The advance button: the run of yellow that ends at the bar's right end."""
-    dados = foto(janela, g)
-    amarelos = linhas_da_cor(dados, g.width, 130, DESTAQUE, 20)
-    faixa = [y for y in amarelos if y > 45]
-    if not faixa:
-        return False
-    y = faixa[len(faixa) // 2]
-    xs = set(amarelos[y])
-    esquerda = direita = max(xs)
-    while esquerda - 1 in xs:  # the active tab's yellow border stands left of it
-        esquerda -= 1
-    clicar(d, janela, (esquerda + direita) // 2, y)
-    return True
-
-
-def partida_assistida(d, janela, g, pasta):
-    """Advances a day: on a day of the user's match the live overlay opens with its bench,
-    its clock runs, and Escape skips to the whistle, the save and the round's result. A day
-    without his match is counted, continued and closed, and the next day tried."""
+def partida_assistida(tela, pasta):
+    """Advances to the user's match: the live overlay opens with its bench, its clock runs,
+    and Escape skips to the whistle, the save and the round's result."""
+    largura, altura = tela.largura, tela.altura
     save = os.path.join(pasta, "dados", "save.json")
-    for _ in range(4):
-        antes = os.path.getmtime(save) if os.path.exists(save) else 0
-        if not clicar_avancar(d, janela, g):
-            conferir(False, "o botão de avançar para a partida")
-            return
-        banco, limite = {}, time.time() + 15
-        while time.time() < limite and len(banco) < 20:
-            time.sleep(0.3)
-            banco = linhas_da_cor(foto(janela, g), g.width, g.height, LINHA_DO_BANCO, 100)
-        if len(banco) >= 20:
-            break
-        salvar_ppm(os.path.join(SAIDA, "janela-sem-partida.ppm"), foto(janela, g), g.width, g.height)
-        # A counted round: skip it, continue to the result, close the result.
-        for k in (ESCAPE, ENTER, ESCAPE):
-            tecla(d, k)
-        time.sleep(0.5)
-    conferir(len(banco) >= 20, "a partida assistida abre com o banco (%d linhas)" % len(banco))
-    if len(banco) < 20:
+    aberta = avancar_ate_a_partida(tela, save, conferir)
+    if aberta is None:
         return
-    topo = foto(janela, g)
-    salvar_ppm(os.path.join(SAIDA, "janela-partida.ppm"), topo, g.width, g.height)
-    time.sleep(5.0)  # two and a half match minutes at 1x
-    depois = foto(janela, g)
-    cabecalho = min(banco) - 60
-    mudou = any(topo[i] != depois[i] for i in range(0, max(0, cabecalho) * g.width * 4, 4))
+    banco, antes = aberta
+    conferir(True, "a partida assistida abre com o banco (%d linhas)" % len(banco))
+    topo = tela.foto()
+    salvar_ppm(os.path.join(SAIDA, "janela-partida.ppm"), topo, largura, altura)
+    # The clock and the progress bar above the bench.
+    cabecalho = max(0, min(banco) - 60) * largura * 4
+    mudou, _ = tela.esperar_foto(lambda f: f[:cabecalho] != topo[:cabecalho])
     conferir(mudou, "o relógio da partida anda na janela")
-    conferir(os.path.getmtime(save) == antes if os.path.exists(save) else True,
-             "nada é salvo com a partida aberta")
-    tecla(d, ESCAPE)
+    conferir(data_do_save(save) == antes, "nada é salvo com a partida aberta")
+    tela.tecla(ESCAPE)
+
     # The result: the bench gone, the top bar behind a backdrop again, the result's box.
-    resultado, limite = False, time.time() + 40
-    while time.time() < limite and not resultado:
-        time.sleep(0.3)
-        dados = foto(janela, g)
-        caixa = linhas_da_cor(dados, g.width, g.height, CAIXA, 300)
-        banco = linhas_da_cor(dados, g.width, g.height, LINHA_DO_BANCO, 100)
-        barra = linhas_da_cor(dados, g.width, 12, VERDE, g.width * 8 // 10)
-        resultado = len(caixa) >= 30 and len(banco) < 5 and not barra
-    salvar_ppm(os.path.join(SAIDA, "janela-resultado.ppm"), dados, g.width, g.height)
-    conferir(resultado, "pular encerra a partida e abre o resultado da rodada (%d, %d, %d linhas)"
-             % (len(caixa), len(banco), len(barra)))
-    conferir(os.path.exists(save) and os.path.getmtime(save) > antes, "o dia da partida é salvo")
-    tecla(d, ESCAPE)
+    def resultado(f):
+        caixa = linhas_da_cor(f, largura, altura, CAIXA, 300)
+        banco = linhas_da_cor(f, largura, altura, LINHA_DO_BANCO, 100)
+        return len(caixa) >= 30 and len(banco) < 5 and not barra_do_jogo(f, largura)
+    visto, dados = tela.esperar_foto(resultado)
+    salvar_ppm(os.path.join(SAIDA, "janela-resultado.ppm"), dados, largura, altura)
+    conferir(visto, "pular encerra a partida e abre o resultado da rodada")
+    conferir(esperar(lambda: data_do_save(save) > antes), "o dia da partida é salvo")
+    tela.tecla(ESCAPE)
 
 
-def esperar_pagina(janela, g, segundos):
-    limite = time.time() + segundos
-    visto = False
-    while time.time() < limite and not visto:
-        time.sleep(0.5)
-        contagem, dados = cores(janela, g.width, g.height)
-        visto, numeros = pagina_desenhada(contagem)
-    return visto, contagem, dados, numeros
+def esperar_pagina(janela, g, prazo=PRAZO):
+    ultima = []
+
+    def olhar():
+        ultima[:] = [cores(janela, g.width, g.height)]
+        return pagina_desenhada(ultima[0][0])[0]
+    visto = esperar(olhar, prazo, 0.2)
+    contagem, dados = ultima[0]
+    return visto, contagem, dados, pagina_desenhada(contagem)[1]
 
 
 def principal():
-    with tempfile.TemporaryDirectory(prefix="qv-janela-") as pasta:
+    # WebKit's processes end a moment after the game and may still write to its folder.
+    with tempfile.TemporaryDirectory(prefix="qv-janela-", ignore_cleanup_errors=True) as pasta:
         # 1. No display: the start fails with the message and exit code 101.
-        r = subprocess.run([EXE], env=ambiente(pasta, None), capture_output=True, text=True, timeout=30)
+        r = subprocess.run([EXE], env=ambiente(pasta, None), capture_output=True, text=True, timeout=2 * PRAZO)
         conferir(r.returncode == 101, "sem tela: código de saída 101 (veio %d)" % r.returncode)
         conferir(r.stderr.startswith("falha ao iniciar a janela: "), "sem tela: mensagem %r" % r.stderr.strip())
 
         # 2. Under Xvfb (a free display number chosen by Xvfb itself).
-        xvfb, tela = iniciar_xvfb()
+        xvfb, tela_x = iniciar_xvfb()
         jogo = None
         try:
-            d = display.Display(tela)
-            jogo = subprocess.Popen([EXE], env=ambiente(pasta, tela),
+            d = display.Display(tela_x)
+            jogo = subprocess.Popen([EXE], env=ambiente(pasta, tela_x),
                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-            janela = None
-            limite = time.time() + 30
-            while janela is None and time.time() < limite and jogo.poll() is None:
-                time.sleep(0.2)
-                janela = procurar_janela(d, "Quintavera")
-            conferir(janela is not None, "a janela \"Quintavera\" abriu")
-            if janela is None:
+            janela = esperar(lambda: procurar_janela(d, "Quintavera") or jogo.poll() is not None, intervalo=0.2)
+            if not conferir(not isinstance(janela, bool), "a janela \"Quintavera\" abriu"):
                 return
             g = janela.get_geometry()
             conferir((g.width, g.height) == (1100, 800), "tamanho 1100 x 800 (veio %d x %d)" % (g.width, g.height))
@@ -338,7 +259,7 @@ def principal():
             conferir(icone is not None and list(icone.value[:2]) == [64, 64], "ícone 64 x 64 da janela")
 
             # The page: dark green background, the start box and the yellow title.
-            visto, contagem, dados, numeros = esperar_pagina(janela, g, 40)
+            visto, contagem, dados, numeros = esperar_pagina(janela, g)
             # the failure overlay's red would mean the bridge was missing or the page broke
             n_falha = sum(n for c, n in contagem.items() if perto(c, FALHA))
             conferir(n_falha == 0, "sem a capa de falha na tela")
@@ -350,7 +271,6 @@ def principal():
             classe = janela.get_wm_class()
             conferir(classe is not None and classe[0] == "com.quintavera.jogo", "classe da janela %r" % (classe,))
 
-            # No context menu: a right click maps no new window (WebKit's menu would).
             def visiveis():
                 n = 0
                 for w in d.screen().root.query_tree().children:
@@ -359,43 +279,31 @@ def principal():
                     except Exception:
                         pass
                 return n
-            antes = visiveis()
-            cx, cy = janela.translate_coords(d.screen().root, 0, 0).x, janela.translate_coords(d.screen().root, 0, 0).y
-            xtest.fake_input(d, X.MotionNotify, x=-cx + g.width // 2, y=-cy + g.height // 2)
-            xtest.fake_input(d, X.ButtonPress, 3)
-            xtest.fake_input(d, X.ButtonRelease, 3)
-            d.sync()
-            time.sleep(1.0)
-            conferir(visiveis() == antes, "sem menu de contexto no clique direito")
-            d.send_event(d.screen().root, protocol.event.KeyPress(
-                time=X.CurrentTime, root=d.screen().root, window=janela, same_screen=1, child=X.NONE,
-                root_x=0, root_y=0, event_x=0, event_y=0, state=0, detail=d.keysym_to_keycode(0xff1b)))
-            d.sync()
+            tela = Tela(d, janela)
+            sem_menu_de_contexto(tela, visiveis)
 
             # The web process dies: a short message, then the page again, the game alive.
             web = [p for p in descendentes(jogo.pid) if comando(p).startswith("WebKitWebProces")]
             conferir(len(web) == 1, "um processo web (%s)" % web)
             if web:
                 os.kill(web[0], signal.SIGKILL)
-                aviso = False
-                limite = time.time() + 10
-                while time.time() < limite and not aviso:
-                    contagem, _ = cores(janela, g.width, g.height)
+
+                def aviso():
+                    contagem, _ = cores(janela, g.width, g.height, passo=8)
                     total = sum(contagem.values())
                     fundo = sum(n for c, n in contagem.items() if perto(c, FUNDO))
                     texto = sum(n for c, n in contagem.items() if perto(c, DESTAQUE, 60))
-                    aviso = fundo > total * 0.9 and texto > 0 and not pagina_desenhada(contagem)[0]
-                    time.sleep(0.05)
-                conferir(aviso, "o aviso de página recarregada aparece")
-                visto, _, _, numeros = esperar_pagina(janela, g, 30)
+                    return fundo > total * 0.9 and texto > 0 and not pagina_desenhada(contagem)[0]
+                conferir(esperar(aviso, intervalo=0.02), "o aviso de página recarregada aparece")
+                # The notice covers the whole page: the page in sight means the notice is gone.
+                visto, _, _, numeros = esperar_pagina(janela, g)
                 conferir(visto and jogo.poll() is None, "a página volta depois da queda (%d, %d, %d de %d; %d cores)"
                          % numeros)
 
             # The real start screen, played: a career begins in the window.
-            time.sleep(2.0)  # the reload's notice is gone
-            comecar_carreira(d, janela, g, pasta)
-            arrastar_na_escalacao(d, janela, g, pasta)
-            partida_assistida(d, janela, g, pasta)
+            if carreira_na_janela(tela, pasta):
+                arrastar_na_escalacao(tela, pasta)
+                partida_assistida(tela, pasta)
 
             # 3. Closing the window, as the title bar's close button does.
             apagar = d.intern_atom("WM_DELETE_WINDOW")
@@ -405,7 +313,7 @@ def principal():
             janela.send_event(ev)
             d.flush()
             try:
-                codigo = jogo.wait(timeout=20)
+                codigo = jogo.wait(timeout=PRAZO)
             except subprocess.TimeoutExpired:
                 codigo = None
             conferir(codigo == 0, "fechar a janela encerra com código 0 (veio %s)" % codigo)
@@ -418,8 +326,10 @@ def principal():
                 jogo.wait()
             xvfb.terminate()
             xvfb.wait()
-    print("%d passed, %d failed" % (0 if falhas else 1, 1 if falhas else 0))
-    sys.exit(1 if falhas else 0)
 
 
+EXE = sys.argv[1]
+SAIDA = sys.argv[2] if len(sys.argv) > 2 else "."
 principal()
+print("%d passed, %d failed" % (0 if falhas else 1, 1 if falhas else 0))
+sys.exit(1 if falhas else 0)
