@@ -24,8 +24,10 @@ inline std::optional<std::string> saida_de_ferramenta(const std::string& ferrame
                        ("ferramenta_" + std::to_string(::getpid()) + "_" + std::to_string(contador++));
     std::filesystem::create_directories(pasta);
     const auto saida = pasta / "saida";
-    const std::string comando =
-        std::string("python3 '") + QV_FONTE + "/tools/" + ferramenta + "' '" + saida.string() + "'";
+    // Appended piece by piece: GCC 12 misreads the chained sum's copy as out of bounds
+    // for some lengths of the source folder's path.
+    std::string comando = "python3 '";
+    comando.append(QV_FONTE).append("/tools/").append(ferramenta).append("' '").append(saida.string()).append("'");
     std::optional<std::string> texto;
     if (std::system(comando.c_str()) == 0) texto = conteudo_do_arquivo(saida);
     std::filesystem::remove_all(pasta);

@@ -48,6 +48,7 @@ struct Saude {
     uint64_t revelados = 0;      // new players in squads and academies
     uint64_t transferencias = 0;  // squad players who changed club between two computer clubs
     uint64_t livres = 0;
+    uint64_t sem_goleiro = 0;  // clubs, the user's among them, that start the next season with no keeper
     std::vector<Divisao> divisoes;
     std::vector<std::string> falhas;  // broken invariants
 };
@@ -56,6 +57,13 @@ inline std::map<std::pair<std::string, uint8_t>, uint64_t> tamanhos_das_divisoes
     std::map<std::pair<std::string, uint8_t>, uint64_t> t;
     for (const Clube& clube : c.clubes) t[{clube.pais, clube.divisao}] += 1;
     return t;
+}
+
+inline uint64_t clubes_sem_goleiro(const Career& c) {
+    return static_cast<uint64_t>(std::count_if(c.clubes.begin(), c.clubes.end(), [](const Clube& clube) {
+        return std::none_of(clube.elenco.begin(), clube.elenco.end(),
+                            [](const Jogador& j) { return j.posicao == Posicao::Goleiro; });
+    }));
 }
 
 // The invariants of a career between two seasons.
@@ -91,6 +99,8 @@ inline std::vector<std::string> invariantes(const Career& c,
     }
     for (const Jogador& j : c.livres) ver(j, "livres");
     if (c.ranking_tecnico.size() > 5) f.push_back("ranking do técnico longo");
+    if (const uint64_t n = clubes_sem_goleiro(c); n > 0)
+        f.push_back(std::to_string(n) + " clube(s) sem goleiro no elenco");
     if (c.rodada != 0) f.push_back("a temporada nova não começa na rodada 0");
     if (!(c.paciencia >= 0.0f && c.paciencia <= 100.0f)) f.push_back("paciência fora de 0 a 100");
 
@@ -190,6 +200,7 @@ inline Saude jogar_uma_temporada(Career& c) {
     }
     s.jogadores_por_clube = c.clubes.empty() ? 0.0 : static_cast<double>(jogadores) / static_cast<double>(c.clubes.size());
     s.livres = c.livres.size();
+    s.sem_goleiro = clubes_sem_goleiro(c);
     s.divisoes = divisoes_de(c);
     std::vector<std::string> f = invariantes(c, tamanhos);
     s.falhas.insert(s.falhas.end(), f.begin(), f.end());

@@ -3,6 +3,8 @@
 //   temporadas [seasons=20] [--semente N] [--threads N] [--divisoes] [--caixa]
 // --caixa adds the world's money: the sum of every club's cash and, per division, the
 // median and lowest cash, the clubs in debt and the mean of each line of the closed season's accounts.
+// "sem gol" counts the clubs, the user's among them, that start the next season with no
+// goalkeeper in the squad (a broken invariant as well).
 // Exits 1 when an invariant breaks.
 #include <cstdio>
 #include <cstdlib>
@@ -88,9 +90,10 @@ int main(int argc, char** argv) {
     Career c = std::get<Career>(std::move(nova));
     const LimiteDeThreads limite(threads > 0 ? threads : 1);
 
-    std::printf("%-9s %8s %8s %6s %6s %7s %8s %7s %6s %9s %9s\n", "temporada", "segundos", "jog/clube", "menor",
-                "aposent", "revelados", "transf", "livres", "falhas", "idade BRA1", "hab BRA1");
+    std::printf("%-9s %8s %8s %6s %6s %7s %8s %7s %8s %6s %9s %9s\n", "temporada", "segundos", "jog/clube", "menor",
+                "aposent", "revelados", "transf", "livres", "sem gol", "falhas", "idade BRA1", "hab BRA1");
     int falhas = 0;
+    uint64_t sem_goleiro = 0;
     double total = 0.0;
     for (int t = 0; t < temporadas; ++t) {
         const saude::Saude s = saude::jogar_uma_temporada(c);
@@ -101,11 +104,11 @@ int main(int argc, char** argv) {
                 idade = d.idade;
                 hab = d.habilidade;
             }
-        std::printf("%-9u %8.1f %8.1f %6llu %6llu %7llu %8llu %7llu %6zu %9.2f %9.2f\n", s.temporada, s.segundos,
+        std::printf("%-9u %8.1f %8.1f %6llu %6llu %7llu %8llu %7llu %8llu %6zu %9.2f %9.2f\n", s.temporada, s.segundos,
                     s.jogadores_por_clube, static_cast<unsigned long long>(s.menor_elenco),
                     static_cast<unsigned long long>(s.aposentados), static_cast<unsigned long long>(s.revelados),
                     static_cast<unsigned long long>(s.transferencias), static_cast<unsigned long long>(s.livres),
-                    s.falhas.size(), idade, hab);
+                    static_cast<unsigned long long>(s.sem_goleiro), s.falhas.size(), idade, hab);
         if (por_divisao)
             for (const saude::Divisao& d : s.divisoes)
                 std::printf("    %-7s %3llu clubes  idade %5.2f  habilidade %5.2f\n", d.nome.c_str(),
@@ -114,8 +117,10 @@ int main(int argc, char** argv) {
         for (const std::string& f : s.falhas) std::printf("    FALHA: %s\n", f.c_str());
         std::fflush(stdout);
         falhas += static_cast<int>(s.falhas.size());
+        sem_goleiro += s.sem_goleiro;
         if (s.temporada == c.temporada) break;  // the season did not end
     }
-    std::printf("total %.1f s, %d falhas\n", total, falhas);
+    std::printf("total %.1f s, %d falhas, %llu começos de temporada sem goleiro\n", total, falhas,
+                static_cast<unsigned long long>(sem_goleiro));
     return falhas == 0 ? 0 : 1;
 }

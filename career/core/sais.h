@@ -85,6 +85,9 @@ inline constexpr uint64_t SAL_DA_PROPOSTA_DE_EMPREGO = 0x7ec0;
 
 // The one stream of the squads' turnover, club after club, keyed by the closed season.
 inline constexpr uint64_t SAL_DA_VIRADA = 0xe0e0;
+// The youngster made a goalkeeper for a club that has none, keyed by his id: a stream
+// of his own, so that the pass's stream draws the same for every other club.
+inline constexpr uint64_t SAL_DO_GOLEIRO_DA_VIRADA = 0x601e;
 
 // ---------------------------------------------------------------- the market
 
@@ -138,6 +141,7 @@ inline constexpr std::array TODOS_OS_SAIS = {
     SalNomeado{"SAL_DA_SAIDA", SAL_DA_SAIDA},
     SalNomeado{"SAL_DA_PROPOSTA_DE_EMPREGO", SAL_DA_PROPOSTA_DE_EMPREGO},
     SalNomeado{"SAL_DA_VIRADA", SAL_DA_VIRADA},
+    SalNomeado{"SAL_DO_GOLEIRO_DA_VIRADA", SAL_DO_GOLEIRO_DA_VIRADA},
     SalNomeado{"SAL_DA_JANELA", SAL_DA_JANELA},
     SalNomeado{"SAL_DA_MESA", SAL_DA_MESA},
     SalNomeado{"SAL_DAS_BASES_ANTIGAS", SAL_DAS_BASES_ANTIGAS},

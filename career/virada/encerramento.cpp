@@ -7,7 +7,6 @@
 
 #include "career/competitions/estatisticas.h"
 #include "career/competitions/pontos_da_temporada.h"
-#include "career/core/gerador.h"
 #include "career/core/conferir_clube.h"
 #include "career/core/invariante.h"
 #include "career/dia/mundial_dias.h"
@@ -121,23 +120,8 @@ std::vector<std::string> encerrar_temporada(Career& career) {
     // 11. The coach's reputation.
     reputacao_do_tecnico(career, CampanhaDoTecnico{f.situacao, f.divisao, f.campeao, f.promovido, f.rebaixado}, m);
 
-    // 12. One pass over the clubs, all draws from one generator. The free-agent pool stays
-    // in the career meanwhile (the squads are filled from it), and the next free id runs
-    // above every player of the clubs and of the pool, retired ones included.
-    virada::preparar_virada(career);
-    Gerador g = virada::gerador_da_virada(career);
-    for (uint64_t c = 0; c < career.clubes.size(); ++c) {
-        aposentar_jogadores(career, c, g, m);
-        virada::juventude_do_clube(career, c, g, m);
-        virada::elenco_do_clube(career, c, g, m);
-    }
-
-    // The user's club, short after its contracts ended, signs from the pool before it
-    // turns over (the draws, if any, come after every club's).
-    virada::completar_o_elenco_do_usuario(career, g, m);
-
-    // 13. The free-agent pool's turnover (the next free id is already in the career).
-    virada::renovar_livres(career, m);
+    // 12 and 13. One pass over the clubs, then the free-agent pool's turnover.
+    virada::virar_os_elencos(career, m);
 
     // 14. The season switch.
     career.temporada += 1;

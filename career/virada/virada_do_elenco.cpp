@@ -7,9 +7,11 @@
 #include "career/core/dinheiro.h"
 #include "career/core/invariante.h"
 #include "career/core/modelo.h"
+#include "career/core/sais.h"
 #include "career/market/avaliacao.h"
 #include "career/market/contratos.h"
 #include "career/market/livres.h"
+#include "career/virada/aposentadorias.h"
 #include "career/world/geracao.h"
 
 namespace virada {
@@ -249,24 +251,52 @@ void liberar_veteranos(Career& career, uint64_t clube) {
 
 namespace {
 
-// The free agent a short club takes: one who has spent a season in the pool (who entered
-// it at this close is not yet on offer), better than the academy's best, and whose wage
-// three times over is below the cash; the best ability, the later one on a tie.
-std::optional<std::size_t> livre_para_o_clube(const Career& career, const Clube& c) {
+// Whom a short club looks for: anyone (the fill goes by ability alone), or a goalkeeper.
+using Procura = bool (*)(const Jogador&);
+bool qualquer_um(const Jogador&) { return true; }
+bool e_goleiro(const Jogador& j) { return j.posicao == Posicao::Goleiro; }
+
+std::size_t goleiros_em(const Clube& c) {
+    return static_cast<std::size_t>(std::count_if(c.elenco.begin(), c.elenco.end(), e_goleiro));
+}
+
+// The free agent a short club takes, among those it looks for: one who has spent a season
+// in the pool (who entered it at this close is not yet on offer), better than the
+// academy's best of them, and whose wage three times over is below the cash; the best
+// ability, the later one on a tie.
+std::optional<std::size_t> livre_para_o_clube(const Career& career, const Clube& c, Procura procura) {
     const int64_t caixa = std::max<int64_t>(c.caixa, 0);
     uint8_t melhor_da_base = 0;
-    for (const Jogador& j : c.base) melhor_da_base = std::max(melhor_da_base, habilidade_de(j));
+    for (const Jogador& j : c.base)
+        if (procura(j)) melhor_da_base = std::max(melhor_da_base, habilidade_de(j));
     return melhor_de(career.livres, [&](const Jogador& j, uint8_t h) {
-        return j.temporadas_livre != 0 && h > melhor_da_base && 3 * salario_por_habilidade(h) < caixa;
+        return procura(j) && j.temporadas_livre != 0 && h > melhor_da_base && 3 * salario_por_habilidade(h) < caixa;
     });
 }
 
-// One more player for a short club: the pool's pick, signed by `assinar` (which sets his
-// terms and gives any news), else the academy's best youngster, else a generated one.
-template <typename Assinar>
-void mais_um(Career& career, uint64_t clube, Gerador& g, std::vector<std::string>& mensagens, Assinar assinar) {
+// A youngster of any position, from the pass's stream.
+auto do_fluxo_da_virada(Gerador& g) {
+    return [&g](Career& career, const Clube& c) {
+        return gerar_garoto(g, c.reputacao, career.proximo_id++, c.pais, career.seed);
+    };
+}
+
+// A goalkeeper from a stream of his own, keyed by his id: the pass's stream draws the
+// same for every other club whether or not one was made.
+Jogador goleiro_feito(Career& career, const Clube& c) {
+    const uint64_t id = career.proximo_id++;
+    Gerador g = Gerador::novo(semente_de(career.seed, id, SAL_DO_GOLEIRO_DA_VIRADA));
+    return gerar_garoto_na_posicao(g, c.reputacao, Posicao::Goleiro, id, c.pais, career.seed);
+}
+
+// One more player for a short club, among those `procura` lets through: the pool's pick,
+// signed by `assinar` (which sets his terms and gives any news), else the academy's best,
+// else a youngster made by `fazer`.
+template <typename Assinar, typename Fazer>
+void mais_um(Career& career, uint64_t clube, Procura procura, std::vector<std::string>& mensagens, Assinar assinar,
+             Fazer fazer) {
     Clube& c = elemento(career.clubes, clube, "clube fora da lista");
-    if (const auto livre = livre_para_o_clube(career, c)) {
+    if (const auto livre = livre_para_o_clube(career, c, procura)) {
         Jogador j = std::move(career.livres[*livre]);
         career.livres.erase(career.livres.begin() + static_cast<std::ptrdiff_t>(*livre));
         assinar(j);
@@ -277,11 +307,11 @@ void mais_um(Career& career, uint64_t clube, Gerador& g, std::vector<std::string
         return;
     }
     Jogador j;
-    if (const auto garoto = melhor_de(c.base, [](const Jogador&, uint8_t) { return true; })) {
+    if (const auto garoto = melhor_de(c.base, [&](const Jogador& x, uint8_t) { return procura(x); })) {
         j = std::move(c.base[*garoto]);
         c.base.erase(c.base.begin() + static_cast<std::ptrdiff_t>(*garoto));
     } else {
-        j = gerar_garoto(g, c.reputacao, career.proximo_id++, c.pais, career.seed);
+        j = fazer(career, c);
     }
     j.salario = salario_por_habilidade(habilidade_de(j));
     j.contrato_ate = contrato_de_quem_sobe(career.temporada, j);
@@ -290,35 +320,51 @@ void mais_um(Career& career, uint64_t clube, Gerador& g, std::vector<std::string
     c.elenco.push_back(std::move(j));
 }
 
+// The fill's terms for a free agent: his ability's wage, and the contract of who joins at
+// the close.
+auto nos_termos_da_virada(const Career& career) {
+    return [&career](Jogador& j) {
+        j.salario = salario_por_habilidade(habilidade_de(j));
+        j.contrato_ate = contrato_de_quem_sobe(career.temporada, j);
+    };
+}
+
 }  // namespace
 
 void completar_elenco(Career& career, uint64_t clube, Gerador& g, std::vector<std::string>& mensagens) {
     while (elemento(career.clubes, clube, "clube fora da lista").elenco.size() < ELENCO_COMPLETO)
-        mais_um(career, clube, g, mensagens, [&](Jogador& j) {
-            j.salario = salario_por_habilidade(habilidade_de(j));
-            j.contrato_ate = contrato_de_quem_sobe(career.temporada, j);
-        });
+        mais_um(career, clube, qualquer_um, mensagens, nos_termos_da_virada(career), do_fluxo_da_virada(g));
+}
+
+void goleiro_para_quem_nao_tem(Career& career, uint64_t clube) {
+    if (clube == career.clube || goleiros_em(elemento(career.clubes, clube, "clube fora da lista")) > 0) return;
+    std::vector<std::string> nenhuma;  // a computer club's signings make no news
+    mais_um(career, clube, e_goleiro, nenhuma, nos_termos_da_virada(career), goleiro_feito);
 }
 
 void completar_o_elenco_do_usuario(Career& career, Gerador& g, std::vector<std::string>& mensagens) {
     Clube& meu = elemento(career.clubes, career.clube, "clube do técnico fora da lista");
-    if (meu.elenco.size() >= ELENCO_MINIMO_DO_USUARIO) return;
+    if (meu.elenco.size() >= ELENCO_MINIMO_DO_USUARIO && goleiros_em(meu) > 0) return;
+    const auto no_balcao = [&](Jogador& j) {
+        // What he asks on the free agents' counter, for the term he asks, from the
+        // season that opens.
+        const PedidoDeContrato p = pedido_do_livre(j);
+        j.salario = contrato::minimo_para(p.salario, p.anos, p.anos);
+        j.contrato_ate = somar_temporadas(career.temporada, 1u + p.anos);
+        j.sem_renovacao = false;
+        mensagens.push_back(std::string("Elenco curto: ")
+                                .append(j.nome)
+                                .append(" estava sem clube e assinou até ")
+                                .append(std::to_string(j.contrato_ate))
+                                .append(" por ")
+                                .append(reais(j.salario))
+                                .append(" ao ano."));
+    };
+    // What the squad lacks first: its goalkeepers; then ability.
+    while (goleiros_em(meu) < GOLEIROS_DO_USUARIO)
+        mais_um(career, career.clube, e_goleiro, mensagens, no_balcao, goleiro_feito);
     while (meu.elenco.size() < ELENCO_MINIMO_DO_USUARIO)
-        mais_um(career, career.clube, g, mensagens, [&](Jogador& j) {
-            // What he asks on the free agents' counter, for the term he asks, from the
-            // season that opens.
-            const PedidoDeContrato p = pedido_do_livre(j);
-            j.salario = contrato::minimo_para(p.salario, p.anos, p.anos);
-            j.contrato_ate = somar_temporadas(career.temporada, 1u + p.anos);
-            j.sem_renovacao = false;
-            mensagens.push_back(std::string("Elenco curto: ")
-                                    .append(j.nome)
-                                    .append(" estava sem clube e assinou até ")
-                                    .append(std::to_string(j.contrato_ate))
-                                    .append(" por ")
-                                    .append(reais(j.salario))
-                                    .append(" ao ano."));
-        });
+        mais_um(career, career.clube, qualquer_um, mensagens, no_balcao, do_fluxo_da_virada(g));
     meu.titulares = escolher_titulares(meu.elenco, 0, meu.formacao);
 }
 
@@ -364,6 +410,7 @@ void arrumar_elenco(Career& career, uint64_t clube) {
 void elenco_do_clube(Career& career, uint64_t clube, Gerador& g, std::vector<std::string>& mensagens) {
     liberar_veteranos(career, clube);
     completar_elenco(career, clube, g, mensagens);
+    goleiro_para_quem_nao_tem(career, clube);
     encerrar_contratos(career, clube, mensagens);
     arrumar_elenco(career, clube);
 }
@@ -397,6 +444,24 @@ void renovar_livres(Career& career, std::vector<std::string>& mensagens) {
     for (Livre& l : ficam) career.livres.push_back(std::move(l.jogador));
     if (!career.livres.empty())
         mensagens.push_back(std::to_string(career.livres.size()).append(" jogadores estão sem clube e assinam de graça."));
+}
+
+void virar_os_elencos(Career& career, std::vector<std::string>& mensagens) {
+    // All draws from one generator, club after club. The pool stays in the career
+    // meanwhile (the squads are filled from it), and the next free id runs above every
+    // player of the clubs and of the pool, retired ones included.
+    preparar_virada(career);
+    Gerador g = gerador_da_virada(career);
+    for (uint64_t c = 0; c < career.clubes.size(); ++c) {
+        aposentar_jogadores(career, c, g, mensagens);
+        juventude_do_clube(career, c, g, mensagens);
+        elenco_do_clube(career, c, g, mensagens);
+    }
+    // The user's club, short after its contracts ended, signs from the pool before it
+    // turns over (the draws, if any, come after every club's).
+    completar_o_elenco_do_usuario(career, g, mensagens);
+    // The next free id is already in the career.
+    renovar_livres(career, mensagens);
 }
 
 }  // namespace virada

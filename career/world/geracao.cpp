@@ -79,9 +79,14 @@ Jogador gerar_jogador_na_posicao(Gerador& g, float media, Posicao posicao, uint6
 
 Jogador gerar_garoto(Gerador& g, uint8_t nivel, uint64_t id, std::string_view pais,
                      uint64_t semente) {
-    const float m = media_do_nivel(nivel);
     const uint8_t posicao = std::min<uint8_t>(trunca<uint8_t>(g.uniforme() * 4.0f), 3);
-    Jogador j = gerar_jogador_na_posicao(g, m - 10.0f, static_cast<Posicao>(posicao), id);
+    return gerar_garoto_na_posicao(g, nivel, static_cast<Posicao>(posicao), id, pais, semente);
+}
+
+Jogador gerar_garoto_na_posicao(Gerador& g, uint8_t nivel, Posicao posicao, uint64_t id,
+                                std::string_view pais, uint64_t semente) {
+    const float m = media_do_nivel(nivel);
+    Jogador j = gerar_jogador_na_posicao(g, m - 10.0f, posicao, id);
     j.idade = static_cast<uint8_t>(17 + trunca<uint8_t>(g.uniforme() * 3.0f));
     j.potencial = std::min<uint8_t>(trunca<uint8_t>(g.uniforme() * 20.0f + (m + 6.0f)), 97);
     Gerador proprio = Gerador::novo(semente_de(semente, id, SAL_DA_NACIONALIDADE));

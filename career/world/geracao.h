@@ -34,6 +34,9 @@ Jogador gerar_jogador_na_posicao(Gerador& g, float media, Posicao posicao, uint6
 // 31 draws from g; the nationality comes from a generator of its own.
 Jogador gerar_garoto(Gerador& g, uint8_t nivel, uint64_t id, std::string_view pais,
                      uint64_t semente);
+// The same youngster at a given position: the 30 draws after the position's.
+Jogador gerar_garoto_na_posicao(Gerador& g, uint8_t nivel, Posicao posicao, uint64_t id,
+                                std::string_view pais, uint64_t semente);
 
 // The club's own country, or now and then a foreign nation weighted by strength.
 // One draw, or two when foreign.

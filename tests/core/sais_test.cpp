@@ -28,7 +28,7 @@ TEST(Sais, ATabelaDoJogo) {
     EXPECT_TRUE(repeticao_nao_listada(TODOS_OS_SAIS, SAIS_QUE_SE_REPETEM).um.empty());
     std::set<std::string_view> nomes;
     for (const SalNomeado& s : TODOS_OS_SAIS) EXPECT_TRUE(nomes.insert(s.nome).second) << s.nome;
-    EXPECT_EQ(nomes.size(), 30u);
+    EXPECT_EQ(nomes.size(), 31u);
     const auto valor = [](std::string_view nome) {
         for (const SalNomeado& s : TODOS_OS_SAIS)
             if (s.nome == nome) return s.valor;

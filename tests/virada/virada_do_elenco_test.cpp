@@ -683,15 +683,19 @@ TEST(Preenchimento, EmpateFicaComOUltimo) {
 }
 
 // The user's club that renewed nobody: every contract ends at this close, and the club is
-// brought back to 18 from the pool, the best first, each on the counter's terms and with
-// its line of news. The players who left it in this close are not on offer yet.
+// brought back to 18 from the pool, its two goalkeepers first and then the best, each on
+// the counter's terms and with its line of news. The players who left it in this close
+// are not on offer yet.
 TEST(ElencoCurtoDoUsuario, SemRenovarNinguemVoltaA18PeloBalcao) {
     Career c = dois_clubes();
     Clube& meu = c.clubes[0];
-    for (uint64_t k = 0; k < 22; ++k) meu.elenco.push_back(jogador_de_teste(100 + k, 75.0f, Posicao::Meia, 25, S + 1));
-    // Twenty players of a season in the pool, abilities 41 to 60, ages 22 to 31.
+    for (uint64_t k = 0; k < 22; ++k)
+        meu.elenco.push_back(jogador_de_teste(100 + k, 75.0f, k < 2 ? Posicao::Goleiro : Posicao::Meia, 25, S + 1));
+    // Twenty players of a season in the pool, abilities 41 to 60, ages 22 to 31; the two
+    // weakest are goalkeepers.
     for (uint64_t k = 0; k < 20; ++k) {
-        Jogador l = jogador_de_teste(500 + k, 41.0f + static_cast<float>(k), Posicao::Meia, static_cast<uint8_t>(22 + k / 2));
+        Jogador l = jogador_de_teste(500 + k, 41.0f + static_cast<float>(k), k < 2 ? Posicao::Goleiro : Posicao::Meia,
+                                     static_cast<uint8_t>(22 + k / 2));
         l.temporadas_livre = 1;
         l.moral = 20;
         l.sem_renovacao = true;
@@ -709,7 +713,7 @@ TEST(ElencoCurtoDoUsuario, SemRenovarNinguemVoltaA18PeloBalcao) {
     ASSERT_EQ(msgs.size(), 18u);
     for (uint64_t k = 0; k < 18; ++k) {
         const Jogador& j = meu.elenco[k];
-        EXPECT_EQ(j.id, 519 - k) << "the best ability first";
+        EXPECT_EQ(j.id, k < 2 ? 501 - k : 521 - k) << "the goalkeepers, then the best ability";
         EXPECT_EQ(j.moral, 70);
         EXPECT_EQ(j.temporadas_livre, 0u);
         EXPECT_FALSE(j.sem_renovacao);
@@ -717,20 +721,21 @@ TEST(ElencoCurtoDoUsuario, SemRenovarNinguemVoltaA18PeloBalcao) {
                                std::to_string(j.contrato_ate) + " por " + reais(j.salario) + " ao ano.");
     }
     // Ability 60 at 31: he asks 2 seasons from 2027 at 0.92 of his ability's wage.
-    EXPECT_EQ(meu.elenco[0].contrato_ate, S + 3);
-    EXPECT_EQ(meu.elenco[0].salario, 159'018);
-    // Ability 43 at 22 asks 4 seasons; his 0.92 is below the floor, so the floor.
-    EXPECT_EQ(meu.elenco[17].contrato_ate, S + 5);
-    EXPECT_EQ(meu.elenco[17].salario, 60'000);
+    EXPECT_EQ(meu.elenco[2].contrato_ate, S + 3);
+    EXPECT_EQ(meu.elenco[2].salario, 159'018);
+    // Ability 41 at 22 asks 4 seasons; his 0.92 is below the floor, so the floor.
+    EXPECT_EQ(meu.elenco[1].contrato_ate, S + 5);
+    EXPECT_EQ(meu.elenco[1].salario, 60'000);
     EXPECT_EQ(meu.titulares, escolher_titulares(meu.elenco, 0, meu.formacao));
     EXPECT_EQ(meu.titulares.size(), 11u);
-    // Left in the pool: the two weakest and the 22 who have just left.
+    // Left in the pool: the two weakest players in the field and the 22 who have just left.
     EXPECT_EQ(c.livres.size(), 24u);
     EXPECT_EQ(c.proximo_id, 10'000u) << "no youngster was made";
 }
 
 // How the short club is brought to 18: only when it is short, from the pool while it has
 // someone for it, then from the academy and with generated youngsters, as the squad fill.
+// (Its two goalkeepers are already there: what it lacks first is another table's.)
 TEST(ElencoCurtoDoUsuario, SoQuandoCurtoEDepoisDoBalcaoABase) {
     struct Caso {
         const char* nome;
@@ -754,6 +759,7 @@ TEST(ElencoCurtoDoUsuario, SoQuandoCurtoEDepoisDoBalcaoABase) {
         Clube& meu = c.clubes[0];
         meu.caixa = k.caixa;
         encher(meu, k.elenco, 60.0f, 25, 100);
+        for (std::size_t i = 0; i < std::min<std::size_t>(k.elenco, 2); ++i) meu.elenco[i].posicao = Posicao::Goleiro;
         for (std::size_t i = 0; i < k.livres; ++i) {
             Jogador l = jogador_de_teste(500 + i, 55.0f);
             l.temporadas_livre = k.temporadas;
