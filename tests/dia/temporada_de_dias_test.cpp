@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <string_view>
 
 #include "career/competitions/calendario.h"
 #include "career/core/json.h"
@@ -24,6 +26,38 @@ bool tem_titulo(const Career& c, const std::string& titulo) {
     return std::any_of(c.clubes.begin(), c.clubes.end(), [&](const Clube& cl) {
         return std::find(cl.titulos.begin(), cl.titulos.end(), titulo) != cl.titulos.end();
     });
+}
+
+// 64-bit FNV-1a over text, piece by piece.
+struct Assinatura {
+    uint64_t h = 0xcbf29ce484222325ull;
+    void texto(std::string_view t) {
+        for (const char c : t) {
+            h ^= static_cast<uint8_t>(c);
+            h *= 0x100000001b3ull;
+        }
+        h ^= 0xffu;  // a separator, so that pieces can't run into each other
+        h *= 0x100000001b3ull;
+    }
+    void numero(int64_t v) { texto(std::to_string(v)); }
+};
+
+// What a season leaves in the world: every club's division and last place, titles, cash
+// and squad (each player's id, position, age, ability and contract).
+void assinar_o_mundo(Assinatura& a, const Career& c) {
+    for (const Clube& cl : c.clubes) {
+        a.numero(cl.divisao);
+        a.numero(cl.posicao_anterior ? static_cast<int64_t>(*cl.posicao_anterior) : -1);
+        for (const std::string& t : cl.titulos) a.texto(t);
+        a.numero(cl.caixa);
+        for (const Jogador& j : cl.elenco) {
+            a.numero(static_cast<int64_t>(j.id));
+            a.numero(static_cast<int64_t>(j.posicao));
+            a.numero(j.idade);
+            a.numero(j.habilidade_na_posicao(j.posicao));
+            a.numero(j.contrato_ate);
+        }
+    }
 }
 
 bool tem_linha(const std::vector<std::string>& linhas, const std::string& trecho) {
@@ -138,6 +172,7 @@ TEST(TemporadaDeDias, TodaATemporadaNoMotorComUmEOitoThreads) {
     Career oito = um;
     const uint64_t rodadas = rodadas_da_temporada(um);
     uint64_t dias = 0;
+    Assinatura assinatura;
     while (um.temporada == 2026 && dias < 200) {
         const bool ultimo = um.rodada + 1 == rodadas && um.etapa == Etapa::FimDeSemana;
         if (ultimo) {
@@ -149,11 +184,18 @@ TEST(TemporadaDeDias, TodaATemporadaNoMotorComUmEOitoThreads) {
         const auto b = avancar_com(oito, 8);
         ASSERT_TRUE(std::holds_alternative<RodadaView>(a)) << std::get<Recusa>(a).texto;
         ASSERT_TRUE(std::holds_alternative<RodadaView>(b));
-        ASSERT_EQ(json::escrever_documento(std::get<RodadaView>(a)), json::escrever_documento(std::get<RodadaView>(b)))
-            << "dia " << dias;
+        const std::string documento = json::escrever_documento(std::get<RodadaView>(a));
+        ASSERT_EQ(documento, json::escrever_documento(std::get<RodadaView>(b))) << "dia " << dias;
+        assinatura.texto(documento);
         ++dias;
     }
     EXPECT_TRUE(um == oito);
+    // The season's signature: every day's summary and the world the close leaves. Pinned:
+    // it changes only with a change of a rule that plays or closes the season.
+    assinar_o_mundo(assinatura, um);
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(assinatura.h));
+    EXPECT_EQ(std::string(hex), "f4f8f64b0b70603b");
     EXPECT_EQ(um.temporada, 2027u);
     EXPECT_EQ(um.rodada, 0u);
     for (const char* t : {"Copa do Brasil 2026", "Libertadores 2026", "Champions League 2026", "Sul-Americana 2026",
