@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "career/club/academia.h"
 #include "career/core/recusa.h"
 
 struct Career;
@@ -17,9 +18,11 @@ struct RespostaDaNegociacao {
     bool operator==(const RespostaDaNegociacao&) const = default;
 };
 
-inline constexpr uint64_t ELENCO_MINIMO = 18;  // a club with fewer than 19 sells nobody
-inline constexpr uint64_t ELENCO_MAXIMO = 30;  // the user buys nobody from 30 on
-inline constexpr uint64_t BASE_MAXIMA = 12;
+// The squad's and the academy's bounds are the club's: a club with fewer than 19 sells
+// nobody, the user buys nobody from 30 on, an academy of 12 takes nobody more.
+using academia::BASE_MAXIMA;
+using academia::ELENCO_MAXIMO;
+using academia::ELENCO_MINIMO;
 
 // No offered fee or wage above this is taken: sums of many such figures still fit in
 // 64 bits, and no price or demand of the market comes near it.
