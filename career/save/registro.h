@@ -1,5 +1,5 @@
 #pragma once
-// Field tables of the club and player records, read and written by career/json.h.
+// Field tables of the club and player records, read and written by career/core/json.h.
 //
 // Declaring a record: its name (as error messages give it after "struct ") and its
 // fields in declaration order, each one of

@@ -1,6 +1,6 @@
 #pragma once
 // Field tables of the career record and of the coach's, dressing-room, training and
-// World Cup records, read and written by career/json.h.
+// World Cup records, read and written by career/core/json.h.
 #include "career/save/registros_competicoes.h"
 
 // The coach's reputation of a save written before it was kept: no reputation (0..100)

@@ -1,6 +1,6 @@
 #pragma once
 // Field tables of the competition records (leagues, cups, tournaments, state
-// championships), read and written by career/json.h.
+// championships), read and written by career/core/json.h.
 #include "career/save/registro.h"
 
 namespace json {
