@@ -60,6 +60,14 @@ struct FaseAcesso {
     bool operator==(const FaseAcesso&) const = default;
 };
 
+// How many clubs a division sends up and down at the season's close.
+struct MovimentosDaDivisao {
+    uint64_t sobem = 0;
+    uint64_t caem = 0;
+
+    bool operator==(const MovimentosDaDivisao&) const = default;
+};
+
 struct Liga {
     std::string pais;
     uint8_t divisao = 0;            // 0 for a state championship or a group
@@ -67,6 +75,10 @@ struct Liga {
     std::vector<std::vector<Partida>> rodadas;
     std::vector<FaseAcesso> mata_mata;
     std::vector<uint64_t> classificados;  // the eight seeded into the play-off
+    // The moves of the package the league's season was built with, so that a save loaded
+    // under a package that moves other numbers is told apart. None for a state table or a
+    // group, and in saves older than the record.
+    std::optional<MovimentosDaDivisao> movimentos;
 
     bool operator==(const Liga&) const = default;
 };

@@ -40,6 +40,16 @@ struct Registro<FaseAcesso> {
 };
 
 template <>
+struct Registro<MovimentosDaDivisao> {
+    using R = MovimentosDaDivisao;
+    static constexpr std::string_view nome = "MovimentosDaDivisao";
+    static inline const auto campos = std::tuple{
+        obrigatorio("sobem", &R::sobem),
+        obrigatorio("caem", &R::caem),
+    };
+};
+
+template <>
 struct Registro<Liga> {
     using R = Liga;
     static constexpr std::string_view nome = "Liga";
@@ -50,6 +60,8 @@ struct Registro<Liga> {
         obrigatorio("rodadas", &R::rodadas),
         padrao("mata_mata", &R::mata_mata),
         padrao("classificados", &R::classificados),
+        // Absent from older saves: the moves were not recorded, and nothing is checked.
+        padrao("movimentos", &R::movimentos),
     };
 };
 

@@ -88,6 +88,18 @@ std::optional<Recusa> ligas_prontas_para_o_fechamento(const Career& career, cons
                           ", mas no pacote em uso dela sobem " + std::to_string(regras.sobem) + " e caem " +
                           std::to_string(regras.caem)};
     }
+    // Each league's moves, those it was built with (saves older than the record have
+    // none): the same counts may balance otherwise, but the season would close by rules
+    // the career was not made with.
+    for (const Liga& liga : career.ligas) {
+        if (!liga.movimentos) continue;
+        const RegrasDaDivisao regras = regras_da_divisao(pacote, liga.pais, liga.divisao);
+        if (regras.sobem == liga.movimentos->sobem && regras.caem == liga.movimentos->caem) continue;
+        return Recusa{"no pacote em uso, da " + nome_da_divisao(pacote, liga.pais, liga.divisao) + " de " + liga.pais +
+                      " sobem " + std::to_string(regras.sobem) + " e caem " + std::to_string(regras.caem) +
+                      ", mas este save foi feito com " + std::to_string(liga.movimentos->sobem) + " e " +
+                      std::to_string(liga.movimentos->caem)};
+    }
     return std::nullopt;
 }
 

@@ -28,9 +28,10 @@ RegrasDaDivisao regras_da_divisao(const Pacote* pacote, const std::string& pais,
 // What the close asks of the package against a career's leagues, so that every club moves
 // into a league of its country and every division keeps its size: each country of the
 // career plays in the package exactly the divisions it has leagues of, a play-off only
-// where the division sends two up (its two finalists go up), and no league smaller than
-// the clubs it sends up and down. A new career always meets it; the close requires it,
-// and a loaded save that fails it was made with another package. The reason, if any.
+// where the division sends two up (its two finalists go up), no league smaller than the
+// clubs it sends up and down, and each league moving the clubs it was built to move (when
+// the save recorded them). A new career always meets it; the close requires it, and a
+// loaded save that fails it was made with another package. The reason, if any.
 std::optional<Recusa> ligas_prontas_para_o_fechamento(const Career& career, const Pacote* pacote);
 
 // What settling the leagues decided, for the moves and for the close's later steps.

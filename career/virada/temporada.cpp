@@ -10,6 +10,7 @@
 #include "career/core/gerador.h"
 #include "career/core/lib.h"
 #include "career/core/sais.h"
+#include "career/virada/campeoes.h"
 #include "career/world/consultas.h"
 #include "career/world/continentais.h"
 
@@ -62,7 +63,11 @@ std::vector<Liga> montar_ligas(const Career& career, const Pacote* pacote) {
                 break;
             }
         }
-        ligas.push_back(montar_liga(pais, nivel, clubes, semente, tem_acesso_mata_mata(pais, nivel, declarado)));
+        Liga liga = montar_liga(pais, nivel, clubes, semente, tem_acesso_mata_mata(pais, nivel, declarado));
+        // The moves it is built with, kept for a load under another package.
+        const RegrasDaDivisao regras = regras_da_divisao(pacote, pais, nivel);
+        liga.movimentos = MovimentosDaDivisao{regras.sobem, regras.caem};
+        ligas.push_back(std::move(liga));
     }
     return ligas;
 }

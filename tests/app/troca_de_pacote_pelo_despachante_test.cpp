@@ -105,6 +105,13 @@ void nivel_repetido(Json& p) {
 
 void inglaterra_duas_vezes(Json& p) { p["paises"].push_back(pais(p, "ENG")); }
 
+// Other moves that still balance: Série B sends 3 down and Série C 3 up, where the
+// built-in package has 4 and 4.
+void serie_b_e_c_trocam_3(Json& p) {
+    divisao(p, "BRA", 2)["caem"] = 3;
+    divisao(p, "BRA", 3)["sobem"] = 3;
+}
+
 void outros_nomes_e_premios(Json& p) {
     divisao(p, "BRA", 1)["nome"] = "Brasileirão";
     divisao(p, "BRA", 1)["campeao"] = 99000000;
@@ -118,6 +125,7 @@ struct Linha {
     uint64_t clube;                         // the user's, in the first run's starting world
     std::optional<std::string> recusa;      // `carregar`'s sentence; none: the career goes on
     std::string na_historia = {};           // a line the close writes, when the career goes on
+    bool save_antigo = false;               // the save as builds before the leagues kept their moves wrote it
 };
 
 std::string outro_pacote(const std::string& motivo) {
@@ -138,6 +146,11 @@ const std::vector<Linha>& linhas() {
         {"inglaterra_duas_vezes", inglaterra_duas_vezes, inglaterra_duas_vezes, false, 120, std::nullopt},
         {"outros_nomes_e_premios", std::nullopt, outros_nomes_e_premios, true, 0, std::nullopt,
          "Brasileirão de 2026: "},
+        {"movimentos_mudados_mas_equilibrados", std::nullopt, serie_b_e_c_trocam_3, true, 0,
+         outro_pacote("no pacote em uso, da Série B de BRA sobem 4 e caem 3, mas este save foi feito com 4 e 4")},
+        // An older save cannot tell: it goes on, and closes by the package in use.
+        {"save_antigo_com_movimentos_mudados", std::nullopt, serie_b_e_c_trocam_3, true, 0, std::nullopt,
+         "Série B de 2026: ", true},
     };
     return l;
 }
@@ -248,6 +261,14 @@ void todo_clube_numa_liga(const Career& c, const std::vector<bool>& jogavam) {
     apoio::Motorista m;
     comecar_a_execucao(m, pasta, l.continuado_com, l.lido);
     fs::copy_file(feito / "save.json", pasta / "save.json", fs::copy_options::overwrite_existing);
+    if (l.save_antigo) {
+        Json save = Json::parse(ler(pasta / "save.json"));
+        for (Json& liga : save["ligas"]) {
+            if (!liga.contains("movimentos")) parar("a liga não guardou os movimentos");
+            liga.erase("movimentos");
+        }
+        std::ofstream(pasta / "save.json", std::ios::binary | std::ios::trunc) << save.dump();
+    }
     const std::string salvo = ler(pasta / "save.json");
     const RespostaDoComando carregado = m.chamar("carregar");
     if (l.recusa) {

@@ -1,11 +1,14 @@
 // The saves of earlier builds kept in tests/save/salvas: every one of them loads, also past
-// the built-in package's check of its leagues (`carregar`'s), and the first ones still say
-// what they said when they were written.
+// the built-in package's check of its leagues (`carregar`'s), the first ones still say what
+// they said when they were written, and those older than the leagues' moves are not
+// refused for moves they never kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -52,6 +55,8 @@ TEST(SalvasDeRegressao, AsPrimeirasDizemOQueDiziam) {
     const Caso casos[] = {
         {"2026-12-18_inicio.json", 2026, 0},
         {"2026-12-18_apos_uma_temporada.json", 2027, 0},
+        {"2026-12-18b_inicio.json", 2026, 0},
+        {"2026-12-18b_apos_uma_temporada.json", 2027, 0},
     };
     for (const Caso& caso : casos) {
         const auto r = carregar(PASTA / caso.arquivo);
@@ -65,4 +70,39 @@ TEST(SalvasDeRegressao, AsPrimeirasDizemOQueDiziam) {
         EXPECT_EQ(c.rodada, caso.rodada) << caso.arquivo;
         EXPECT_FALSE(c.demissao) << caso.arquivo;
     }
+}
+
+// Under a package whose moves still balance but differ from the built-in one's (Série B
+// sends 3 down, Série C 3 up): a save whose leagues kept the moves they were built with is
+// refused, one written before they were kept goes on, as it did.
+TEST(SalvasDeRegressao, AsSemOsMovimentosGuardadosSeguemSobOutrosMovimentos) {
+    Pacote outro = *ler_pacote(texto_do_pacote_embutido());
+    for (PaisPacote& p : outro.paises) {
+        if (p.codigo != "BRA") continue;
+        for (DivisaoPacote& d : p.divisoes) {
+            if (d.nivel == 2) d.caem = 3;
+            if (d.nivel == 3) d.sobem = 3;
+        }
+    }
+    uint64_t sem = 0, com = 0;
+    for (const auto& e : std::filesystem::directory_iterator(PASTA)) {
+        if (e.path().extension() != ".json") continue;
+        const auto r = carregar(e.path());
+        ASSERT_TRUE(std::holds_alternative<Career>(r)) << e.path().filename() << ": " << std::get<std::string>(r);
+        const Career& c = std::get<Career>(r);
+        const auto guardou = [](const Liga& l) { return l.movimentos.has_value(); };
+        const auto recusa = ligas_prontas_para_o_fechamento(c, &outro);
+        if (std::none_of(c.ligas.begin(), c.ligas.end(), guardou)) {
+            ++sem;
+            EXPECT_FALSE(recusa) << e.path().filename() << ": " << recusa->texto;
+        } else {
+            ++com;
+            EXPECT_TRUE(std::all_of(c.ligas.begin(), c.ligas.end(), guardou)) << e.path().filename();
+            EXPECT_EQ(recusa ? std::optional(recusa->texto) : std::nullopt,
+                      "no pacote em uso, da Série B de BRA sobem 4 e caem 3, mas este save foi feito com 4 e 4")
+                << e.path().filename();
+        }
+    }
+    EXPECT_GE(sem, 2u);
+    EXPECT_GE(com, 2u);
 }

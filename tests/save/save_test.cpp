@@ -564,7 +564,7 @@ TEST(Save, RegistrosNasDuasFormas) {
         {ler_registro<Torneio>(R"(["LIB","L",2026,[],[],[],[]])"), "ok"},
         {ler_registro<Torneio>(R"(["LIB","L",2026,[],[],[]])"), "invalid length 6, expected struct Torneio with 8 elements at line 1 column 25"},
         {ler_registro<Selecao>(R"({"nacao":"BRA","forca":256})"), "invalid value: integer `256`, expected u8 at line 1 column 24"},
-        {ler_registro<Liga>("[]"), "invalid length 1, expected struct Liga with 6 elements at line 1 column 2"},
+        {ler_registro<Liga>("[]"), "invalid length 1, expected struct Liga with 7 elements at line 1 column 2"},
         {ler_registro<Liga>(R"({"pais":null,"divisao":1,"clubes":[],"rodadas":[]})"), "invalid type: null, expected a string at line 1 column 9"},
         {ler_registro<Partida>("[3,7]"), "invalid length 2, expected struct Partida with 3 elements at line 1 column 5"},
         {ler_registro<Partida>("[3,7,[256,0]]"), "invalid value: integer `256`, expected u8 at line 1 column 7"},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "career/core/gerador.h"
@@ -180,6 +181,12 @@ TEST(FechamentoCampeoes, PacoteQueOFechamentoAceita) {
              divisao_de(p, "BRA", 3).sobem = 12;
          },
          "a Série B de BRA tem 20 clubes, mas no pacote em uso dela sobem 12 e caem 12"},
+        {"Série B e C trocando 3, equilibrado",
+         [](Pacote& p) {
+             divisao_de(p, "BRA", 2).caem = 3;
+             divisao_de(p, "BRA", 3).sobem = 3;
+         },
+         "no pacote em uso, da Série B de BRA sobem 4 e caem 3, mas este save foi feito com 4 e 4"},
     };
     const Career& c = carreira_nova();
     const Pacote embutido = *ler_pacote(texto_do_pacote_embutido());
@@ -192,6 +199,34 @@ TEST(FechamentoCampeoes, PacoteQueOFechamentoAceita) {
     }
     // Without a package, Brazil's four levels alone are played.
     EXPECT_EQ(ligas_prontas_para_o_fechamento(c, nullptr), Recusa{"o pacote em uso não tem o país ESP"});
+}
+
+// Each league of a season keeps the moves its division was built with, the built-in
+// package's; a state table and a group have none.
+TEST(FechamentoCampeoes, CadaLigaGuardaOsMovimentosDaSuaDivisao) {
+    const Career& c = carreira_nova();
+    const std::map<std::pair<std::string, uint8_t>, MovimentosDaDivisao> esperados = {
+        {{"BRA", 1}, {0, 4}}, {{"BRA", 2}, {4, 4}}, {{"BRA", 3}, {4, 2}}, {{"BRA", 4}, {2, 0}},
+        {{"ESP", 1}, {0, 3}}, {{"ESP", 2}, {3, 0}}, {{"ENG", 1}, {0, 3}}, {{"ENG", 2}, {3, 0}},
+    };
+    ASSERT_EQ(c.ligas.size(), esperados.size());
+    for (const Liga& l : c.ligas) EXPECT_EQ(l.movimentos, esperados.at({l.pais, l.divisao})) << l.pais << int(l.divisao);
+    ASSERT_FALSE(c.estaduais.empty());
+    for (const Estadual& e : c.estaduais) EXPECT_FALSE(e.tabela.movimentos) << e.nome;
+    for (const Torneio& t : c.continentais)
+        for (const Grupo& g : t.grupos) EXPECT_FALSE(g.tabela.movimentos) << t.nome;
+}
+
+// A save older than the record of the moves: a package moving other, balanced numbers
+// cannot be told apart, and the career goes on as before.
+TEST(FechamentoCampeoes, SemOsMovimentosGuardadosOutrosEquilibradosPassam) {
+    Pacote p = *ler_pacote(texto_do_pacote_embutido());
+    divisao_de(p, "BRA", 2).caem = 3;
+    divisao_de(p, "BRA", 3).sobem = 3;
+    Career c = carreira_nova();
+    ASSERT_TRUE(ligas_prontas_para_o_fechamento(c, &p));
+    for (Liga& l : c.ligas) l.movimentos.reset();
+    EXPECT_EQ(ligas_prontas_para_o_fechamento(c, &p), std::nullopt);
 }
 
 TEST(FechamentoCampeoes, MovimentosAplicadosERebaixamentoDecideOUltimo) {
