@@ -352,12 +352,14 @@ TEST(Pacote, GeradorReproduzACopiaByteAByte) {
     EXPECT_EQ(*gerado, texto_do_pacote_embutido());
 }
 
-// Points PRANCHETA_BOLA_DADOS at a fresh folder for one case.
+// Points PRANCHETA_BOLA_DADOS at a fresh folder for one case: made anew, never one that a
+// killed run left behind with its base.json.
 class PastaTemporaria {
 public:
     PastaTemporaria() {
-        caminho_ = std::filesystem::temp_directory_path() / ("pacote_" + std::to_string(::getpid()) + "_" + std::to_string(contador_++));
-        std::filesystem::create_directories(caminho_);
+        std::string modelo = (std::filesystem::temp_directory_path() / "qv-pacote-XXXXXX").string();
+        if (::mkdtemp(modelo.data()) == nullptr) std::abort();
+        caminho_ = modelo;
         const char* antes = std::getenv("PRANCHETA_BOLA_DADOS");
         if (antes) antes_ = antes;
         setenv("PRANCHETA_BOLA_DADOS", caminho_.c_str(), 1);
@@ -373,7 +375,6 @@ public:
     std::filesystem::path arquivo() const { return caminho_ / "base.json"; }
 
 private:
-    static inline int contador_ = 0;
     std::filesystem::path caminho_;
     std::optional<std::string> antes_;
 };
@@ -465,6 +466,10 @@ TEST(Pacote, PacoteDoProcessoCarregadoNoPrimeiroUso) {
             bool ok = creditos_do_pacote() == "P · F";
             pasta.escrever(Montagem{}.texto());
             ok = ok && creditos_do_pacote() == "P · F" && &PACOTE() == &PACOTE();
+            // The child re-ran the test to get here and skips every destructor on its way
+            // out: its own folder goes now.
+            std::error_code ignorado;
+            std::filesystem::remove_all(pasta.arquivo().parent_path(), ignorado);
             std::_Exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
