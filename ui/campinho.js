@@ -119,6 +119,22 @@ function acenderCasinha(caixa, k) {
   }
 }
 
+// The window shows the title of the box under a resting pointer as a tooltip, in the middle
+// of a drag too: it would cover the pitch under the dragged box until the pointer moved on.
+// While a box is dragged, the pitch's boxes keep their titles aside.
+function guardarTitulos(caixa) {
+  for (const b of caixa.querySelectorAll(".cp-jog[title]")) {
+    b.dataset.titulo = b.title;
+    b.removeAttribute("title");
+  }
+}
+function devolverTitulos(caixa) {
+  for (const b of caixa.querySelectorAll(".cp-jog[data-titulo]")) {
+    b.title = b.dataset.titulo;
+    delete b.dataset.titulo;
+  }
+}
+
 function ligarArrasto(caixa, alvo, vaga, aoSoltar) {
   alvo.addEventListener("pointerdown", (ev) => {
     const g = caixa.grade;
@@ -132,6 +148,7 @@ function ligarArrasto(caixa, alvo, vaga, aoSoltar) {
         arrastando = true;
         alvo.classList.add("arrastando");
         caixa.classList.add("movendo");
+        guardarTitulos(caixa);
         try { alvo.setPointerCapture(e.pointerId); } catch (_) { /* the pointer is gone */ }
       }
       const esq = (e.clientX - ret.left) / ret.width * 100;
@@ -150,6 +167,7 @@ function ligarArrasto(caixa, alvo, vaga, aoSoltar) {
       if (!arrastando) return;
       alvo.classList.remove("arrastando");
       caixa.classList.remove("movendo");
+      devolverTitulos(caixa);
       acenderCasinha(caixa, null);
       alvo.dataset.arrastou = "1";
       if (casinha) aoSoltar(vaga, g.faixas[casinha.f], g.corredores[casinha.c], nomeDaCasinha(g, casinha));

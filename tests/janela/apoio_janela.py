@@ -208,6 +208,18 @@ class Tela:
         valor = esperar(olhar, prazo, 0.05)
         return valor, ultima[0]
 
+    def dica(self):
+        """A tooltip in sight: a window of its own, over the game's; its (x, y, width, height)
+        on the screen, or None."""
+        for w in self.d.screen().root.query_tree().children:
+            try:
+                if w.id != self.janela.id and w.get_attributes().map_state == X.IsViewable:
+                    g = w.get_geometry()
+                    return g.x, g.y, g.width, g.height
+            except Exception:
+                pass  # gone in between
+        return None
+
     def mover(self, x, y):
         origem = self.janela.translate_coords(self.d.screen().root, 0, 0)
         xtest.fake_input(self.d, X.MotionNotify, x=x - origem.x, y=y - origem.y)

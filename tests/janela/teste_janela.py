@@ -8,14 +8,17 @@ exits 101; under Xvfb the window "Quintavera" opens at 1100 x 800 with a
 minimum of 1024 x 768, shows the page (its colours on screen, not blank), and
 closing it ends the program with exit code 0. On the real start screen a club is
 picked, a name typed and a career started: the game screen's top bar comes up, and its
-save button writes that career (with the typed name) to the data folder. Then the
-advance button opens the user's match live, the match plays on its bench, and the skip
-ends it on the round's result, with the day saved.
+save button writes that career (with the typed name) to the data folder. On the line-up
+tab the goalkeeper is dragged to another cell and saved there, and while he is held still no
+tooltip covers the pitch. Then the advance button opens the user's match live, the match
+plays on its bench, and the skip ends it on the round's result, with the day saved.
 
 The game runs as a player gets it (its own rendering mode). Every check waits for what it
 looks for (a picture of the window, the window itself or the save) until a deadline of a
 minute, and every step of the play waits for the page to show it took the one before: a
-busy machine makes the run slower, never red.
+busy machine makes the run slower, never red. The one check of something that must not come
+(a tooltip in the drag) waits for it a few times GTK's own delay: there a busy machine could
+only miss it.
 """
 import json
 import os
@@ -124,13 +127,28 @@ def campinho(dados, largura, altura):
 
 # A player box at rest.
 CAIXA_DO_JOGADOR = (0x0c, 0x24, 0x17)
+# Seconds: GTK brings up a tooltip this long after the pointer stops.
+DEMORA_DA_DICA = 0.5
+
+
+def retangulo_preto(dados, largura, altura, topo, esquerda, direita):
+    """The rows from the pitch's top down holding black across the pitch's columns (the page
+    has none there): the game window's picture shows a tooltip over it so."""
+    linhas = linhas_da_cor(dados[topo * largura * 4:], largura, altura - topo, (0, 0, 0), 20, tol=4)
+    pretas = sorted(topo + y for y, xs in linhas.items() if sum(esquerda <= x <= direita for x in xs) >= 20)
+    return pretas if len(pretas) >= 8 else None
 
 
 def arrastar_na_escalacao(tela, pasta):
     """Opens the line-up tab (key 2), drags the goalkeeper towards the right wing and reads
     the drawn slot back from the save that the move writes. Each step of the drag waits for
     the page to show it: the keeper under the pointer, the pitch's grid, the keeper in another
-    cell; the save after the release."""
+    cell; the save after the release.
+
+    Held still in the drag, the pointer rests on the keeper's box, whose title the window
+    would bring up as a tooltip over the pitch (seen as a black rectangle in the window's
+    picture) and leave there until the pointer moved on. The test waits for one, three
+    stops a pixel apart, four times GTK's delay each: none may come."""
     largura, altura = tela.largura, tela.altura
     tela.tecla(ord("2"))
 
@@ -160,10 +178,28 @@ def arrastar_na_escalacao(tela, pasta):
     grade = slice((topo + 10) * largura * 4, (topo + 11) * largura * 4)
     antes = tela.foto()[grade]
     tela.botao(X.ButtonPress)
-    tela.mover(x0 + 12, y0 - 4)
+    # The pointer travels as a hand moves it, two pixels at a time, the window looked at
+    # between steps (steps sent at once would reach the page as one).
+    for passo in range(1, 7):
+        tela.mover(x0 + 2 * passo, y0 - (2 * passo) // 3)
+        tela.foto()
     arrastando, dados = tela.esperar_foto(lambda f: f[grade] != antes)
     salvar_ppm(os.path.join(SAIDA, "janela-arrastando.ppm"), dados, largura, altura)
     conferir(arrastando, "o arrasto mostra a grade do campinho")
+
+    def coberto(f):
+        return tela.dica() or retangulo_preto(f, largura, altura, topo, esquerda, direita)
+    for parada, dx in enumerate((12, 13, 12)):
+        if parada:
+            tela.mover(x0 + dx, y0 - 4)
+        visto, dados = tela.esperar_foto(coberto, prazo=4 * DEMORA_DA_DICA)
+        if visto:
+            break
+    salvar_ppm(os.path.join(SAIDA, "janela-arrastando-parado.ppm"), dados, largura, altura)
+    janela, pretas = tela.dica(), retangulo_preto(dados, largura, altura, topo, esquerda, direita)
+    conferir(not visto, "parado no arrasto, nenhum título cobre o campinho (%s; %s)"
+             % ("uma janela em %d, %d de %d x %d" % janela if janela else "nenhuma outra janela",
+                "preto nas linhas %d a %d" % (pretas[0], pretas[-1]) if pretas else "nada preto"))
 
     # The yellow upright lines in the goal's band: the keeper's box and the cell lit under
     # it. Towards the right wing the keeper keeps to the goal's cells; the lines move once

@@ -64,7 +64,11 @@ test("3 px é clique, 4 px é arrasto; o goleiro só numa casa permitida; mover_
   await p.mouse.down();
   await p.mouse.move(c.x + 2, c.y + 2);
   assert.equal(await p.evaluate(() => document.querySelector("#esc-campo").classList.contains("movendo")), true);
+  // No box on the pitch has a title in the drag (the window shows a title as a tooltip under
+  // a resting pointer, over the pitch); all have theirs again after the drop.
+  assert.equal(await p.locator("#esc-campo .cp-jog[title]").count(), 0);
   await p.mouse.up();
+  assert.equal(await p.locator("#esc-campo .cp-jog[title]").count(), 11);
   await p.waitForFunction(() => window.__chamadas.some((x) => x[0] === "mover_vaga"));
   let pedido = await p.evaluate(() => window.__chamadas.find((x) => x[0] === "mover_vaga")[1]);
   const grade = await p.evaluate(() => esc.dados.grade);
