@@ -28,38 +28,6 @@ bool tem_titulo(const Career& c, const std::string& titulo) {
     });
 }
 
-// 64-bit FNV-1a over text, piece by piece.
-struct Assinatura {
-    uint64_t h = 0xcbf29ce484222325ull;
-    void texto(std::string_view t) {
-        for (const char c : t) {
-            h ^= static_cast<uint8_t>(c);
-            h *= 0x100000001b3ull;
-        }
-        h ^= 0xffu;  // a separator, so that pieces can't run into each other
-        h *= 0x100000001b3ull;
-    }
-    void numero(int64_t v) { texto(std::to_string(v)); }
-};
-
-// What a season leaves in the world: every club's division and last place, titles, cash
-// and squad (each player's id, position, age, ability and contract).
-void assinar_o_mundo(Assinatura& a, const Career& c) {
-    for (const Clube& cl : c.clubes) {
-        a.numero(cl.divisao);
-        a.numero(cl.posicao_anterior ? static_cast<int64_t>(*cl.posicao_anterior) : -1);
-        for (const std::string& t : cl.titulos) a.texto(t);
-        a.numero(cl.caixa);
-        for (const Jogador& j : cl.elenco) {
-            a.numero(static_cast<int64_t>(j.id));
-            a.numero(static_cast<int64_t>(j.posicao));
-            a.numero(j.idade);
-            a.numero(j.habilidade_na_posicao(j.posicao));
-            a.numero(j.contrato_ate);
-        }
-    }
-}
-
 bool tem_linha(const std::vector<std::string>& linhas, const std::string& trecho) {
     return std::any_of(linhas.begin(), linhas.end(),
                        [&](const std::string& l) { return l.find(trecho) != std::string::npos; });
@@ -163,6 +131,42 @@ TEST(TemporadaDeDias, MesmosResumosComUmEOitoThreads) {
 }
 
 #ifndef QV_SANITIZADO
+namespace {
+
+// 64-bit FNV-1a over text, piece by piece.
+struct Assinatura {
+    uint64_t h = 0xcbf29ce484222325ull;
+    void texto(std::string_view t) {
+        for (const char c : t) {
+            h ^= static_cast<uint8_t>(c);
+            h *= 0x100000001b3ull;
+        }
+        h ^= 0xffu;  // a separator, so that pieces can't run into each other
+        h *= 0x100000001b3ull;
+    }
+    void numero(int64_t v) { texto(std::to_string(v)); }
+};
+
+// What a season leaves in the world: every club's division and last place, titles, cash
+// and squad (each player's id, position, age, ability and contract).
+void assinar_o_mundo(Assinatura& a, const Career& c) {
+    for (const Clube& cl : c.clubes) {
+        a.numero(cl.divisao);
+        a.numero(cl.posicao_anterior ? static_cast<int64_t>(*cl.posicao_anterior) : -1);
+        for (const std::string& t : cl.titulos) a.texto(t);
+        a.numero(cl.caixa);
+        for (const Jogador& j : cl.elenco) {
+            a.numero(static_cast<int64_t>(j.id));
+            a.numero(static_cast<int64_t>(j.posicao));
+            a.numero(j.idade);
+            a.numero(j.habilidade_na_posicao(j.posicao));
+            a.numero(j.contrato_ate);
+        }
+    }
+}
+
+}  // namespace
+
 // The whole season on the engine, day by day on 1 and on 8 threads: every day's summary
 // is the same to the byte, every league fixture is scored before the close, the titles
 // are handed out and the next season opens. (A couple of minutes of matches: the
