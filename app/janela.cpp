@@ -129,11 +129,11 @@ void ao_carregar(WebKitWebView*, WebKitLoadEvent evento, gpointer aviso) {
 }
 
 // How the page is drawn. WebKit's default composites it with OpenGL, which on a machine
-// without a graphics card is Mesa's software renderer: there the start screen came up in
-// 1.6 times the time, the game held some 110 MB more (230 MB during a match) and a watched
-// match at 4x showed a third of the frames of drawing straight into the window. A page of
-// boxes and one 2-D canvas keeps up without a graphics card, so it is drawn straight
-// everywhere. QUINTAVERA_ACELERACAO names one of WebKit's policies instead, to compare them
+// without a graphics card is Mesa's software renderer: there the start screen comes up in
+// two to three times the time, the game holds some 100 MB more (over 300 MB more during a
+// match) and a watched match at 4x shows no more frames, often fewer, than drawing straight
+// into the window. A page of boxes and one 2-D canvas keeps up without a graphics card, so
+// it is drawn straight everywhere. QUINTAVERA_ACELERACAO names one of WebKit's policies instead, to compare them
 // (tools/medir_partida.py) or to try one.
 constexpr std::pair<std::string_view, WebKitHardwareAccelerationPolicy> ACELERACOES[] = {
     {"nunca", WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER},
