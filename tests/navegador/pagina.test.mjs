@@ -143,6 +143,37 @@ test("escudo sem arquivo some e deixa a sigla; LEIAME vem como texto", async () 
   await p.close();
 });
 
+// A crest's picture that fails while the button is held on it leaves the page, and
+// Chromium drops a click whose press landed on a node gone by the release: a busy
+// machine's late answer for the picture used to eat the click on a club's row.
+test("clique no escudo conta mesmo quando a imagem falha com o botão apertado", async () => {
+  const p = await contexto.newPage();
+  const pedidos = [];
+  await p.route("**/escudos/*.png", (rota) => { pedidos.push(rota); });
+  await p.addInitScript({ content: scriptDaPonte });
+  await p.goto(base + "/index.html");
+  const linha = p.locator("#lista-clubes .clube-linha").nth(1);
+  const imagem = linha.locator(".brasao img");
+  await imagem.waitFor({ state: "attached" });
+  assert.equal(await linha.getAttribute("class"), "clube-linha");
+  const r = await imagem.boundingBox();
+  await p.mouse.move(r.x + r.width / 2, r.y + r.height / 2);
+  await p.mouse.down();
+  // The picture's answer comes only now, a missing file, while the button is down.
+  const arquivo = await imagem.getAttribute("src");
+  for (const prazo = Date.now() + 60000; !pedidos.some((rota) => rota.request().url().endsWith(arquivo));) {
+    assert.ok(Date.now() < prazo, "o pedido de " + arquivo + " não chegou");
+    await new Promise((pronto) => setTimeout(pronto, 20));
+  }
+  for (const rota of pedidos.splice(0)) await rota.fulfill({ status: 404, body: "" });
+  await imagem.waitFor({ state: "detached" });
+  await p.mouse.up();
+  assert.equal(await linha.getAttribute("class"), "clube-linha sel");
+  assert.equal(await p.isDisabled("#btn-comecar"), false);
+  await p.unrouteAll({ behavior: "ignoreErrors" });
+  await p.close();
+});
+
 test("hidden vence qualquer display de classe", async () => {
   const p = await abrir();
   const exibicoes = await p.evaluate(() =>
