@@ -133,8 +133,8 @@ void ao_carregar(WebKitWebView*, WebKitLoadEvent evento, gpointer aviso) {
 // two to three times the time, the game holds some 100 MB more (over 300 MB more during a
 // match) and a watched match at 4x shows no more frames, often fewer, than drawing straight
 // into the window. A page of boxes and one 2-D canvas keeps up without a graphics card, so
-// it is drawn straight everywhere. QUINTAVERA_ACELERACAO names one of WebKit's policies instead, to compare them
-// (tools/medir_partida.py) or to try one.
+// it is drawn straight everywhere. QUINTAVERA_ACELERACAO names one of WebKit's policies
+// instead, to compare them (tools/medir_partida.py) or to try one.
 constexpr std::pair<std::string_view, WebKitHardwareAccelerationPolicy> ACELERACOES[] = {
     {"nunca", WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER},
     {"sob-demanda", WEBKIT_HARDWARE_ACCELERATION_POLICY_ON_DEMAND},

@@ -73,6 +73,17 @@ export async function abrirAmbiente(prefixo) {
 
 // A page of the environment at the game screen of a new career (coach "Ana", club 0,
 // seed 7), 1280 × 800. `preparar` sees the page before it loads (a fake clock, say).
+// Polls a condition from outside the page (a page on a fake clock has its own timers and
+// frames stopped) until it holds, or fails after `prazo` milliseconds.
+export async function esperarAte(condicao, rotulo, prazo = 10000) {
+  const limite = Date.now() + prazo;
+  while (Date.now() < limite) {
+    if (await condicao()) return;
+    await new Promise((r) => setTimeout(r, 20));
+  }
+  assert.fail("esperou demais: " + rotulo);
+}
+
 export async function paginaComCarreiraNova(ambiente, preparar = async () => {}) {
   const p = await ambiente.contexto.newPage();
   await preparar(p);

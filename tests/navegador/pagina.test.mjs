@@ -4,7 +4,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { rmSync } from "node:fs";
 import { join } from "node:path";
-import { abrirAmbiente } from "./ambiente.mjs";
+import { abrirAmbiente, esperarAte } from "./ambiente.mjs";
 
 let base, contexto, pasta, scriptDaPonte, fechar, permitirErros;
 
@@ -17,8 +17,9 @@ after(async () => {
 });
 
 // The page with the window's bridge, with none, or with the test's fake one.
-async function abrir({ ponte = true, falsa = false } = {}) {
+async function abrir({ ponte = true, falsa = false, preparar = async () => {} } = {}) {
   const pagina = await contexto.newPage();
+  await preparar(pagina);
   if (ponte) await pagina.addInitScript({ content: scriptDaPonte });
   if (falsa) await pagina.addInitScript({ content: PONTE_FALSA });
   await pagina.goto(base + "/index.html");
@@ -147,11 +148,8 @@ test("escudo sem arquivo some e deixa a sigla; LEIAME vem como texto", async () 
 // Chromium drops a click whose press landed on a node gone by the release: a busy
 // machine's late answer for the picture used to eat the click on a club's row.
 test("clique no escudo conta mesmo quando a imagem falha com o botão apertado", async () => {
-  const p = await contexto.newPage();
   const pedidos = [];
-  await p.route("**/escudos/*.png", (rota) => { pedidos.push(rota); });
-  await p.addInitScript({ content: scriptDaPonte });
-  await p.goto(base + "/index.html");
+  const p = await abrir({ preparar: (pg) => pg.route("**/escudos/*.png", (rota) => { pedidos.push(rota); }) });
   const linha = p.locator("#lista-clubes .clube-linha").nth(1);
   const imagem = linha.locator(".brasao img");
   await imagem.waitFor({ state: "attached" });
@@ -161,10 +159,7 @@ test("clique no escudo conta mesmo quando a imagem falha com o botão apertado",
   await p.mouse.down();
   // The picture's answer comes only now, a missing file, while the button is down.
   const arquivo = await imagem.getAttribute("src");
-  for (const prazo = Date.now() + 60000; !pedidos.some((rota) => rota.request().url().endsWith(arquivo));) {
-    assert.ok(Date.now() < prazo, "o pedido de " + arquivo + " não chegou");
-    await new Promise((pronto) => setTimeout(pronto, 20));
-  }
+  await esperarAte(() => pedidos.some((rota) => rota.request().url().endsWith(arquivo)), "o pedido de " + arquivo, 60000);
   for (const rota of pedidos.splice(0)) await rota.fulfill({ status: 404, body: "" });
   await imagem.waitFor({ state: "detached" });
   await p.mouse.up();

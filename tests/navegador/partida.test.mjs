@@ -4,7 +4,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
 import { join } from "node:path";
-import { abrirAmbiente } from "./ambiente.mjs";
+import { abrirAmbiente, esperarAte } from "./ambiente.mjs";
 
 let ambiente, p;
 
@@ -50,15 +50,7 @@ after(async () => {
   if (ambiente) await ambiente.fechar();
 });
 
-// Polls from outside the page: its own timers and frames are the fake clock's.
-async function esperar(condicao, arg, rotulo) {
-  const limite = Date.now() + 10000;
-  while (Date.now() < limite) {
-    if (await p.evaluate(condicao, arg)) return;
-    await new Promise((r) => setTimeout(r, 20));
-  }
-  assert.fail("esperou demais: " + (rotulo || String(condicao)));
-}
+const esperar = (condicao, arg, rotulo) => esperarAte(() => p.evaluate(condicao, arg), rotulo || String(condicao));
 
 const texto = (seletor) => p.textContent(seletor);
 // The banner animates on the compositor's own clock, which the fake one does not move.

@@ -4,7 +4,7 @@
 // button in view and the dashboard's squad card.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente, paginaComCarreiraNova } from "./ambiente.mjs";
+import { abrirAmbiente, esperarAte, paginaComCarreiraNova } from "./ambiente.mjs";
 
 let ambiente, p;
 
@@ -19,15 +19,7 @@ after(async () => {
 
 const TAMANHOS = [[1100, 800], [1024, 768]];
 
-// Polls from outside the page: a page on a fake clock has its own timers stopped.
-async function esperar(pagina, condicao, rotulo) {
-  const limite = Date.now() + 10000;
-  while (Date.now() < limite) {
-    if (await pagina.evaluate(condicao)) return;
-    await new Promise((r) => setTimeout(r, 20));
-  }
-  assert.fail("esperou demais: " + rotulo);
-}
+const esperar = (pagina, condicao, rotulo) => esperarAte(() => pagina.evaluate(condicao), rotulo);
 
 // Every tab's box and its label's against the bar and the save and advance buttons.
 function caixasDaBarra() {
