@@ -606,19 +606,7 @@ void limpar_nomes_marcados(Career& c) {
 // Each step mends one thing older saves lack; the order matters where one step reads
 // what an earlier one gave (the academies take ids after the next id is set).
 void atualizar_carreira(Career& c) {
-    dar_patrocinios(c);
-    dar_salarios_e_contratos(c);
-    acertar_proximo_id(c);
-    dar_paciencia_da_diretoria(c);
-    trazer_a_copa_unica(c);
-    nomear_os_tecnicos(c);
-    dar_reputacao_e_primeira_passagem(c);
-    formar_as_bases(c);
-    dar_nacionalidades(c);
-    limpar_nomes_marcados(c);
-    // Takers who left the squad before the rule that frees their slots was kept on
-    // every change: the slot goes back to the automatic choice, as a stale eleven does.
-    soltar_batedores_de_fora(c);
+    for (const PassoDaAtualizacao& passo : PASSOS_DA_ATUALIZACAO) passo.aplicar(c);
 }
 
 // ---------------------------------------------------------------- files

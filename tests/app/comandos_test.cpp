@@ -1,12 +1,18 @@
-// The dispatcher and its frame: exact names, argument reading refused before
-// anything runs, and "nenhum jogo carregado" before a career exists.
+// The dispatcher and its frame: the table against the page's calls, exact names,
+// argument reading refused before anything runs, and "nenhum jogo carregado" before a
+// career exists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/comandos.h"
 #include "app/ponte.h"
@@ -41,13 +47,133 @@ std::string argumentos_validos(const Comando& c) {
     return o + "}";
 }
 
-TEST(Comandos, TabelaTemOs73NomesSemRepeticao) {
-    std::set<std::string_view> nomes;
-    for (const auto& c : tabela_de_comandos()) EXPECT_TRUE(nomes.insert(c.nome).second) << c.nome;
-    EXPECT_EQ(nomes.size(), 73u);
-    size_t salvam = 0;
-    for (const auto& c : tabela_de_comandos()) salvam += c.salva ? 1u : 0u;
-    EXPECT_EQ(salvam, 27u);
+// The page's functions that take a command's name, and the place of the name among
+// their arguments: the page's chamar, the bridge's invoke (the ranking's commands) and
+// decidirCarreira, which hands its own on to chamar. A call through a function not
+// listed here leaves its command uncalled, and the test below says so.
+struct PortaDeComando {
+    std::string_view funcao;
+    size_t posicao;
+};
+constexpr PortaDeComando PORTAS_DE_COMANDO[] = {{"chamar", 0}, {"invoke", 0}, {"decidirCarreira", 1}};
+
+// The commands the page does not call, each called on purpose elsewhere, and why.
+constexpr std::string_view COMANDOS_SEM_PAGINA[] = {
+    // The World Cup screen offers no swap; the dispatcher's tests and the walk of
+    // commands swap the national eleven through it.
+    "mundial_trocar",
+};
+
+bool letra_de_nome(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
+
+// Past the string literal that opens at `i` (its quote), escapes included.
+size_t depois_do_texto(std::string_view s, size_t i) {
+    const char aspa = s[i];
+    for (++i; i < s.size() && s[i] != aspa; ++i)
+        if (s[i] == '\\') ++i;
+    return i + 1;
+}
+
+// The arguments of the call whose '(' is at `abre`, split at the commas outside any
+// bracket or literal.
+std::vector<std::string_view> argumentos_da_chamada(std::string_view s, size_t abre) {
+    std::vector<std::string_view> lista;
+    int fundo = 0;
+    size_t inicio = abre + 1;
+    for (size_t i = abre + 1; i < s.size();) {
+        const char c = s[i];
+        if (c == '"' || c == '\'' || c == '`') { i = depois_do_texto(s, i); continue; }
+        if (c == '(' || c == '[' || c == '{') ++fundo;
+        else if ((c == ')' || c == ']' || c == '}') && fundo > 0) --fundo;
+        else if (c == ')' || (c == ',' && fundo == 0)) {
+            lista.push_back(s.substr(inicio, i - inicio));
+            if (c == ')') break;
+            inicio = i + 1;
+        }
+        ++i;
+    }
+    return lista;
+}
+
+std::string_view aparado(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
+}
+
+// Every command name the page's scripts hand to a port: each literal in the name's
+// argument ("x", or a choice of two). A bare identifier is a name handed on (chamar's
+// own parameter); anything else is a call this test cannot read, and fails.
+std::set<std::string> comandos_chamados_pela_pagina() {
+    std::set<std::string> chamados;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(QV_FONTE) / "ui")) {
+        if (e.path().extension() != ".js" && e.path().extension() != ".html") continue;
+        std::ifstream f(e.path(), std::ios::binary);
+        const std::string texto{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        const std::string_view s = texto;
+        for (const PortaDeComando& porta : PORTAS_DE_COMANDO)
+            for (size_t i = s.find(porta.funcao); i != std::string_view::npos; i = s.find(porta.funcao, i + 1)) {
+                const size_t abre = i + porta.funcao.size();
+                if ((i > 0 && letra_de_nome(s[i - 1])) || abre >= s.size() || s[abre] != '(') continue;
+                const auto args = argumentos_da_chamada(s, abre);
+                if (args.size() <= porta.posicao) continue;
+                const std::string_view nome = aparado(args[porta.posicao]);
+                bool literal = false;
+                for (size_t j = 0; j < nome.size();) {
+                    if (nome[j] != '"' && nome[j] != '\'' && nome[j] != '`') { ++j; continue; }
+                    const size_t fim = depois_do_texto(nome, j);
+                    chamados.emplace(nome.substr(j + 1, fim - j - 2));
+                    literal = true;
+                    j = fim;
+                }
+                if (!literal && (nome.empty() || !std::all_of(nome.begin(), nome.end(), letra_de_nome)))
+                    ADD_FAILURE() << e.path().filename() << ": chamada que o teste não lê: " << porta.funcao << "("
+                                  << nome << ", …)";
+            }
+    }
+    return chamados;
+}
+
+// The table is the page's: every name the page calls is in it, and every command in it
+// is called by the page or is one of the few called on purpose without it.
+TEST(Comandos, ATabelaEAPaginaChamamOsMesmosComandos) {
+    std::set<std::string, std::less<>> tabela;
+    for (const auto& c : tabela_de_comandos()) EXPECT_TRUE(tabela.emplace(c.nome).second) << "repetido: " << c.nome;
+    const std::set<std::string> chamados = comandos_chamados_pela_pagina();
+    for (const std::string& nome : chamados)
+        EXPECT_TRUE(tabela.contains(nome)) << "a página chama `" << nome << "`, que não está na tabela";
+    std::set<std::string_view> sem_pagina;
+    for (const std::string_view nome : COMANDOS_SEM_PAGINA) {
+        sem_pagina.insert(nome);
+        EXPECT_TRUE(tabela.contains(nome)) << "`" << nome << "` não está na tabela";
+        EXPECT_FALSE(chamados.contains(std::string(nome))) << "a página chama `" << nome << "`: tire-o da lista";
+    }
+    for (const std::string& nome : tabela)
+        EXPECT_TRUE(chamados.contains(nome) || sem_pagina.contains(nome))
+            << "`" << nome << "` está na tabela e ninguém o chama: a página não o chama nem a lista o nomeia";
+}
+
+// Which commands save after a success and which run without a career: each is the
+// command's own choice, pinned by name.
+TEST(Comandos, SalvamEDispensamACarreiraOsFixados) {
+    const std::set<std::string_view> salvam = {
+        "avancar", "partida_encerrar", "definir_formacao", "trocar_escalacao", "mover_vaga", "desenho_padrao",
+        "definir_tatica", "escalar", "promover", "dispensar", "aposentar", "definir_treino", "investir",
+        "responder", "renovar", "contratar_livre", "mercado_propor", "mercado_emprestar", "mercado_listar",
+        "responder_proposta", "aceitar_recolocacao", "responder_convite_selecao", "dispensar_no_fim",
+        "base_propor", "mundial_convocar", "mundial_trocar", "mundial_avancar",
+    };
+    const std::set<std::string_view> sem_carreira = {
+        "novo_jogo", "carregar", "tem_save", "creditos_base", "listar_clubes", "listar_paises",
+        "listar_paises_do_mundo", "estado_instalacao", "definir_ranking", "definir_apelido",
+    };
+    std::set<std::string_view> salvam_na_tabela, sem_carreira_na_tabela;
+    for (const auto& c : tabela_de_comandos()) {
+        if (c.salva) salvam_na_tabela.insert(c.nome);
+        if (c.estado != Estado::carreira) sem_carreira_na_tabela.insert(c.nome);
+    }
+    EXPECT_EQ(salvam_na_tabela, salvam);
+    EXPECT_EQ(sem_carreira_na_tabela, sem_carreira);
 }
 
 TEST(Comandos, NomeDesconhecidoNaoEAtendido) {
@@ -117,7 +243,7 @@ TEST(Comandos, SemCarreiraTodoComandoDeCarreiraRespondeNenhumJogoCarregado) {
         EXPECT_FALSE(r->ok) << c.nome;
         EXPECT_EQ(r->texto, "nenhum jogo carregado") << c.nome;
     }
-    EXPECT_EQ(vistos, 63u);
+    EXPECT_GT(vistos, 0u);
     // The same call with the number 3 passes the reading and reaches the frame.
     EXPECT_EQ(despachar_comando(app, inst, "ficha", R"({"id":3})")->texto, "nenhum jogo carregado");
     // Keys the command does not name are ignored; an optional one may be absent.

@@ -19,24 +19,6 @@
 
 namespace {
 
-struct Passo {
-    const char* nome;
-    void (*aplicar)(Career&);
-};
-
-const Passo PASSOS[] = {
-    {"dar_patrocinios", dar_patrocinios},
-    {"dar_salarios_e_contratos", dar_salarios_e_contratos},
-    {"acertar_proximo_id", acertar_proximo_id},
-    {"dar_paciencia_da_diretoria", dar_paciencia_da_diretoria},
-    {"trazer_a_copa_unica", trazer_a_copa_unica},
-    {"nomear_os_tecnicos", nomear_os_tecnicos},
-    {"dar_reputacao_e_primeira_passagem", dar_reputacao_e_primeira_passagem},
-    {"formar_as_bases", formar_as_bases},
-    {"dar_nacionalidades", dar_nacionalidades},
-    {"limpar_nomes_marcados", limpar_nomes_marcados},
-};
-
 // The step alone on a copy of the career.
 Career depois_de(void (*passo)(Career&), Career c) {
     passo(c);
@@ -57,7 +39,7 @@ TEST(PassosDaAtualizacao, UmaCarreiraAtualFicaIgualEmCadaPasso) {
     com_demissao.clubes[com_demissao.clube].tecnico = "Substituto";
     const Career atuais[] = {carreira_de_save(), carreira_de_save(4), com_demissao};
     for (const Career& antes : atuais)
-        for (const Passo& p : PASSOS) {
+        for (const PassoDaAtualizacao& p : PASSOS_DA_ATUALIZACAO) {
             const Career depois = depois_de(p.aplicar, antes);
             EXPECT_EQ(escrever_carreira(depois), escrever_carreira(antes)) << p.nome;
             EXPECT_TRUE(depois == antes) << p.nome;
