@@ -132,6 +132,13 @@ function brasao(sigla) {
   return el("span", { classe: "brasao", title: sigla }, img, el("b", null, sigla));
 }
 
+// A name, a club or a line that its list may cut with an ellipsis: the whole text is its
+// tooltip, so hovering shows what the column had no room for.
+function comTextoInteiro(elemento, texto) {
+  elemento.title = texto;
+  return elemento;
+}
+
 function maiuscula(texto) {
   const s = String(texto);
   return s.charAt(0).toUpperCase() + s.slice(1);
@@ -815,9 +822,13 @@ function ligarAtalhos() {
   });
 }
 
+// Opening a tab, the same one again included (after a day, say), starts at its top: all
+// tabs share the one scrolling area, and a place kept from before would hide the top of
+// this one. A tab's own redraw, not an opening, keeps the player's place.
 function mostrarAba(nome) {
   $$("#atalhos .atalho").forEach((b) => b.classList.toggle("ativa", b.dataset.aba === nome));
   $$(".aba-conteudo").forEach((s) => s.classList.toggle("ativa", s.dataset.aba === nome));
+  $("#painel").scrollTop = 0;
   for (const carregador of carregadoresDaAba(nome)) carregador().catch(seguirAposRecusa);
 }
 

@@ -411,15 +411,15 @@ async function carregarTimes() {
   const meu = estado.painel ? estado.painel.clube : null;
   $("#times-grade").replaceChildren(...clubes.map((c) => {
     const t = porSigla.get(c.sigla);
+    const figuras = (t ? t.pontos + " pts · " + t.jogos + " j · " : "") + c.formacao + " · " + dinheiro(c.caixa);
     return el("button", {
       classe: c.id === meu ? "time-cartao seu" : "time-cartao", "data-id": c.id,
       onclick: () => abrirTime(c.id).catch(seguirAposRecusa),
     },
     el("span", { classe: "pos" }, comecou && t ? t.posicao + "º" : ""),
     brasao(c.sigla),
-    el("span", { classe: "nom" }, c.nome, c.id === meu ? el("span", { classe: "det" }, "(seu clube)") : null,
-      el("span", { classe: "det" }, (t ? t.pontos + " pts · " + t.jogos + " j · " : "") + c.formacao + " · " +
-        dinheiro(c.caixa))),
+    comTextoInteiro(el("span", { classe: "nom" }, c.nome, c.id === meu ? el("span", { classe: "det" }, "(seu clube)") : null,
+      comTextoInteiro(el("span", { classe: "det" }, figuras), figuras)), c.nome),
     el("span", { classe: "num " + faixa(c.forca) }, c.forca));
   }));
   await carregarRanking();
@@ -473,9 +473,10 @@ async function abrirTime(id) {
 
 function linhaDeJogoDoClube(j) {
   const r = resultadoDe(j);
+  const adversario = (j.em_casa ? "vs " : "em ") + j.adversario;
   return el("div", { classe: j.contra_voce ? "tc-jogo seu" : "tc-jogo" },
     el("span", { classe: "tc-res " + r }, r ? LETRA_RESULTADO[r] : "·"),
-    el("span", { classe: "tc-adv" }, (j.em_casa ? "vs " : "em ") + j.adversario),
+    comTextoInteiro(el("span", { classe: "tc-adv" }, adversario), adversario),
     el("span", { classe: "tc-pl" + (j.placar ? "" : " fraco") }, j.placar ? j.placar.join(" x ") : "rod. " + j.rodada));
 }
 

@@ -127,7 +127,7 @@ function linhaDeJogador(j, opcoes) {
   if (!j.disponivel) classes.push("indisponivel");
   if (o.separador) classes.push("separador");
   if (o.aoClicar) classes.push("clicavel");
-  const nome = el("button", { type: "button", classe: "nome-jogador" }, j.nome);
+  const nome = comTextoInteiro(el("button", { type: "button", classe: "nome-jogador" }, j.nome), j.nome);
   nome.addEventListener("click", (ev) => {
     ev.stopPropagation();
     abrirFicha(j.id).catch(seguirAposRecusa);

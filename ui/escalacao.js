@@ -48,7 +48,7 @@ function desenharEscalacao() {
       classe: "av-jog" + (r.id === esc.sel ? " saindo" : "") + (banco ? "" : " usado"), "data-id": r.id,
       onclick: () => escolherNaEscalacao(r.id),
     },
-    el("span", { classe: "pos" }, r.posicao), el("span", { classe: "nom" }, r.nome),
+    el("span", { classe: "pos" }, r.posicao), comTextoInteiro(el("span", { classe: "nom" }, r.nome), r.nome),
     el("span", { classe: "hab " + faixa(r.habilidade) }, r.habilidade),
     el("span", { classe: "folego" }, barraDe(r.condicao)),
     el("span", { classe: "fnum " + faixa(r.condicao) }, banco ? "banco" : "—"));

@@ -152,8 +152,8 @@ function linhaDoMercado(a) {
   const fraco = (texto) => el("span", { classe: "fraco" }, texto);
   const traco = () => fraco("—");
   return el("tr", { classe: !a.negociavel && !a.emprestavel ? "fora-de-alcance" : null, "data-id": a.id },
-    el("td", null, el("button", { classe: "nome-jogador", title: a.nome, onclick: () => abrirFicha(a.id).catch(seguirAposRecusa) }, a.nome)),
-    el("td", { title: a.clube }, a.clube, " ", fraco(etiquetaDeOrigem(a))),
+    el("td", null, comTextoInteiro(el("button", { classe: "nome-jogador", onclick: () => abrirFicha(a.id).catch(seguirAposRecusa) }, a.nome), a.nome)),
+    comTextoInteiro(el("td", null, a.clube, " ", fraco(etiquetaDeOrigem(a))), a.clube),
     el("td", null, a.posicao),
     el("td", null, a.idade),
     el("td", { classe: faixa(a.habilidade) }, a.habilidade),

@@ -123,7 +123,14 @@ function mostrarResultado(r) {
     el("span", { classe: "m" }, j.mandante),
     el("span", { classe: "p" }, j.placar ? j.placar[0] + " x " + j.placar[1] : "—"),
     el("span", { classe: "v" }, j.visitante))));
+  abrirResultado();
+}
+
+// A new result starts at its top, wherever the last one was left (a hidden box keeps its
+// scroll, and takes none while hidden).
+function abrirResultado() {
   $("#modal").hidden = false;
+  $("#modal-corpo").scrollTop = 0;
 }
 
 // A World Cup date in the same overlay as a day of the game: the national team's match on
@@ -152,7 +159,7 @@ function mostrarResultadoDoMundial(r) {
     el("span", { classe: "p" }, j.placar[0] + " x " + j.placar[1],
       j.penaltis ? [" ", el("span", { classe: "copa-pen" }, "(" + j.penaltis[0] + "–" + j.penaltis[1] + ")")] : null),
     el("span", { classe: "v" }, brasao(j.sigla_v), " ", j.visitante))));
-  $("#modal").hidden = false;
+  abrirResultado();
 }
 
 function mostrarNotas(sj) {
@@ -177,7 +184,7 @@ function botaoDeNome(n, antes) {
 function linhaDeNota(n) {
   return el("div", { classe: n.seu ? "nota-linha seu" : "nota-linha" },
     el("span", { classe: "nota-pos" }, n.posicao),
-    botaoDeNome(n),
+    comTextoInteiro(botaoDeNome(n), n.nome),
     marcasDoJogador(n),
     el("span", { classe: "nota-valor" }, umaCasa(n.nota)));
 }
@@ -303,9 +310,9 @@ function linhaDeJogoAoVivo(classe, publico, sm, m, sv, v) {
   const eventos = el("span", { classe: "ev" });
   const linha = el("div", { classe },
     el("span", { classe: "pub" }, publico),
-    el("span", { classe: "m" }, brasao(sm), " ", m),
+    comTextoInteiro(el("span", { classe: "m" }, brasao(sm), " ", m), m),
     placar,
-    el("span", { classe: "v" }, brasao(sv), " ", v),
+    comTextoInteiro(el("span", { classe: "v" }, brasao(sv), " ", v), v),
     eventos);
   return { linha, placar, eventos };
 }
@@ -392,7 +399,7 @@ function desenharMinuto(min) {
       linha.linha.classList.add("mexeu");
     }
     const eventos = lances.map(rotuloLance).join(" · ");
-    if (linha.eventos.textContent !== eventos) linha.eventos.textContent = eventos;
+    if (linha.eventos.textContent !== eventos) comTextoInteiro(linha.eventos, eventos).textContent = eventos;
   });
   if (v.seu >= 0) desenharDestaqueAoVivo(min);
 }
@@ -475,7 +482,8 @@ function encerrarAoVivo() {
     if (!j.craque) return;
     const ev = v.linhas[i].eventos;
     const marca = "⭐ " + j.craque.nome + " " + umaCasa(j.craque.nota);
-    ev.textContent = ev.textContent ? ev.textContent + " · " + marca : marca;
+    const texto = ev.textContent ? ev.textContent + " · " + marca : marca;
+    comTextoInteiro(ev, texto).textContent = texto;
   });
   $("#av-relogio").textContent = "fim de jogo";
   $("#av-preenche").style.width = "100%";
@@ -800,7 +808,7 @@ function desenharBanco() {
       onclick: () => escolherSaida(j.vaga),
     },
     el("span", { classe: "pos" }, j.posicao),
-    el("span", { classe: "nom" }, j.nome, j.entrou_do_banco ? el("span", { classe: "entrou" }, "↑") : null),
+    comTextoInteiro(el("span", { classe: "nom" }, j.nome, j.entrou_do_banco ? el("span", { classe: "entrou" }, "↑") : null), j.nome),
     el("span", { classe: "hab " + faixa(j.habilidade) }, String(j.habilidade)),
     barraDeFolego(j.folego, f),
     el("span", { classe: "fnum " + f }, j.em_campo ? String(j.folego) : "—"));
@@ -810,7 +818,7 @@ function desenharBanco() {
     onclick: () => trocar(v.saiu, b.idx),
   },
   el("span", { classe: "pos" }, b.posicao),
-  el("span", { classe: "nom" }, b.nome),
+  comTextoInteiro(el("span", { classe: "nom" }, b.nome), b.nome),
   el("span", { classe: "hab " + faixa(b.habilidade) }, String(b.habilidade)),
   barraDeFolego(100, "bom"),
   el("span", { classe: "fnum bom" }, b.usado ? "—" : "100"))));

@@ -57,7 +57,7 @@ function desenharConvocacao(v, m, editavel) {
     const caixa = el("input", { type: "checkbox", "data-id": j.id, checked: marcado, disabled: !editavel });
     const linha = el("tr", { classe: marcado ? "voce" : null },
       el("td", null, caixa),
-      el("td", null, el("button", { classe: "nome-jogador", onclick: () => abrirFicha(j.id).catch(seguirAposRecusa) }, j.nome)),
+      el("td", null, comTextoInteiro(el("button", { classe: "nome-jogador", onclick: () => abrirFicha(j.id).catch(seguirAposRecusa) }, j.nome), j.nome)),
       el("td", null, j.posicao),
       el("td", null, j.idade),
       el("td", null, el("b", null, j.habilidade)),
