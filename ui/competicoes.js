@@ -443,6 +443,8 @@ async function abrirTime(id) {
   const jogadores = await chamar("elenco", { clube: id });
   $("#times-lista").hidden = true;
   $("#times-clube").hidden = false;
+  // A club's page opens at its top, as a tab does, however far down the list was.
+  $("#painel").scrollTop = 0;
   const c = p.clube;
   $("#tc-escudo").replaceChildren(brasao(c.sigla));
   $("#tc-nome").textContent = c.nome + (p.seu ? " (seu clube)" : "");

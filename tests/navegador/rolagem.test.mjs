@@ -99,6 +99,18 @@ test("uma aba aberta começa do topo: pelo clique, pela tecla e pelo Continuar d
     assert.ok(lugar > 100, onde);
     await p.evaluate(() => carregarElenco());
     conferir(onde + ": o redesenho do elenco guarda o lugar", await rolada(), lugar);
+
+    // The clubs' list scrolled down, then a club's page: it opens at its top, its name in view.
+    await abrirPeloBotao("times", "#times-grade .time-cartao");
+    await esperar(p, () => document.querySelector("#rank-dica").textContent, "o ranking abaixo da lista");
+    assert.ok(await rolarPainelAteOFim() > 100, onde + ": a lista de times rola");
+    await p.click("#times-grade .time-cartao:not(.seu) >> nth=-1");
+    await esperar(p, () => !document.querySelector("#times-clube").hidden && document.querySelector("#tc-nome").textContent,
+      "a página do clube");
+    const pagina = await p.evaluate(caixasAVista, "#tc-nome");
+    conferir(onde + ": a página do clube aberta do topo", [pagina.n, pagina.rolada, pagina.fora], [1, 0, []]);
+    await p.keyboard.press("Escape");
+    await esperar(p, () => !document.querySelector("#times-lista").hidden, "a lista de times de volta");
   }
   await p.click('#atalhos .atalho[data-aba="clube"]');
   assert.deepEqual(falhas, []);
