@@ -441,12 +441,13 @@ TEST(EnvioDoRanking, DesligarDuranteUmEnvioNaoEspera) {
 
     iniciar_envio(instalado.instalacao);
     ASSERT_TRUE(servidor.esperar(1));  // the request hangs in the service
-    // The command neither waits for the request nor lets the run bring the queue back.
-    const auto antes = std::chrono::steady_clock::now();
-    definir_ranking(instalado, false);
-    EXPECT_LT(std::chrono::steady_clock::now() - antes, std::chrono::seconds(2));
+    // The command neither waits for the request nor lets the run bring the queue back:
+    // the request is let go only once the command has returned, its client still waiting.
+    apoio::EmParalelo desligar([&] { definir_ranking(instalado, false); }, [&] { servidor.soltar(); });
+    ASSERT_TRUE(desligar.voltou()) << "switching off waited on the network";
     EXPECT_FALSE(amb.ler(amb.fila()));
-    servidor.soltar();  // accepted after the queue was deleted
+    desligar.terminar();  // accepted after the queue was deleted
+    EXPECT_EQ(servidor.desistencias(), 0u) << "switching off returned only once the client gave up";
     ASSERT_TRUE(esperar_envios(std::chrono::seconds(20)));
     EXPECT_FALSE(amb.ler(amb.fila()));
     EXPECT_FALSE(instalado.instalacao.ranking);

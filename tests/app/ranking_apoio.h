@@ -10,12 +10,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -40,7 +42,7 @@ struct Pedido {
 struct Resposta {
     int status = 200;
     std::chrono::milliseconds antes{0};  // waits this long before answering
-    enum class Corpo { inteiro, cortado, lento } corpo = Corpo::inteiro;
+    enum class Corpo { inteiro, cortado, lento, preso } corpo = Corpo::inteiro;
 };
 
 // A self-signed certificate for 127.0.0.1 made now: trusted by nobody.
@@ -67,10 +69,44 @@ struct Certificado {
     }
 };
 
+// The server's end of the connection from the client's port `porta_do_cliente` to
+// `porta`, or -1. The worker keeps it open while its handler runs.
+inline int conexao_vinda_de(int porta, int porta_do_cliente) {
+    std::error_code erro;
+    for (const auto& entrada : std::filesystem::directory_iterator("/proc/self/fd", erro)) {
+        int fd = -1;
+        try {
+            fd = std::stoi(entrada.path().filename().string());
+        } catch (const std::exception&) {
+            continue;
+        }
+        sockaddr_in local{};
+        sockaddr_in outro{};
+        socklen_t tamanho = sizeof local;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &tamanho) != 0 || local.sin_family != AF_INET ||
+            ntohs(local.sin_port) != porta)
+            continue;
+        tamanho = sizeof outro;
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&outro), &tamanho) == 0 &&
+            ntohs(outro.sin_port) == porta_do_cliente)
+            return fd;
+    }
+    return -1;
+}
+
+// Whether the client hung up: the request is read whole, so what is left to read on
+// its connection is its end (or its reset).
+inline bool cliente_desligou(int fd) {
+    char c;
+    const ssize_t n = recv(fd, &c, 1, MSG_PEEK | MSG_DONTWAIT);
+    return n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
 // The ranking service's stand-in: records every request and answers `status` (or what
 // `responder` says for the n-th request). With `segurar` set, each request waits in the
-// handler until `soltar()`. A cut body closes the connection after a few bytes of the
-// announced length; a slow one stalls after them for 3 s.
+// handler until `soltar()`, which counts those whose client had given up meanwhile. A
+// cut body closes the connection after a few bytes of the announced length; a slow one
+// stalls after them for 3 s; a held one until `soltar()`.
 class Servidor {
 public:
     explicit Servidor(int status = 200, bool tls = false) : status_(status) {
@@ -85,20 +121,24 @@ public:
             const Resposta r = responder_ ? responder_(pedidos_.size()) : Resposta{status_};
             pedidos_.push_back({req.method, req.path, req.body, req.headers, r.status});
             mudou_.notify_all();
-            mudou_.wait(trava, [&] { return !segurar_; });
+            if (segurar_) {
+                presos_.push_back(conexao_vinda_de(porta_, req.remote_port));
+                mudou_.wait(trava, [&] { return !segurar_; });
+            }
             if (r.antes.count() > 0) mudou_.wait_for(trava, r.antes, [&] { return parando_; });
             res.status = r.status;
             if (r.corpo == Resposta::Corpo::inteiro) return;
-            const bool lento = r.corpo == Resposta::Corpo::lento;
+            const Resposta::Corpo corpo = r.corpo;
             res.set_content_provider(1000, "application/json",
-                                     [this, lento](size_t, size_t, httplib::DataSink& sink) {
+                                     [this, corpo](size_t, size_t, httplib::DataSink& sink) {
                                          sink.write("{\"ok\"", 5);
-                                         // Longer than any test's client waits, short enough
+                                         std::unique_lock t(mutex_);
+                                         // Past the soak's client time-outs, short enough
                                          // not to hold the server's few workers for long.
-                                         if (lento) {
-                                             std::unique_lock t(mutex_);
+                                         if (corpo == Resposta::Corpo::lento)
                                              mudou_.wait_for(t, std::chrono::seconds(3), [&] { return parando_; });
-                                         }
+                                         else if (corpo == Resposta::Corpo::preso)
+                                             mudou_.wait(t, [&] { return corpos_soltos_; });
                                          return false;
                                      });
         });
@@ -126,10 +166,21 @@ public:
         std::lock_guard trava(mutex_);
         segurar_ = true;
     }
+    // Lets the held requests and bodies go.
     void soltar() {
         std::lock_guard trava(mutex_);
+        for (int fd : presos_)
+            if (fd < 0 || cliente_desligou(fd)) ++desistencias_;
+        presos_.clear();
         segurar_ = false;
+        corpos_soltos_ = true;
         mudou_.notify_all();
+    }
+    // The held requests whose client had hung up before they were let go: a command that
+    // waited for the request returned only after that.
+    size_t desistencias() {
+        std::lock_guard trava(mutex_);
+        return desistencias_;
     }
     // Waits (at most 20 s) until n requests have arrived; true when they did.
     bool esperar(size_t n) {
@@ -156,7 +207,52 @@ private:
     std::mutex mutex_;
     std::condition_variable mudou_;
     bool segurar_ = false;
+    std::vector<int> presos_;  // the held requests' connections
+    size_t desistencias_ = 0;
+    bool corpos_soltos_ = false;
     std::vector<Pedido> pedidos_;
+};
+
+// Waits until `condicao` holds, for a minute at most; true when it did.
+inline bool esperar_ate(const std::function<bool()>& condicao) {
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!condicao()) {
+        if (std::chrono::steady_clock::now() > limite) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// Runs `comando` on a thread of its own, so that a test can see it return while the
+// service still holds what the command must not wait for, and let that go only then.
+// `soltar` runs before the thread is joined, so a command stuck on it ends all the same.
+class EmParalelo {
+public:
+    EmParalelo(std::function<void()> comando, std::function<void()> soltar) : soltar_(std::move(soltar)) {
+        fim_ = voltou_.get_future().share();
+        linha_ = std::thread([this, comando = std::move(comando)] {
+            comando();
+            voltou_.set_value();
+        });
+    }
+    ~EmParalelo() { terminar(); }
+    EmParalelo(const EmParalelo&) = delete;
+    EmParalelo& operator=(const EmParalelo&) = delete;
+
+    // Waits until the command returned, for a minute at most; true when it did.
+    bool voltou() const { return fim_.wait_for(std::chrono::minutes(1)) == std::future_status::ready; }
+    // Lets go what the command may be stuck on, and waits for it.
+    void terminar() {
+        if (!linha_.joinable()) return;
+        soltar_();
+        linha_.join();
+    }
+
+private:
+    std::function<void()> soltar_;
+    std::promise<void> voltou_;
+    std::shared_future<void> fim_;
+    std::thread linha_;
 };
 
 // Listens on 127.0.0.1 and never accepts: the kernel completes the connection, and the

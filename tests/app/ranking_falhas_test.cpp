@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <random>
@@ -25,29 +24,20 @@ std::string aninhado(size_t niveis) { return std::string(niveis, '[') + std::str
 
 std::vector<Json> enviados(const apoio::Pedido& p) { return Json::parse(p.corpo).at("eventos"); }
 
-// Runs `f` and fails when it takes more than 10 s (a FIFO that blocks an open). The
-// FIFO is then opened from the other side so that the stuck call ends.
+// Runs `f` and fails when it doesn't return (a FIFO that blocks an open). The FIFO is
+// then opened from the other side so that the stuck call ends.
 void sem_travar(const std::filesystem::path& fifo, const std::function<void()>& f) {
-    std::atomic<bool> feito{false};
-    std::thread t([&] {
-        f();
-        feito = true;
-    });
-    const auto limite = std::chrono::steady_clock::now() + 10s;
-    while (!feito && std::chrono::steady_clock::now() < limite) std::this_thread::sleep_for(10ms);
-    if (!feito) {
-        ADD_FAILURE() << "travou em " << fifo;
+    apoio::EmParalelo chamada(f, [&] {
         for (int modo : {O_WRONLY, O_RDONLY}) {
             const int fd = ::open(fifo.c_str(), modo | O_NONBLOCK);
             if (fd >= 0) ::close(fd);
         }
-    }
-    t.join();
+    });
+    EXPECT_TRUE(chamada.voltou()) << "travou em " << fifo;
 }
 
-double ms(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
+// Time-outs no test outlasts: a client that waits on the service waits until it is let go.
+const Prazos SEM_PRESSA{std::chrono::minutes(10), std::chrono::minutes(10)};
 }  // namespace
 
 TEST(FilaDoRanking, LinhaFundaDemaisNaoTemValor) {
@@ -144,12 +134,11 @@ TEST(EnvioDoRanking, StatusDoisXXBastaCorpoNaoImporta) {
     };
     const Caso casos[] = {
         {"200 de corpo cortado", {200, 0ms, C::cortado}, true},
-        {"204 de corpo lento", {204, 0ms, C::lento}, true},
-        {"299 de corpo lento", {299, 0ms, C::lento}, true},
+        {"204 de corpo preso", {204, 0ms, C::preso}, true},
+        {"299 de corpo preso", {299, 0ms, C::preso}, true},
         {"500 de corpo cortado", {500, 0ms, C::cortado}, false},
         {"503 de corpo lento", {503, 0ms, C::lento}, false},
     };
-    const Prazos prazos{2000ms, 2000ms};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         apoio::Ambiente amb;
@@ -157,10 +146,12 @@ TEST(EnvioDoRanking, StatusDoisXXBastaCorpoNaoImporta) {
         servidor.responder([&](size_t) { return c.resposta; });
         setenv("QUINTAVERA_API", servidor.base().c_str(), 1);
         amb.escrever(amb.fila(), "{\"n\":0}\n{\"n\":1}\n");
-        const auto antes = std::chrono::steady_clock::now();
-        enviar_eventos("i", std::nullopt, prazos);
+        // A held body is let go only once the upload has returned.
+        apoio::EmParalelo envio([] { enviar_eventos("i", std::nullopt, SEM_PRESSA); }, [&] { servidor.soltar(); });
+        const bool voltou = envio.voltou();
+        envio.terminar();
         if (c.aceito) {
-            EXPECT_LT(std::chrono::steady_clock::now() - antes, 1500ms) << "the body is never waited for";
+            EXPECT_TRUE(voltou) << "the body is never waited for";
             EXPECT_FALSE(amb.ler(amb.fila()));
         } else {
             EXPECT_EQ(amb.ler(amb.fila()), "{\"n\":0}\n{\"n\":1}\n");
@@ -180,22 +171,24 @@ TEST(EnvioDoRanking, ServicoParadoNaoPrendeComandosNemEmpilhaEnvios) {
     iniciar_envio(instalado.instalacao);
     ASSERT_TRUE(servidor.esperar(1));
 
-    // Every command that touches the identity or the queue answers while the request hangs.
-    std::vector<double> tempos;
-    for (int k = 0; k < 10; ++k) {
-        const auto t0 = std::chrono::steady_clock::now();
-        definir_ranking(instalado, true);
-        definir_apelido(instalado, "Zé");
-        evento_carreira_iniciada(instalado, {static_cast<uint64_t>(k), "T", "C", "BRA", 1, 2026});
-        contar_eventos_pendentes();
-        tempos.push_back(ms(std::chrono::steady_clock::now() - t0));
-    }
-    std::this_thread::sleep_for(300ms);
+    // Every command that touches the identity or the queue answers while the request
+    // hangs: the request is let go only after their answers, its client still waiting.
+    apoio::EmParalelo comandos(
+        [&] {
+            for (int k = 0; k < 10; ++k) {
+                definir_ranking(instalado, true);
+                definir_apelido(instalado, "Zé");
+                evento_carreira_iniciada(instalado, {static_cast<uint64_t>(k), "T", "C", "BRA", 1, 2026});
+                contar_eventos_pendentes();
+            }
+        },
+        [&] { servidor.soltar(); });
+    ASSERT_TRUE(comandos.voltou()) << "a command waited on the network";
     EXPECT_EQ(servidor.pedidos().size(), 1u) << "one upload in flight, whatever the triggers";
-    EXPECT_LT(*std::max_element(tempos.begin(), tempos.end()), 1000.0);
     EXPECT_EQ(contar_eventos_pendentes(), 11u);
 
-    servidor.soltar();  // the first batch accepted; the triggers meanwhile make one more run
+    comandos.terminar();  // the first batch accepted; the triggers meanwhile make one more run
+    EXPECT_EQ(servidor.desistencias(), 0u) << "the commands returned only once the client gave up";
     ASSERT_TRUE(esperar_envios(20s));
     const auto pedidos = servidor.pedidos();
     ASSERT_EQ(pedidos.size(), 2u);
@@ -206,7 +199,8 @@ TEST(EnvioDoRanking, ServicoParadoNaoPrendeComandosNemEmpilhaEnvios) {
 
 // 100 events appended from two threads while the service misbehaves at random (errors,
 // answers late or past the time-out, bodies cut or stalled after a 2xx), then behaves.
-// Every event reaches a 2xx exactly once, and the commands never wait on the network.
+// Every event reaches a 2xx exactly once, and switching the ranking off never waits on
+// the network. (What the commands cost meanwhile is measured by bench/ranking.cpp.)
 TEST(EnvioDoRanking, SoakContraServicoInstavel) {
     using C = apoio::Resposta::Corpo;
     apoio::Ambiente amb;
@@ -237,38 +231,34 @@ TEST(EnvioDoRanking, SoakContraServicoInstavel) {
         while (!fim) enviar_eventos("i", std::nullopt, Prazos{1500ms, 1500ms});
     });
 
-    std::vector<double> tempos;
-    std::mutex trava_dos_tempos;
-    auto medir = [&](const std::function<void()>& f) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        const double d = ms(std::chrono::steady_clock::now() - t0);
-        std::lock_guard t(trava_dos_tempos);
-        tempos.push_back(d);
-    };
+    // The commands that trigger uploads keep coming meanwhile, spaced out so that the
+    // service's answers fall between them.
     std::atomic<bool> sondando{true};
     std::thread sonda([&] {
         while (sondando) {
-            medir([&] { definir_ranking(instalado, true); });
-            medir([&] { contar_eventos_pendentes(); });
+            definir_ranking(instalado, true);
+            contar_eventos_pendentes();
             std::this_thread::sleep_for(20ms);
         }
     });
     auto anexar = [&](int desde) {
         for (int i = desde; i < desde + 50; ++i) {
-            medir([&] {
+            {
                 std::lock_guard t(instalado.trava);
                 registrar_evento(instalado.instalacao, "teste", Json{{"n", i}});
-            });
+            }
             std::this_thread::sleep_for(30ms);
         }
     };
     std::thread a(anexar, 0), b(anexar, 50);
     a.join();
     b.join();
-    std::this_thread::sleep_for(1s);
+    // The last events meet the unstable service too before it behaves.
+    const size_t ate_aqui = servidor.pedidos().size();
+    EXPECT_TRUE(apoio::esperar_ate(
+        [&] { return servidor.pedidos().size() >= ate_aqui + 3 || contar_eventos_pendentes() == 0; }));
     instavel = false;
-    for (int k = 0; k < 200 && contar_eventos_pendentes() > 0; ++k) std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(apoio::esperar_ate([] { return contar_eventos_pendentes() == 0; }));
     sondando = false;
     sonda.join();
     fim = true;
@@ -289,24 +279,19 @@ TEST(EnvioDoRanking, SoakContraServicoInstavel) {
     for (int i = 0; i < 100; ++i) todos.insert(i);
     EXPECT_EQ(aceitos, todos) << "each event accepted once: none lost, none sent again after a 2xx";
     EXPECT_GT(recusados, 0u);
-    // The bound of the lock design: a command never waits for a request (those held here
-    // last up to 2.5 s). The median is the 50 ms asked; the worst case leaves room for a
-    // loaded machine's disk.
-    std::sort(tempos.begin(), tempos.end());
-    ASSERT_FALSE(tempos.empty());
-    EXPECT_LT(tempos[tempos.size() / 2], 50.0);
-    EXPECT_LT(tempos.back(), 1000.0);
 
-    // And switching the ranking off, with a request hanging: at once, and for good.
-    registrar_evento(instalado.instalacao, "teste", Json{{"n", 100}});
+    // And switching the ranking off, with a request hanging: at once, and for good. The
+    // request is let go only once the switch has returned.
+    ASSERT_TRUE(anexar_a_fila(linha_do_evento("teste", Json{{"n", 100}})));
     servidor.segurar();
-    std::thread pendurado([] { enviar_eventos("i", std::nullopt); });
-    ASSERT_TRUE(servidor.esperar(servidor.pedidos().size() + 1));
-    const auto t0 = std::chrono::steady_clock::now();
-    definir_ranking(instalado, false);
-    EXPECT_LT(ms(std::chrono::steady_clock::now() - t0), 1000.0);
-    servidor.soltar();
-    pendurado.join();
+    const size_t antes = servidor.pedidos().size();
+    apoio::EmParalelo pendurado([] { enviar_eventos("i", std::nullopt, SEM_PRESSA); }, [&] { servidor.soltar(); });
+    ASSERT_TRUE(servidor.esperar(antes + 1));
+    {
+        apoio::EmParalelo desligar([&] { definir_ranking(instalado, false); }, [&] { servidor.soltar(); });
+        EXPECT_TRUE(desligar.voltou()) << "switching off waited on the network";
+    }
+    pendurado.terminar();
     ASSERT_TRUE(esperar_envios(30s));
     EXPECT_FALSE(amb.ler(amb.fila()));
 }

@@ -182,7 +182,7 @@ TEST(Continental, TemporadaCompleta) {
     EXPECT_EQ(vista(vs, "SUL").seu_status, "Seu clube não está na Sul-Americana desta temporada.");
     EXPECT_FALSE(vista(vs, "SUL").seu);
 
-    // Prizes, titles, links and dates per Part of the table.
+    // Each cup's prizes, its links up and down the ladder, and its dates.
     EXPECT_EQ(vista(vs, "LIB").premio_titulo, 25'000'000);
     EXPECT_EQ(vista(vs, "UCL").premio_por_jogo_de_grupo, 800'000);
     EXPECT_EQ(vista(vs, "SUL").premio_titulo, 10'000'000);

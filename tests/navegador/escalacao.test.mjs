@@ -15,15 +15,26 @@ after(async () => {
   if (ambiente) await ambiente.fechar();
 });
 
-// Shown, then loaded once more and awaited, so no answer in flight redraws the pitch
-// under the mouse.
+// Shown, then loaded once more, and every command it sent answered, so no answer in
+// flight redraws the pitch under the mouse.
 async function abrirEscalacao() {
-  await p.evaluate(() => mostrarAba("escalacao"));
   await p.evaluate(async () => {
-    await carregarEscalacao();
-    await carregarBatedores();
+    const chamarDaPagina = window.chamar;
+    const noAr = [];
+    window.chamar = (cmd, args) => {
+      const resposta = chamarDaPagina(cmd, args);
+      noAr.push(resposta.catch(() => {}));
+      return resposta;
+    };
+    try {
+      mostrarAba("escalacao");
+      await carregarEscalacao();
+      await carregarBatedores();
+      while (noAr.length) await noAr.shift();
+    } finally {
+      window.chamar = chamarDaPagina;
+    }
   });
-  await p.waitForTimeout(100);
 }
 
 // The centre of the slot's button on the screen, in whole pixels so that the travel of a

@@ -4,7 +4,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { abrirAmbiente, paginaComCarreiraNova } from "./ambiente.mjs";
+import { abrirAmbiente, esperarAte, paginaComCarreiraNova } from "./ambiente.mjs";
 
 let ambiente, p;
 
@@ -35,6 +35,15 @@ test("cinco letras seguidas fazem uma busca só, 180 ms depois da última", asyn
         if (cmd === "mercado_buscar") window.__buscas.push(args.filtro.texto);
         return anterior(cmd, args);
       };
+      // Each load the timer starts, settled or not: a due timer starts its load within
+      // the clock's run, the search itself follows a few answers later.
+      window.__cargas = [];
+      const carregar = carregarMercado;
+      carregarMercado = () => {
+        const carga = carregar();
+        window.__cargas.push(carga.catch(() => {}));
+        return carga;
+      };
     });
     await q.clock.pauseAt(new Date("2026-12-17T13:00:00Z"));
     await q.click("#f-texto");
@@ -42,15 +51,13 @@ test("cinco letras seguidas fazem uma busca só, 180 ms depois da última", asyn
       await q.keyboard.type(letra);
       await q.clock.runFor(100);
     }
-    // The search asks the core a few things first: real time for their answers.
     await q.clock.runFor(79);
-    await q.waitForTimeout(300);
-    assert.deepEqual(await q.evaluate(() => window.__buscas), []);
+    assert.equal(await q.evaluate(() => window.__cargas.length), 0);
     await q.clock.runFor(1);
-    await q.waitForFunction(() => window.__buscas.length > 0);
+    assert.equal(await q.evaluate(() => window.__cargas.length), 1);
+    await q.evaluate(() => window.__cargas[0]);
     await q.clock.runFor(1000);
-    await q.waitForTimeout(300);
-    assert.deepEqual(await q.evaluate(() => window.__buscas), ["silva"]);
+    assert.deepEqual(await q.evaluate(() => [window.__cargas.length, window.__buscas]), [1, ["silva"]]);
   } finally {
     await q.clock.resume();
     await q.close();
@@ -89,8 +96,19 @@ test("os controles montam o FiltroMercado", async () => {
     assert.deepEqual(filtro, { ...vazio, ...esperado }, JSON.stringify(campos));
   }
   // A new country puts the division back to all before its search.
+  await p.evaluate(() => {
+    window.__chamarDaPagina = window.chamar;
+    window.chamar = (cmd, args) => {
+      if (cmd === "mercado_buscar") window.__filtroDaBusca = args.filtro;
+      return window.__chamarDaPagina(cmd, args);
+    };
+  });
   await p.selectOption("#f-pais", "");
-  await p.waitForTimeout(50);
+  await esperarAte(() => p.evaluate(() => window.__filtroDaBusca !== undefined), "a busca do novo país");
+  assert.deepEqual(await p.evaluate(() => {
+    window.chamar = window.__chamarDaPagina;
+    return [window.__filtroDaBusca.pais, window.__filtroDaBusca.divisao];
+  }), [null, null]);
   assert.equal(await p.inputValue("#f-divisao"), "");
   await p.evaluate(() => { $("#f-pais").value = ""; $("#f-divisao").value = ""; });
 });

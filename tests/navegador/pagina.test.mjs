@@ -119,7 +119,9 @@ test("texto vindo de dados entra como texto, nunca como marcação", async () =>
       escapado: escapar(maldoso),
     };
   });
-  await p.waitForTimeout(200);
+  // An image of the same address, made after them, has failed to load: an injected one
+  // would have run its handler by then.
+  await p.evaluate(() => new Promise((r) => el("img", { src: "x" }).addEventListener("error", r)));
   assert.equal(r.status, '<img src=x onerror="window.__injetado=1">"\'&');
   assert.equal(r.filhosDoStatus, 0);
   assert.equal(r.caixa, 0);
@@ -313,10 +315,15 @@ test("escolher um campeonato, liga ou estadual, recarrega a tabela sem falha", a
     ];
     await desenharSeletorDeCampeonato();
     const lista = document.querySelector("#tab-campeonato");
+    // The choice reloads the table: read once that reload has settled.
+    const recarregar = carregarTabela;
+    let recarga;
+    carregarTabela = () => (recarga = recarregar());
     const escolher = async (valor) => {
+      recarga = undefined;
       lista.value = valor;
       lista.dispatchEvent(new Event("change"));
-      await new Promise((r) => setTimeout(r, 50));
+      await recarga?.catch(() => {});
       return { valor: lista.value, ativa: document.querySelector("#abas-tabela .ativa")?.dataset.div ?? null,
         estadual: estado.estadualTabela, pais: estado.paisTabela, divisao: estado.divisaoTabela };
     };
@@ -352,8 +359,14 @@ test("argumentos que JSON não leva: promessa rejeitada com texto, sem exceção
     assert.ok(e.startsWith("argumentos que não cabem em JSON para o comando `ficha`: "), e);
   }
   assert.equal(r.status, "Erro: " + r.viaChamar);
-  await p.waitForTimeout(100);
-  assert.equal(await p.locator(".falha").count(), 0);
+  // A rejection left unhandled after them is reported: any of theirs would have been first.
+  permitirErros(p);
+  await p.evaluate(() => new Promise((r) => {
+    window.addEventListener("unhandledrejection", r);
+    Promise.reject("marco");
+  }));
+  assert.deepEqual(await p.locator(".falha").allTextContents(),
+    ["Falha ao iniciar a interface:\n\nPromessa rejeitada: marco"]);
   await p.close();
 });
 

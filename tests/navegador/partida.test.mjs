@@ -275,7 +275,7 @@ test("a partida assistida: o motor um minuto à frente, um pedido por vez, dois 
   assert.match(await texto("#av-relogio"), / · pausado$/);
   const antes = await p.evaluate(() => [window.__chamadas.length, viva.minuto]);
   await p.clock.runFor(20000);
-  await new Promise((r) => setTimeout(r, 200));
+  await esperar(() => window.__noAr === 0);  // any engine answer in flight received
   assert.deepEqual(await p.evaluate(() => [window.__chamadas.length, viva.minuto]), antes);
   await p.keyboard.press(" ");
   assert.equal(await texto("#av-pausa"), "Pausar");
