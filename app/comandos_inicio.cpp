@@ -51,10 +51,18 @@ Resultado carregar(Contexto& ctx) {
     if (auto* recusa = std::get_if<std::string>(&lida)) return Recusa{std::move(*recusa)};
     Career& carreira = std::get<Career>(lida);
     // A sound save that this run's package would not close was made with another
-    // package: the player is told how to go on, and the file stays as it is.
-    if (auto motivo = ligas_prontas_para_o_fechamento(carreira, pacote_do_processo()))
-        return Recusa{"este save foi feito com outro pacote de dados: " + motivo->texto +
-                      "; volte o pacote anterior para continuar"};
+    // package: the player is told how to go on, and the file stays as it is. When the
+    // data folder's base.json was refused, the package in play is not the one there, and
+    // the reader's reason says what to mend.
+    if (auto motivo = ligas_prontas_para_o_fechamento(carreira, pacote_do_processo())) {
+        std::string texto = "este save foi feito com outro pacote de dados: " + motivo->texto;
+        if (const auto& recusa = recusa_do_base_json())
+            texto += "; o base.json da pasta de dados foi recusado e ficou de fora (" + recusa->texto +
+                     "); conserte o base.json ou volte o pacote anterior para continuar";
+        else
+            texto += "; volte o pacote anterior para continuar";
+        return Recusa{std::move(texto)};
+    }
     PainelView vista = painel(carreira);
     trocar_carreira(*ctx.app, std::move(carreira));
     return json_de(std::move(vista));

@@ -356,6 +356,21 @@ private:
             if (l.clubes.size() % 2 != 0)
                 return falhar(divisao_de(l.pais, l.divisao) + " tem " + contagem(l.clubes.size(), "clube", "clubes") +
                               ", mas uma liga tem um número par de clubes");
+        // The moves a league keeps are a package's, which the reader takes only when they
+        // fit: none up from a division with none above, and no more than it holds.
+        for (const Liga& l : c_.ligas) {
+            if (!l.movimentos) continue;
+            const auto [sobem, caem] = *l.movimentos;
+            const uint64_t clubes = l.clubes.size();
+            const std::string liga = divisao_de(l.pais, l.divisao);
+            const bool ha_liga_acima =
+                l.divisao > 0 && liga_da_divisao.contains({l.pais, static_cast<uint8_t>(l.divisao - 1)});
+            if (sobem > 0 && !ha_liga_acima)
+                return falhar(liga + " guarda que dela sobem " + std::to_string(sobem) + ", mas não há liga acima dela");
+            if (sobem > clubes || caem > clubes - sobem)
+                return falhar(liga + " tem " + contagem(clubes, "clube", "clubes") + ", mas guarda que dela sobem " +
+                              std::to_string(sobem) + " e caem " + std::to_string(caem));
+        }
     }
 
     // Values within what the game's rules can reach, and lists no longer than the

@@ -237,17 +237,32 @@ std::string_view texto_do_pacote_embutido() {
     return {reinterpret_cast<const char*>(BASE_JSON), BASE_JSON_TAMANHO};
 }
 
-std::optional<Pacote> carregar_pacote() {
+CargaDoPacote carregar_pacote() {
+    CargaDoPacote carga;
     if (auto texto = ler_arquivo(pasta_de_dados() / "base.json")) {
-        if (auto p = ler_pacote(*texto)) return p;
+        auto examinado = examinar_pacote(*texto);
+        if (auto* p = std::get_if<Pacote>(&examinado)) {
+            carga.pacote = std::move(*p);
+            return carga;
+        }
+        carga.recusa_do_arquivo = std::get<Recusa>(std::move(examinado));
     }
-    return ler_pacote(texto_do_pacote_embutido());
+    carga.pacote = ler_pacote(texto_do_pacote_embutido());
+    return carga;
 }
 
-const std::optional<Pacote>& PACOTE() {
+namespace {
+
+const CargaDoPacote& carga_do_processo() {
     static SlotDoPacote slot;
     return slot.obter(carregar_pacote);
 }
+
+}  // namespace
+
+const std::optional<Pacote>& PACOTE() { return carga_do_processo().pacote; }
+
+const std::optional<Recusa>& recusa_do_base_json() { return carga_do_processo().recusa_do_arquivo; }
 
 std::string creditos_do_pacote() { return creditos_do_pacote(PACOTE()); }
 

@@ -101,25 +101,37 @@ std::optional<Pacote> ler_pacote(std::string_view texto);
 // The built-in copy's text.
 std::string_view texto_do_pacote_embutido();
 
+// What a run's load found: the package in play, and, when the data folder held a base.json
+// that the reader refused, its reason, kept so that the player can be told how to mend it.
+struct CargaDoPacote {
+    std::optional<Pacote> pacote;
+    std::optional<Recusa> recusa_do_arquivo;
+    bool operator==(const CargaDoPacote&) const = default;
+};
+
 // base.json of the data folder when it gives a package, else the built-in copy.
-std::optional<Pacote> carregar_pacote();
+CargaDoPacote carregar_pacote();
 
 // A one-time slot: the first caller runs the load, concurrent callers wait for it,
 // and every later call gets the same value.
 class SlotDoPacote {
 public:
-    const std::optional<Pacote>& obter(const std::function<std::optional<Pacote>()>& carregar) {
+    const CargaDoPacote& obter(const std::function<CargaDoPacote()>& carregar) {
         std::call_once(uma_vez_, [&] { valor_ = carregar(); });
         return valor_;
     }
 
 private:
     std::once_flag uma_vez_;
-    std::optional<Pacote> valor_;
+    CargaDoPacote valor_;
 };
 
 // The package of this run, loaded at the first use.
 const std::optional<Pacote>& PACOTE();
+
+// Why this run's reader refused the data folder's base.json; none when there was no such
+// file, when it could not be read at all, or when it is the package in play.
+const std::optional<Recusa>& recusa_do_base_json();
 
 // The start screen's credit line, of this run's package or of the one given.
 std::string creditos_do_pacote();

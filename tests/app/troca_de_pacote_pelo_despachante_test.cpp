@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "career/competitions/calendario.h"
@@ -126,10 +127,23 @@ struct Linha {
     std::optional<std::string> recusa;      // `carregar`'s sentence; none: the career goes on
     std::string na_historia = {};           // a line the close writes, when the career goes on
     bool save_antigo = false;               // the save as builds before the leagues kept their moves wrote it
+    bool cortado_ao_meio = false;           // the second run's base.json only its first half
 };
 
 std::string outro_pacote(const std::string& motivo) {
     return "este save foi feito com outro pacote de dados: " + motivo + "; volte o pacote anterior para continuar";
+}
+
+std::string cortado_ao_meio(const std::string& texto) { return texto.substr(0, texto.size() / 2); }
+
+// The same when the data folder's base.json was refused, with the reader's reason.
+std::string outro_pacote_com_o_arquivo_recusado(const std::string& motivo, const Mudanca& no_arquivo) {
+    const auto lido = examinar_pacote(cortado_ao_meio(pacote_mudado(no_arquivo)));
+    const std::string recusa = std::get<Recusa>(lido).texto;
+    if (!recusa.starts_with("o pacote não se lê: ")) ADD_FAILURE() << recusa;
+    return "este save foi feito com outro pacote de dados: " + motivo +
+           "; o base.json da pasta de dados foi recusado e ficou de fora (" + recusa +
+           "); conserte o base.json ou volte o pacote anterior para continuar";
 }
 
 const std::vector<Linha>& linhas() {
@@ -139,6 +153,12 @@ const std::vector<Linha>& linhas() {
         {"sem_a_espanha", std::nullopt, sem_a_espanha, true, 80, outro_pacote("o pacote em uso não tem o país ESP")},
         {"sem_o_pais_do_usuario", com_o_pais_xyz, std::nullopt, true, 160,
          outro_pacote("o pacote em uso não tem o país XYZ")},
+        // The same package still in the folder, but cut short: the built-in copy plays.
+        {"base_json_cortado_ao_meio", com_o_pais_xyz, com_o_pais_xyz, true, 160,
+         outro_pacote_com_o_arquivo_recusado("o pacote em uso não tem o país XYZ", com_o_pais_xyz), {}, false, true},
+        // A save the built-in copy closes goes on, whatever the folder's file says.
+        {"base_json_cortado_com_save_do_embutido", std::nullopt, com_o_pais_xyz, true, 0, std::nullopt,
+         "Série B de 2026: ", false, true},
         {"serie_d_sem_mata_mata_sobem_4", std::nullopt, serie_d_sem_mata_mata_sobem_4, true, 0,
          outro_pacote("a Série D de BRA tem mata-mata do acesso, mas no pacote em uso dela sobem 4, não os 2 "
                       "finalistas")},
@@ -205,16 +225,20 @@ std::string comando(apoio::Motorista& m, std::string_view nome, std::string_view
     return r.texto;
 }
 
-// The run's data folder, with its base.json if any, before anything reads the package;
-// then the package in play, by its credit line: the user's, or the built-in copy.
+// The run's data folder, with its base.json if any (cut short, the reader refuses it),
+// before anything reads the package; then the package in play, by its credit line: the
+// user's, or the built-in copy.
 void comecar_a_execucao(apoio::Motorista& m, const fs::path& pasta, const std::optional<Mudanca>& pacote,
-                        bool lido) {
+                        bool lido, bool cortado = false) {
     fs::create_directories(pasta);
-    if (pacote) std::ofstream(pasta / "base.json", std::ios::binary) << pacote_mudado(*pacote);
+    if (pacote) {
+        const std::string texto = pacote_mudado(*pacote);
+        std::ofstream(pasta / "base.json", std::ios::binary) << (cortado ? cortado_ao_meio(texto) : texto);
+    }
     ::setenv("PRANCHETA_BOLA_DADOS", pasta.c_str(), 1);
     m.instalado.instalacao = {"id", std::nullopt, false, 0};
     const std::string creditos = Json::parse(comando(m, "creditos_base")).get<std::string>();
-    if (creditos.starts_with(NOME_DO_USUARIO) != (pacote && lido)) parar("em jogo o pacote " + creditos);
+    if (creditos.starts_with(NOME_DO_USUARIO) != (pacote && lido && !cortado)) parar("em jogo o pacote " + creditos);
 }
 
 // The first run: a new career, its season on made-up results up to its last round, saved.
@@ -259,7 +283,7 @@ void todo_clube_numa_liga(const Career& c, const std::vector<bool>& jogavam) {
 // more, through the dispatcher; then saved and loaded once more.
 [[noreturn]] void continuar(const Linha& l, const fs::path& feito, const fs::path& pasta) {
     apoio::Motorista m;
-    comecar_a_execucao(m, pasta, l.continuado_com, l.lido);
+    comecar_a_execucao(m, pasta, l.continuado_com, l.lido, l.cortado_ao_meio);
     fs::copy_file(feito / "save.json", pasta / "save.json", fs::copy_options::overwrite_existing);
     if (l.save_antigo) {
         Json save = Json::parse(ler(pasta / "save.json"));
@@ -270,11 +294,14 @@ void todo_clube_numa_liga(const Career& c, const std::vector<bool>& jogavam) {
         std::ofstream(pasta / "save.json", std::ios::binary | std::ios::trunc) << save.dump();
     }
     const std::string salvo = ler(pasta / "save.json");
+    const std::string pacote = ler(pasta / "base.json");
     const RespostaDoComando carregado = m.chamar("carregar");
     if (l.recusa) {
         if (carregado.ok) parar("carregar aceitou o save");
         if (carregado.texto != *l.recusa) parar("carregar recusou com outra frase: " + carregado.texto);
         if (ler(pasta / "save.json") != salvo) parar("a recusa mudou o save");
+        if (ler(pasta / "base.json") != pacote || fs::exists(pasta / "base.json") != l.continuado_com.has_value())
+            parar("a recusa mudou o base.json");
         if (m.app.carreira) parar("a recusa pôs uma carreira em jogo");
         std::_Exit(0);
     }

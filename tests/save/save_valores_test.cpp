@@ -206,6 +206,14 @@ TEST(SaveValores, CamposForaDaFaixaSaoRecusados) {
              j["clubes"][fora]["divisao"] = 9;
          },
          "a liga BRA, divisão 2 tem 19 clubes, mas uma liga tem um número par de clubes"},
+        {[&](Json& j) { j["ligas"][liga_a]["movimentos"]["sobem"] = 1; },
+         "a liga BRA, divisão 1 guarda que dela sobem 1, mas não há liga acima dela"},
+        {[&](Json& j) { j["ligas"][liga_b]["movimentos"]["sobem"] = UINT64_MAX; },
+         "a liga BRA, divisão 2 tem 20 clubes, mas guarda que dela sobem 18446744073709551615 e caem 4"},
+        {[&](Json& j) { j["ligas"][liga_b]["movimentos"]["caem"] = UINT64_MAX; },
+         "a liga BRA, divisão 2 tem 20 clubes, mas guarda que dela sobem 4 e caem 18446744073709551615"},
+        {[&](Json& j) { j["ligas"][liga_b]["movimentos"]["caem"] = 17; },
+         "a liga BRA, divisão 2 tem 20 clubes, mas guarda que dela sobem 4 e caem 17"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.erro);
@@ -230,6 +238,14 @@ TEST(SaveValores, CamposForaDaFaixaSaoRecusados) {
     while (t["grupos"].size() < 8) t["grupos"].push_back(t["grupos"][0]);
     while (t["datas"].size() < 100) t["datas"].push_back(99);
     EXPECT_EQ(s.carregar(save), "(carregou)");
+
+    // Moves as many as the league holds pass the save's bounds; only the package in use
+    // tells them apart.
+    save = base;
+    save["ligas"][liga_b]["movimentos"] = {{"sobem", 16}, {"caem", 4}};
+    EXPECT_EQ(s.carregar(save), "este save foi feito com outro pacote de dados: no pacote em uso, da Série B de BRA "
+                                "sobem 4 e caem 4, mas este save foi feito com 16 e 4; volte o pacote anterior para "
+                                "continuar");
 }
 
 // A career saved after each of three whole seasons played on made-up results loads
@@ -286,17 +302,22 @@ TEST(SaveValores, LigaQueOFechamentoNaoMoveEhRecusada) {
         }
         serie_c["clubes"] = ficam;
         serie_c["rodadas"] = Json::array();
+        // Made with a package whose Série C moves what 4 clubs can.
+        serie_c["movimentos"] = {{"sobem", 2}, {"caem", 2}};
         EXPECT_EQ(s.carregar(s.save),
                   "este save foi feito com outro pacote de dados: a Série C de BRA tem 4 clubes, mas no pacote em uso "
                   "dela sobem 4 e caem 2; volte o pacote anterior para continuar");
     }
     {
         // The third level's league gone: the close would send four clubs down into it,
-        // where they would play nothing.
+        // where they would play nothing. A save from before the leagues kept their moves,
+        // which would have Série D send clubs up into no league.
         CarreiraSalva s;
         Json ligas = Json::array();
-        for (const Json& l : s.save["ligas"])
+        for (Json l : s.save["ligas"]) {
+            l.erase("movimentos");
             if (l["pais"] != "BRA" || l["divisao"] != 3) ligas.push_back(l);
+        }
         s.save["ligas"] = ligas;
         EXPECT_EQ(s.carregar(s.save),
                   "este save foi feito com outro pacote de dados: o pacote em uso tem a Série C de BRA, que este "

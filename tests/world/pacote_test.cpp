@@ -380,7 +380,7 @@ private:
 };
 
 TEST(Pacote, ArquivoDoUsuarioSubstituiAEmbutida) {
-    const auto embutida = ler_pacote(texto_do_pacote_embutido());
+    const CargaDoPacote embutida{ler_pacote(texto_do_pacote_embutido()), std::nullopt};
     {
         PastaTemporaria pasta;  // no file at all
         EXPECT_EQ(carregar_pacote(), embutida);
@@ -388,24 +388,32 @@ TEST(Pacote, ArquivoDoUsuarioSubstituiAEmbutida) {
     {
         PastaTemporaria pasta;
         pasta.escrever(Montagem{}.texto());
-        auto p = carregar_pacote();
-        ASSERT_TRUE(p);
-        EXPECT_EQ(p->paises[0].codigo, "XXX");
+        const CargaDoPacote carga = carregar_pacote();
+        ASSERT_TRUE(carga.pacote);
+        EXPECT_EQ(carga.pacote->paises[0].codigo, "XXX");
+        EXPECT_EQ(carga.recusa_do_arquivo, std::nullopt);
     }
-    const std::string ruins[] = {
-        "{", "\xEF\xBB\xBF" + Montagem{}.texto(), com([](Montagem& m) { m.versao = "3"; }),
-        std::string(5000000, '['), "\"\xC3\x28\"",
+    // A file the reader refuses: the built-in copy plays, and the reader's reason is kept.
+    struct Ruim {
+        std::string texto;
+        std::string recusa;
     };
-    for (const auto& ruim : ruins) {
-        PastaTemporaria pasta;
-        pasta.escrever(ruim);
-        EXPECT_EQ(carregar_pacote(), embutida);
-    }
-    {
+    const Ruim ruins[] = {
+        {"{", "o pacote não se lê: EOF while parsing an object at line 1 column 2"},
+        {"\xEF\xBB\xBF" + Montagem{}.texto(), "o pacote não se lê: expected value at line 1 column 1"},
+        {com([](Montagem& m) { m.versao = "3"; }), "o pacote tem a versão 3, mas só as versões 1 e 2 são lidas"},
+        {std::string(5000000, '['), "o pacote não se lê: invalid type: sequence, expected u32 at line 1 column 2"},
+        {"\"\xC3\x28\"", "o pacote não se lê: texto que não é UTF-8 válido at line 1 column 2"},
         // Too many clubs: refused, as any other package that can't be used.
+        {pacote_grande(200000, 0), "o pacote tem 200008 clubes, mas o limite é 10000"},
+    };
+    for (const Ruim& ruim : ruins) {
+        SCOPED_TRACE(ruim.recusa);
         PastaTemporaria pasta;
-        pasta.escrever(pacote_grande(200000, 0));
-        EXPECT_EQ(carregar_pacote(), embutida);
+        pasta.escrever(ruim.texto);
+        const CargaDoPacote carga = carregar_pacote();
+        EXPECT_TRUE(carga.pacote == embutida.pacote);
+        EXPECT_EQ(carga.recusa_do_arquivo.value_or(Recusa{"(nenhuma)"}).texto, ruim.recusa);
     }
     {
         // A huge file is not even read.
@@ -425,23 +433,23 @@ TEST(Pacote, ArquivoDoUsuarioSubstituiAEmbutida) {
 TEST(Pacote, CarregadoUmaVezComLeitoresConcorrentes) {
     SlotDoPacote slot;
     std::atomic<int> cargas{0};
-    auto carregar = [&]() -> std::optional<Pacote> {
+    auto carregar = [&]() -> CargaDoPacote {
         ++cargas;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         Pacote p;
         p.nome = "único";
-        return p;
+        return {p, std::nullopt};
     };
     std::vector<std::thread> threads;
-    std::vector<const std::optional<Pacote>*> vistos(8);
+    std::vector<const CargaDoPacote*> vistos(8);
     for (size_t i = 0; i < 8; ++i)
         threads.emplace_back([&, i] { vistos[i] = &slot.obter(carregar); });
     for (auto& t : threads) t.join();
     EXPECT_EQ(cargas, 1);
     for (auto* v : vistos) {
         EXPECT_EQ(v, vistos[0]);
-        ASSERT_TRUE(*v);
-        EXPECT_EQ((*v)->nome, "único");
+        ASSERT_TRUE(v->pacote);
+        EXPECT_EQ(v->pacote->nome, "único");
     }
     EXPECT_EQ(&slot.obter(carregar), vistos[0]);
     EXPECT_EQ(cargas, 1);
