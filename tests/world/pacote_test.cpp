@@ -433,9 +433,13 @@ TEST(Pacote, ArquivoDoUsuarioSubstituiAEmbutida) {
 TEST(Pacote, CarregadoUmaVezComLeitoresConcorrentes) {
     SlotDoPacote slot;
     std::atomic<int> cargas{0};
+    std::atomic<int> chegaram{0};
+    // The load lasts until every reader has come to the slot, so all eight ask while it
+    // runs, however the machine schedules them (a minute at most, should one never come).
     auto carregar = [&]() -> CargaDoPacote {
         ++cargas;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (chegaram < 8 && std::chrono::steady_clock::now() < limite) std::this_thread::yield();
         Pacote p;
         p.nome = "único";
         return {p, std::nullopt};
@@ -443,7 +447,10 @@ TEST(Pacote, CarregadoUmaVezComLeitoresConcorrentes) {
     std::vector<std::thread> threads;
     std::vector<const CargaDoPacote*> vistos(8);
     for (size_t i = 0; i < 8; ++i)
-        threads.emplace_back([&, i] { vistos[i] = &slot.obter(carregar); });
+        threads.emplace_back([&, i] {
+            ++chegaram;
+            vistos[i] = &slot.obter(carregar);
+        });
     for (auto& t : threads) t.join();
     EXPECT_EQ(cargas, 1);
     for (auto* v : vistos) {
