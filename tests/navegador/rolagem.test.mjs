@@ -101,6 +101,8 @@ test("uma aba aberta começa do topo: pelo clique, pela tecla e pelo Continuar d
     conferir(onde + ": o redesenho do elenco guarda o lugar", await rolada(), lugar);
 
     // The clubs' list scrolled down, then a club's page: it opens at its top, its name in view.
+    // The ranking is the list's last draw: emptied first, its hint back means the load ended.
+    await p.evaluate(() => { document.querySelector("#rank-dica").textContent = ""; });
     await abrirPeloBotao("times", "#times-grade .time-cartao");
     await esperar(p, () => document.querySelector("#rank-dica").textContent, "o ranking abaixo da lista");
     assert.ok(await rolarPainelAteOFim() > 100, onde + ": a lista de times rola");
