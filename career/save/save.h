@@ -34,11 +34,12 @@ std::variant<Career, std::string> ler_carreira(std::string_view texto);
 inline constexpr const char* PREFIXO_DE_SAVE_INVALIDO = "save inválido: ";
 
 // The refusal of a career whose stored indices leave their lists, or whose rounds,
-// bands, works levels or player ids leave their bounds, whose clubs
-// and leagues disagree on a division, whose leagues keep moves no package gives (clubs up
-// from a division with none above, more moved than the league holds), or whose values pass what the game's rules reach
-// (attributes, morale, fitness, wages, sponsorship, prizes, a tournament's groups and
-// dates, a conversation's wording, the saved eleven, the coach's reputation), if any.
+// bands, works levels or player ids leave their bounds, whose clubs and leagues disagree
+// on a division, whose leagues keep moves no package gives (clubs up from a division with
+// none above, more moved than the league holds), or whose values pass what the game's
+// rules reach (attributes, morale, fitness, wages, sponsorship, prizes, a tournament's
+// groups and dates, a conversation's wording, the saved eleven, the coach's reputation),
+// if any.
 std::optional<std::string> validar_indices(const Career& career);
 
 // Fills in what saves of older versions lack and frees taker slots naming a player

@@ -71,8 +71,6 @@ export async function abrirAmbiente(prefixo) {
   return { base, contexto, pasta, scriptDaPonte, fechar, carreiraSalva, permitirErros };
 }
 
-// A page of the environment at the game screen of a new career (coach "Ana", club 0,
-// seed 7), 1280 × 800. `preparar` sees the page before it loads (a fake clock, say).
 // Polls a condition from outside the page (a page on a fake clock has its own timers and
 // frames stopped) until it holds, or fails after `prazo` milliseconds.
 export async function esperarAte(condicao, rotulo, prazo = 10000) {
@@ -84,6 +82,33 @@ export async function esperarAte(condicao, rotulo, prazo = 10000) {
   assert.fail("esperou demais: " + rotulo);
 }
 
+// Runs `abrir` (a click, a key, a call in the page) and waits until every call of the core
+// it started has been answered, so that no late answer redraws what the test reads next.
+// The page's chamar is counted only meanwhile: a wrapper of the test's own stays beneath.
+export async function esperarAsCargas(pagina, abrir, rotulo) {
+  await pagina.evaluate(() => {
+    const chamarDaPagina = window.chamar;
+    window.__cargas = { pendentes: 0, feitas: 0, devolver: () => { window.chamar = chamarDaPagina; } };
+    window.chamar = async (cmd, args) => {
+      __cargas.pendentes++;
+      try {
+        return await chamarDaPagina(cmd, args);
+      } finally {
+        __cargas.pendentes--;
+        __cargas.feitas++;
+      }
+    };
+  });
+  try {
+    await abrir();
+    await esperarAte(() => pagina.evaluate(() => __cargas.pendentes === 0 && __cargas.feitas > 0), rotulo);
+  } finally {
+    await pagina.evaluate(() => __cargas.devolver());
+  }
+}
+
+// A page of the environment at the game screen of a new career (coach "Ana", club 0,
+// seed 7), 1280 × 800. `preparar` sees the page before it loads (a fake clock, say).
 export async function paginaComCarreiraNova(ambiente, preparar = async () => {}) {
   const p = await ambiente.contexto.newPage();
   await preparar(p);

@@ -2,7 +2,7 @@
 // drag, the swap by two clicks, the takers and the layout at three widths.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente, paginaComCarreiraNova } from "./ambiente.mjs";
+import { abrirAmbiente, esperarAsCargas, paginaComCarreiraNova } from "./ambiente.mjs";
 
 let ambiente, p;
 
@@ -18,23 +18,11 @@ after(async () => {
 // Shown, then loaded once more, and every command it sent answered, so no answer in
 // flight redraws the pitch under the mouse.
 async function abrirEscalacao() {
-  await p.evaluate(async () => {
-    const chamarDaPagina = window.chamar;
-    const noAr = [];
-    window.chamar = (cmd, args) => {
-      const resposta = chamarDaPagina(cmd, args);
-      noAr.push(resposta.catch(() => {}));
-      return resposta;
-    };
-    try {
-      mostrarAba("escalacao");
-      await carregarEscalacao();
-      await carregarBatedores();
-      while (noAr.length) await noAr.shift();
-    } finally {
-      window.chamar = chamarDaPagina;
-    }
-  });
+  await esperarAsCargas(p, () => p.evaluate(async () => {
+    mostrarAba("escalacao");
+    await carregarEscalacao();
+    await carregarBatedores();
+  }), "a escalação carregada");
 }
 
 // The centre of the slot's button on the screen, in whole pixels so that the travel of a

@@ -4,7 +4,7 @@
 // ellipsis carries its whole text as a tooltip.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente, esperarAte, paginaComCarreiraNova } from "./ambiente.mjs";
+import { abrirAmbiente, esperarAsCargas, esperarAte, paginaComCarreiraNova } from "./ambiente.mjs";
 
 let ambiente, p;
 
@@ -23,9 +23,9 @@ const esperar = (pagina, condicao, rotulo, arg) => esperarAte(() => pagina.evalu
 
 // ---------------------------------------------------------------- a tab opens at its top
 
-// Opens a tab by its button and waits for its rows; answers nothing.
+// Opens a tab by its button and waits for its loads and its rows; answers nothing.
 async function abrirPeloBotao(nome, linhas) {
-  await p.click(`#atalhos .atalho[data-aba="${nome}"]`);
+  await esperarAsCargas(p, () => p.click(`#atalhos .atalho[data-aba="${nome}"]`), "a aba " + nome);
   await esperar(p, (s) => document.querySelectorAll(s).length > 5, "as linhas de " + nome, linhas);
 }
 
@@ -101,14 +101,9 @@ test("uma aba aberta começa do topo: pelo clique, pela tecla e pelo Continuar d
     conferir(onde + ": o redesenho do elenco guarda o lugar", await rolada(), lugar);
 
     // The clubs' list scrolled down, then a club's page: it opens at its top, its name in view.
-    // The ranking is the list's last draw: emptied first, its hint back means the load ended.
-    await p.evaluate(() => { document.querySelector("#rank-dica").textContent = ""; });
     await abrirPeloBotao("times", "#times-grade .time-cartao");
-    await esperar(p, () => document.querySelector("#rank-dica").textContent, "o ranking abaixo da lista");
     assert.ok(await rolarPainelAteOFim() > 100, onde + ": a lista de times rola");
-    await p.click("#times-grade .time-cartao:not(.seu) >> nth=-1");
-    await esperar(p, () => !document.querySelector("#times-clube").hidden && document.querySelector("#tc-nome").textContent,
-      "a página do clube");
+    await esperarAsCargas(p, () => p.click("#times-grade .time-cartao:not(.seu) >> nth=-1"), "a página do clube");
     const pagina = await p.evaluate(caixasAVista, "#tc-nome");
     conferir(onde + ": a página do clube aberta do topo", [pagina.n, pagina.rolada, pagina.fora], [1, 0, []]);
     await p.keyboard.press("Escape");
@@ -303,8 +298,7 @@ test("a 1024×768, todo nome cortado por reticências em Fora do time, Em campo 
 
 const dicaInteira = (c) => c.dica !== null && (c.dica === c.texto || c.dica.startsWith(c.texto + " · "));
 
-// Every answer of the core with its names and clubs made long, and a count of the calls in
-// flight, so that a tab is judged once its loads have ended.
+// Every answer of the core with its names and clubs made long.
 function alongarNomes() {
   const CAMPOS = ["nome", "clube", "mandante", "visitante", "adversario"];
   const alongar = (v) => {
@@ -317,17 +311,10 @@ function alongarNomes() {
     }
   };
   const original = chamar;
-  window.chamadas = { emCurso: 0, feitas: 0 };
   window.chamar = async (nome, args) => {
-    chamadas.emCurso++;
-    try {
-      const r = await original(nome, args);
-      if (nome !== "painel") alongar(r);
-      return r;
-    } finally {
-      chamadas.emCurso--;
-      chamadas.feitas++;
-    }
+    const r = await original(nome, args);
+    if (nome !== "painel") alongar(r);
+    return r;
   };
   window.desalongar = () => { window.chamar = original; };
 }
@@ -357,11 +344,7 @@ test("a 1024×768, nome ou clube cortado por reticências nas outras listas tamb
   await p.evaluate(alongarNomes);
   let total = 0;
   try {
-    const carregada = async (abrir) => {
-      const antes = await p.evaluate(() => chamadas.feitas);
-      await abrir();
-      await esperar(p, (n) => chamadas.emCurso === 0 && chamadas.feitas > n, "a aba carregada", antes);
-    };
+    const carregada = (abrir) => esperarAsCargas(p, abrir, "a aba carregada");
     for (const aba of await p.evaluate(() => abasDaBarra().map((b) => b.dataset.aba).filter((a) => a !== "clube"))) {
       await carregada(() => p.click(`#atalhos .atalho[data-aba="${aba}"]`));
       total += await conferir(aba, `.aba-conteudo[data-aba="${aba}"]`);
