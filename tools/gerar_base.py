@@ -157,7 +157,7 @@ def lugar(pais):
         meio = rng.choice(fins).lower() if tentativas > 50 else ""
         inicio = rng.choice(inicios)
         fim = rng.choice(fins)
-        nome = juntar(juntar(inicio, meio), fim)
+        nome = juntar(juntar(inicio, meio, pais), fim, pais)
         if nome not in usados_lugares:
             usados_lugares.add(nome)
             return nome, inicio + meio + fim
@@ -172,7 +172,12 @@ def sem_acento(texto):
 SILABA_DO_FIM = {fim: inicio.rsplit(" ", 1)[1] for inicio, fim in (corte.split("|") for corte in LUGARES_ARG)}
 
 
-def juntar(inicio, fim):
+# The consonants that a country's language writes twice where two halves meet; the
+# languages not listed double any but w.
+DOBRADAS = {"BRA": "rs", "POR": "rs", "ESP": "clnr", "ARG": "clnr"}
+
+
+def juntar(inicio, fim, pais):
     """Two halves drawn apart made one whole name; it draws nothing, so every later draw stays."""
     if not fim:
         return inicio
@@ -189,6 +194,9 @@ def juntar(inicio, fim):
     if ultima in "aeiou" and ultima == sem_acento(fim[0]).lower():
         # Neither Portuguese nor Spanish doubles a vowel: the start's gives way ("Mirança", "Echábal").
         return inicio[:-1] + fim
+    if ultima == fim[0] and ultima not in "aeiou" + DOBRADAS.get(pais, "bcdfghjklmnpqrstvxyz"):
+        # A consonant the language does not double there is written once ("Mendo", "Fairwell").
+        return inicio + fim[1:]
     return inicio + fim
 
 
@@ -215,7 +223,7 @@ def novo_clube(pais, nivel, reputacao):
     cidade, sorteada = lugar(pais)
     curto, completo = rng.choice(FORMAS_DE_CLUBE[pais])
     inicios, fins = SOBRENOMES[pais]
-    homenageado = juntar(rng.choice(inicios), rng.choice(fins))
+    homenageado = juntar(rng.choice(inicios), rng.choice(fins), pais)
     estadio = FORMAS_DE_ESTADIO[pais].format(n=homenageado if rng.random() < 0.6 else cidade)
     capacidade = int(min(105000, max(1000, reputacao * reputacao * 11 + rng.randint(-3000, 9000))))
     capacidade = capacidade // 100 * 100
@@ -324,7 +332,7 @@ while True:
 def nome_de_jogador(pais, usados):
     inicios, fins = SOBRENOMES[pais]
     while True:
-        n = rng.choice(PRIMEIROS_NOMES[pais]) + " " + juntar(rng.choice(inicios), rng.choice(fins))
+        n = rng.choice(PRIMEIROS_NOMES[pais]) + " " + juntar(rng.choice(inicios), rng.choice(fins), pais)
         if n not in usados:
             usados.add(n)
             return n

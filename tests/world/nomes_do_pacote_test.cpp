@@ -1,8 +1,8 @@
 // The built-in package's names read whole: no word of a club's names (short and full name,
 // city, stadium) nor of a player's is cut or glued where two halves of tools/gerar_base.py's
-// pools meet, and no Portuguese or Spanish one doubles a vowel or puts ñ after a consonant
-// there. The fictional world takes its names whole from fixed tables, which the same rule
-// reads.
+// pools meet, no letter is doubled there that its language does not double, and no ñ
+// follows a consonant. The fictional world takes its names whole from fixed tables, which
+// the same rule reads.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -62,10 +62,16 @@ std::optional<std::string> defeito(std::string_view nome, Lingua lingua) {
         if (minuscula(p[0]) && !PARTICULAS.count(palavra)) return "«" + palavra + "» começa cortada";
         for (size_t k = 1; k < p.size(); ++k) {
             if (minuscula(p[k - 1]) && maiuscula(p[k])) return "«" + palavra + "» junta duas palavras";
+            const bool dobrada = simples(p[k]) == simples(p[k - 1]);
+            // No language of the package writes ww ("Fairwwell").
+            if (dobrada && simples(p[k]) == U'w') return "«" + palavra + "» dobra uma consoante";
             if (lingua == Lingua::Outra) continue;
-            // Neither Portuguese nor Spanish doubles a vowel ("Miraança", "Echaábal"), and
-            // Spanish writes ñ only after a vowel ("Quinñal").
-            if (vogal(p[k]) && simples(p[k]) == simples(p[k - 1])) return "«" + palavra + "» dobra uma vogal";
+            // Neither Portuguese nor Spanish doubles a vowel ("Miraança", "Echaábal"); Spanish
+            // doubles only c, l, n and r ("Menddo") and writes ñ only after a vowel ("Quinñal").
+            if (dobrada && vogal(p[k])) return "«" + palavra + "» dobra uma vogal";
+            if (dobrada && lingua == Lingua::Espanhol && !vogal(p[k]) &&
+                std::u32string_view(U"clnr").find(simples(p[k])) == std::u32string_view::npos)
+                return "«" + palavra + "» dobra uma consoante";
             if ((p[k] == U'ñ' || p[k] == U'Ñ') && !vogal(p[k - 1])) return "«" + palavra + "» põe ñ depois de consoante";
         }
     }
@@ -108,19 +114,29 @@ TEST(NomesDoPacote, RegraDasPalavras) {
         {"Estadio Garriizábal", Lingua::Espanhol, "«Garriizábal» dobra uma vogal"},
         {"Atlético Quinñal", Lingua::Espanhol, "«Quinñal» põe ñ depois de consoante"},
         {"Dani Olazñaga", Lingua::Espanhol, "«Olazñaga» põe ñ depois de consoante"},
-        // Whole names: particles, hyphens, capitals, ñ after a vowel or first, and the
-        // doubled vowels of other languages.
+        {"Borja Menddo", Lingua::Espanhol, "«Menddo» dobra uma consoante"},
+        {"Unai Olazzabal", Lingua::Espanhol, "«Olazzabal» dobra uma consoante"},
+        {"Ellis Fairwwell", Lingua::Outra, "«Fairwwell» dobra uma consoante"},
+        {"Marrowwick Town Football Club", Lingua::Outra, "«Marrowwick» dobra uma consoante"},
+        // Whole names: particles, hyphens, capitals, ñ after a vowel or first, the letters
+        // Spanish doubles and those other languages double.
         {"Club Social y Deportivo Cerro Alvear", Lingua::Espanhol, std::nullopt},
         {"Club Juventud de Lomas de Dorado", Lingua::Espanhol, std::nullopt},
         {"Íñigo Larrañaga", Lingua::Espanhol, std::nullopt},
         {"Ñandú Arrizábal", Lingua::Espanhol, std::nullopt},
+        {"Racing Club de Navarrada", Lingua::Espanhol, std::nullopt},
+        {"Unión Deportiva Valluna", Lingua::Espanhol, std::nullopt},
         {"Académico Futebol Clube de Mirança", Lingua::Portugues, std::nullopt},
+        {"Lucivaldo Moratelli", Lingua::Portugues, std::nullopt},
         {"Sociedade Esportiva Guajupoã", Lingua::Portugues, std::nullopt},
         {"Associação Atlética Aquiguá", Lingua::Portugues, std::nullopt},
         {"Turn- und Sportverein Mooshagen", Lingua::Outra, std::nullopt},
         {"Olympique de Saint-Omclairval", Lingua::Outra, std::nullopt},
         {"Reece Wrenmere", Lingua::Outra, std::nullopt},
         {"TSV Moosbrück", Lingua::Outra, std::nullopt},
+        {"Viktoria Walddorf", Lingua::Outra, std::nullopt},
+        {"Owen Whitton", Lingua::Outra, std::nullopt},
+        {"Unione Sportiva Castelfosca", Lingua::Outra, std::nullopt},
     };
     for (const Caso& c : casos) EXPECT_EQ(defeito(c.nome, c.lingua), c.defeito) << c.nome;
 }
