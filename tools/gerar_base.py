@@ -54,6 +54,12 @@ GRUPOS = [
 
 # ------------------------------------------------------------------ name pools
 
+# Ten whole Argentine places, each cut after its name's first syllable (none when the
+# place's word stands before a whole name): the start and the end are drawn apart, and
+# juntar makes a whole place of every pair.
+LUGARES_ARG = ["San Ra|lén", "Villa Au|relia", "Paso |Grisel", "Lomas de Ti|mbú", "Cerro |Dorado",
+               "Puerto Mi|rasol", "Colonia Al|vear", "Arroyo Fe|rrín", "Monte |Calchín", "Bahía Qui|lmes"]
+
 # Syllables from which places and surnames are made, per language.
 SILABAS = {
     "BRA": (["Ara", "Ita", "Cai", "Tabu", "Jaca", "Pira", "Mara", "Guaju", "Ibi", "Cora", "Xeri", "Uba", "Bere", "Tama", "Jeri", "Aqui"],
@@ -62,8 +68,7 @@ SILABAS = {
             ["elo", "ança", "edo", "inhas", "ozelo", "eira", "ães", "ide", "ouço", "ais"]),
     "ESP": (["Val", "Castro", "Villa", "Almu", "Torre", "Berro", "Peña", "Olme", "Sauce", "Navar", "Quin", "Roble"],
             ["luna", "mar", "rada", "dillo", "jera", "blanca", "ñal", "zuela", "tiel", "dosa"]),
-    "ARG": (["San Ra", "Villa Au", "Paso ", "Lomas de Ti", "Cerro ", "Puerto Mi", "Colonia Al", "Arroyo Fe", "Monte ", "Bahía Qui"],
-            ["lén", "relia", "Grisel", "mbú", "Dorado", "rasol", "vear", "rrín", "Calchín", "lmes"]),
+    "ARG": ([corte.split("|")[0] for corte in LUGARES_ARG], [corte.split("|")[1] for corte in LUGARES_ARG]),
     "ENG": (["Quill", "Brack", "Fennel", "Marrow", "Tallow", "Gorse", "Kestrel", "Wren", "Hollin", "Sedge", "Thistle", "Ember", "Larch", "Cobble"],
             ["wick", "mere", "combe", "stead", "holt", "bury", "ley", "thorpe", "by", "ham"]),
     "ITA": (["Val", "Borgo", "Rocca", "Monte", "Castel", "Pietra", "Sasso", "Fonte", "Torre", "Colle"],
@@ -144,20 +149,55 @@ usadas_siglas = set()
 
 
 def lugar(pais):
+    """A place not used before, and its halves as drawn (of which its short name is made)."""
     inicios, fins = SILABAS[pais]
     tentativas = 0
     while True:
         tentativas += 1
         meio = rng.choice(fins).lower() if tentativas > 50 else ""
-        nome = rng.choice(inicios) + meio + rng.choice(fins)
+        inicio = rng.choice(inicios)
+        fim = rng.choice(fins)
+        nome = juntar(juntar(inicio, meio, pais), fim, pais)
         if nome not in usados_lugares:
             usados_lugares.add(nome)
-            return nome
+            return nome, inicio + meio + fim
 
 
 def sem_acento(texto):
     trocas = str.maketrans("ÁÀÂÃÉÊÍÓÔÕÚÜÇÑáàâãéêíóôõúüçñ", "AAAAEEIOOOUUCNaaaaeeiooouucn")
     return texto.translate(trocas)
+
+
+# The syllable that each Argentine end takes from its own place ("vear" from "Al").
+SILABA_DO_FIM = {fim: inicio.rsplit(" ", 1)[1] for inicio, fim in (corte.split("|") for corte in LUGARES_ARG)}
+
+
+# The consonants that a country's language writes twice where two halves meet; the
+# languages not listed double any but w.
+DOBRADAS = {"BRA": "rs", "POR": "rs", "ESP": "clnr", "ARG": "clnr"}
+
+
+def juntar(inicio, fim, pais):
+    """Two halves drawn apart made one whole name; it draws nothing, so every later draw stays."""
+    if not fim:
+        return inicio
+    if inicio.endswith(" ") and fim[0].islower():
+        # A place's word before the end of a name: the name whole ("Cerro Alvear").
+        return inicio + SILABA_DO_FIM[fim] + fim
+    if " " in inicio and not inicio.endswith(" ") and fim[0].isupper():
+        # A name's first syllable before a whole name: the syllable gives way ("Lomas de Dorado").
+        return inicio[:inicio.rindex(" ") + 1] + fim
+    if fim[0] == "ñ":
+        # Spanish writes ñ after a vowel: the start's last consonants give way ("Quiñal").
+        return inicio.rstrip("bcdfghjklmnpqrstvwxyz") + fim
+    ultima = sem_acento(inicio[-1]).lower()
+    if ultima in "aeiou" and ultima == sem_acento(fim[0]).lower():
+        # Neither Portuguese nor Spanish doubles a vowel: the start's gives way ("Mirança", "Echábal").
+        return inicio[:-1] + fim
+    if ultima == fim[0] and ultima not in "aeiou" + DOBRADAS.get(pais, "bcdfghjklmnpqrstvxyz"):
+        # A consonant the language does not double there is written once ("Mendo", "Fairwell").
+        return inicio + fim[1:]
+    return inicio + fim
 
 
 def sigla(lugar_nome):
@@ -178,16 +218,18 @@ def sigla(lugar_nome):
 
 
 def novo_clube(pais, nivel, reputacao):
-    cidade = lugar(pais)
+    # The short name is made of the halves as they were drawn before juntar made the place
+    # whole, so that mending the names moved no club's short name (nor a crest named by it).
+    cidade, sorteada = lugar(pais)
     curto, completo = rng.choice(FORMAS_DE_CLUBE[pais])
     inicios, fins = SOBRENOMES[pais]
-    homenageado = rng.choice(inicios) + rng.choice(fins)
+    homenageado = juntar(rng.choice(inicios), rng.choice(fins), pais)
     estadio = FORMAS_DE_ESTADIO[pais].format(n=homenageado if rng.random() < 0.6 else cidade)
     capacidade = int(min(105000, max(1000, reputacao * reputacao * 11 + rng.randint(-3000, 9000))))
     capacidade = capacidade // 100 * 100
     titulos = max(0, int((reputacao - 40) / 55 * 30 + rng.randint(-4, 4))) if reputacao > 35 else rng.randint(0, 3)
     return {
-        "nome": curto.format(c=cidade), "nome_completo": completo.format(c=cidade), "sigla": sigla(cidade),
+        "nome": curto.format(c=cidade), "nome_completo": completo.format(c=cidade), "sigla": sigla(sorteada),
         "pais": pais, "divisao": nivel, "cidade": cidade, "uf": "", "estadio": estadio,
         "capacidade": capacidade, "titulos": min(titulos, 38), "reputacao": reputacao,
         "elenco_de": None, "elenco": [],
@@ -290,7 +332,7 @@ while True:
 def nome_de_jogador(pais, usados):
     inicios, fins = SOBRENOMES[pais]
     while True:
-        n = rng.choice(PRIMEIROS_NOMES[pais]) + " " + rng.choice(inicios) + rng.choice(fins)
+        n = rng.choice(PRIMEIROS_NOMES[pais]) + " " + juntar(rng.choice(inicios), rng.choice(fins), pais)
         if n not in usados:
             usados.add(n)
             return n

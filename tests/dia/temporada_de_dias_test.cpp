@@ -199,7 +199,7 @@ TEST(TemporadaDeDias, TodaATemporadaNoMotorComUmEOitoThreads) {
     assinar_o_mundo(assinatura, um);
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(assinatura.h));
-    EXPECT_EQ(std::string(hex), "f4f8f64b0b70603b");
+    EXPECT_EQ(std::string(hex), "8deef1c168b2280f");
     EXPECT_EQ(um.temporada, 2027u);
     EXPECT_EQ(um.rodada, 0u);
     for (const char* t : {"Copa do Brasil 2026", "Libertadores 2026", "Champions League 2026", "Sul-Americana 2026",
