@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -428,6 +429,48 @@ TEST(EnvioDoRanking, NadaEnviadoDuasVezesNemPerdido) {
         for (int n : numeros_enviados(p)) vistos.insert(n);
     const std::vector<int> todos = de_ate(0, TOTAL);
     EXPECT_EQ(vistos, std::multiset<int>(todos.begin(), todos.end()));
+}
+
+// The queue changes while the service holds a request it then accepts: only the batch's
+// own lines still at the queue's front leave it, so nothing that came in meanwhile is lost.
+// (Lines appended to a queue with room: ServicoParadoNaoPrendeComandosNemEmpilhaEnvios.)
+TEST(EnvioDoRanking, FilaMudadaDuranteOPedido) {
+    auto anexar = [](int desde, int ate) {
+        for (int i = desde; i < ate; ++i) ASSERT_TRUE(anexar_a_fila("{\"n\":" + std::to_string(i) + "}"));
+    };
+    struct Caso {
+        const char* nome;
+        std::string antes;              // the queue when the run takes its batch (0 to 19)
+        std::function<void()> durante;  // while the request is held
+        std::string no_meio;            // the queue then
+        std::string depois;             // once the batch was accepted
+    };
+    const Caso casos[] = {
+        {"cheia, cinco anexadas: as cinco mais velhas caem", eventos(0, 100), [&] { anexar(100, 105); },
+         eventos(5, 105), eventos(20, 105)},
+        {"apagada e refeita", eventos(0, 25), [&] { apagar_fila(); anexar(100, 103); }, eventos(100, 103),
+         eventos(100, 103)},
+    };
+    // Time-outs no hold outlasts, however busy the machine: the request ends when let go.
+    const Prazos sem_pressa{std::chrono::minutes(10), std::chrono::minutes(10)};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        apoio::Ambiente amb;
+        apoio::Servidor servidor;
+        servidor.segurar();
+        setenv("QUINTAVERA_API", servidor.base().c_str(), 1);
+        amb.escrever(amb.fila(), c.antes);
+        apoio::EmParalelo envio([&] { enviar_eventos("i", std::nullopt, sem_pressa); }, [&] { servidor.soltar(); });
+        ASSERT_TRUE(servidor.esperar(1));
+        c.durante();
+        EXPECT_EQ(amb.ler(amb.fila()), c.no_meio);
+        envio.terminar();  // the batch accepted
+        const std::vector<apoio::Pedido> pedidos = servidor.pedidos();
+        ASSERT_EQ(pedidos.size(), 1u);
+        EXPECT_EQ(pedidos[0].status, 200);
+        EXPECT_EQ(numeros_enviados(pedidos[0]), de_ate(0, 20));
+        EXPECT_EQ(amb.ler(amb.fila()), c.depois);
+    }
 }
 
 TEST(EnvioDoRanking, DesligarDuranteUmEnvioNaoEspera) {

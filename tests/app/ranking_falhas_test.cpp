@@ -3,15 +3,14 @@
 #include "app/instalacao.h"
 #include "app/nuvem.h"
 #include "tests/app/ranking_apoio.h"
+#include "tests/fifo_de_teste.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <atomic>
-#include <functional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -23,18 +22,6 @@ namespace {
 std::string aninhado(size_t niveis) { return std::string(niveis, '[') + std::string(niveis, ']'); }
 
 std::vector<Json> enviados(const apoio::Pedido& p) { return Json::parse(p.corpo).at("eventos"); }
-
-// Runs `f` and fails when it doesn't return (a FIFO that blocks an open). The FIFO is
-// then opened from the other side so that the stuck call ends.
-void sem_travar(const std::filesystem::path& fifo, const std::function<void()>& f) {
-    apoio::EmParalelo chamada(f, [&] {
-        for (int modo : {O_WRONLY, O_RDONLY}) {
-            const int fd = ::open(fifo.c_str(), modo | O_NONBLOCK);
-            if (fd >= 0) ::close(fd);
-        }
-    });
-    EXPECT_TRUE(chamada.voltou()) << "travou em " << fifo;
-}
 
 // Time-outs no test outlasts: a client that waits on the service waits until it is let go.
 const Prazos SEM_PRESSA{std::chrono::minutes(10), std::chrono::minutes(10)};
@@ -90,9 +77,12 @@ TEST(FilaDoRanking, SoArquivosComuns) {
         else ASSERT_EQ(::mkfifo(alvo.c_str(), 0644), 0);
         if (!c.da_instalacao) amb.escrever(amb.instalacao(), R"({"id":"x","criada_em":1})");
 
+        // Kept to the case's end: once a call stuck on the FIFO, the upload threads it
+        // started must get past the FIFO too.
+        SemTravarNoFifo sem_travar(alvo);
         Instalacao i;
         std::ostringstream erros;
-        sem_travar(alvo, [&] { i = preparar_ranking(erros); });
+        EXPECT_TRUE(sem_travar.volta([&] { i = preparar_ranking(erros); })) << "travou em " << alvo;
         EXPECT_EQ(erros.str(), "") << "an unreadable queue counts as empty";
         EXPECT_FALSE(i.id.empty());
         EXPECT_TRUE(i.ranking);
@@ -102,8 +92,8 @@ TEST(FilaDoRanking, SoArquivosComuns) {
             else EXPECT_TRUE(std::filesystem::is_directory(alvo));
         } else {
             EXPECT_EQ(i.id, "x");
-            sem_travar(alvo, [&] { EXPECT_FALSE(anexar_a_fila("{}")); });
-            sem_travar(alvo, [&] { enviar_eventos("x", std::nullopt); });
+            EXPECT_TRUE(sem_travar.volta([&] { EXPECT_FALSE(anexar_a_fila("{}")); })) << "travou em " << alvo;
+            EXPECT_TRUE(sem_travar.volta([&] { enviar_eventos("x", std::nullopt); })) << "travou em " << alvo;
             EXPECT_TRUE(servidor.pedidos().empty());
         }
         ASSERT_TRUE(esperar_envios(20s));
@@ -134,7 +124,8 @@ TEST(EnvioDoRanking, StatusDoisXXBastaCorpoNaoImporta) {
     };
     const Caso casos[] = {
         {"200 de corpo cortado", {200, 0ms, C::cortado}, true},
-        {"204 de corpo preso", {204, 0ms, C::preso}, true},
+        // Not a 204: the client reads no body after one, so a held body there can't be waited for.
+        {"202 de corpo preso", {202, 0ms, C::preso}, true},
         {"299 de corpo preso", {299, 0ms, C::preso}, true},
         {"500 de corpo cortado", {500, 0ms, C::cortado}, false},
         {"503 de corpo lento", {503, 0ms, C::lento}, false},

@@ -108,11 +108,12 @@ export async function esperarAsCargas(pagina, abrir, rotulo) {
 }
 
 // A page of the environment at the game screen of a new career (coach "Ana", club 0,
-// seed 7), 1280 × 800. `preparar` sees the page before it loads (a fake clock, say).
+// seed 7), at the window's own size, 1100 × 800. `preparar` sees the page before it loads
+// (a fake clock, say).
 export async function paginaComCarreiraNova(ambiente, preparar = async () => {}) {
   const p = await ambiente.contexto.newPage();
   await preparar(p);
-  await p.setViewportSize({ width: 1280, height: 800 });
+  await p.setViewportSize({ width: 1100, height: 800 });
   await p.addInitScript({ content: ambiente.scriptDaPonte });
   await p.goto(ambiente.base + "/index.html");
   await p.evaluate(async () => {

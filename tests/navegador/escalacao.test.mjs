@@ -137,7 +137,7 @@ test("batedores: só titulares, nunca o goleiro; o envio guarda a tática", asyn
     const opcoes = [...document.querySelectorAll("#s-penalti option")].map((o) => o.value).filter((v) => v);
     const titulares = esc.dados.vagas.filter((v) => v.posicao !== "GOL").map((v) => String(v.id));
     return opcoes.join() === titulares.join();
-  }, null, { timeout: 5000 }).catch(() => {});
+  }, null, { timeout: 60000 });
   const r = await p.evaluate(() => ({
     opcoes: [...document.querySelectorAll("#s-penalti option")].map((o) => o.value).filter((v) => v),
     titulares: esc.dados.vagas.filter((v) => v.posicao !== "GOL").map((v) => String(v.id)),

@@ -63,7 +63,7 @@ test("a barra de abas cabe inteira, sem aba sob os botões nem rótulo cortado, 
     }
     await p.evaluate(() => document.activeElement.blur());
   }
-  await p.setViewportSize({ width: 1280, height: 800 });
+  await p.setViewportSize({ width: 1100, height: 800 });
 });
 
 test("da partida pulada ao resultado fechado, o avanço não anda: nem o botão, nem Espaço, nem Enter", async () => {

@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
-#include <future>
 #include <limits>
 #include <set>
 #include <algorithm>
@@ -28,6 +26,7 @@
 #include "career/virada/novo_jogo.h"
 #include "career/save/registros_carreira.h"
 #include "tests/save/carreira_de_save.h"
+#include "tests/fifo_de_teste.h"
 
 namespace {
 
@@ -661,14 +660,11 @@ TEST(Save, FifoNoLugarDoSaveNaoTrava) {
     std::filesystem::create_directories(pasta.dados());
     const std::filesystem::path fifo = pasta.dados() / "save.json";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    auto lido = std::async(std::launch::async, [] { return texto(ler_save()); });
-    if (lido.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-        // A writer lets the stuck load go, so that the test ends.
-        const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) ::close(fd);
-        FAIL() << "a FIFO no lugar de save.json trava o carregamento";
-    }
-    EXPECT_EQ(lido.get(), "save.json não é um arquivo comum");
+    SemTravarNoFifo sem_travar(fifo);
+    std::string lido;
+    ASSERT_TRUE(sem_travar.volta([&] { lido = texto(ler_save()); }))
+        << "a FIFO no lugar de save.json trava o carregamento";
+    EXPECT_EQ(lido, "save.json não é um arquivo comum");
     EXPECT_TRUE(existe_save());
 }
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -430,35 +433,67 @@ TEST(Pacote, ArquivoDoUsuarioSubstituiAEmbutida) {
     }
 }
 
+// Whether a thread of this process is asleep in the kernel, as one kept waiting on a lock
+// or a one-time flag is: the state letter of /proc/self/task/<tid>/stat, after the name.
+bool dormindo(pid_t tid) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
+    std::string linha;
+    if (!std::getline(stat, linha)) return false;
+    const size_t fim_do_nome = linha.rfind(')');
+    return fim_do_nome != std::string::npos && fim_do_nome + 2 < linha.size() && linha[fim_do_nome + 2] == 'S';
+}
+
+// Readers that come while the load runs wait for it and get the package it made: each
+// keeps what the slot handed it at the moment the slot returned, so a slot that let them
+// go at once would hand them its value not yet loaded. The load runs until every other
+// reader is back from the slot or asleep, which is how a reader kept waiting looks from
+// outside. Asleep is no proof of being inside the slot: a reader asleep just before it
+// asks asks after the load, one reader fewer checked. A sound slot fails only when a
+// reader doesn't run at all within the minute that the load waits at most.
 TEST(Pacote, CarregadoUmaVezComLeitoresConcorrentes) {
+    constexpr size_t LEITORES = 8;
     SlotDoPacote slot;
     std::atomic<int> cargas{0};
-    std::atomic<int> chegaram{0};
-    // The load lasts until every reader has come to the slot, so all eight ask while it
-    // runs, however the machine schedules them (a minute at most, should one never come).
-    auto carregar = [&]() -> CargaDoPacote {
+    std::array<std::atomic<pid_t>, LEITORES> quem{};    // each reader's thread, set just before it asks
+    std::array<std::atomic<bool>, LEITORES> voltou{};   // set once it kept what it was handed
+    std::atomic<bool> todos_vieram{false};
+    // One function for all: a reader builds nothing (nor allocates) between its signal and its call.
+    const std::function<CargaDoPacote()> carregar = [&] {
         ++cargas;
+        const pid_t carregador = ::gettid();
+        auto vieram = [&] {
+            for (size_t i = 0; i < LEITORES; ++i) {
+                const pid_t t = quem[i];
+                if (t == 0 || (t != carregador && !voltou[i] && !dormindo(t))) return false;
+            }
+            return true;
+        };
         const auto limite = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-        while (chegaram < 8 && std::chrono::steady_clock::now() < limite) std::this_thread::yield();
+        while (!vieram() && std::chrono::steady_clock::now() < limite) std::this_thread::yield();
+        todos_vieram = vieram();
         Pacote p;
         p.nome = "único";
-        return {p, std::nullopt};
+        return CargaDoPacote{p, std::nullopt};
     };
+    std::array<std::optional<std::string>, LEITORES> nomes;  // the package's name as handed, if any
+    std::array<const CargaDoPacote*, LEITORES> enderecos{};
     std::vector<std::thread> threads;
-    std::vector<const CargaDoPacote*> vistos(8);
-    for (size_t i = 0; i < 8; ++i)
+    for (size_t i = 0; i < LEITORES; ++i)
         threads.emplace_back([&, i] {
-            ++chegaram;
-            vistos[i] = &slot.obter(carregar);
+            quem[i] = ::gettid();
+            const CargaDoPacote& carga = slot.obter(carregar);
+            if (carga.pacote) nomes[i] = carga.pacote->nome;
+            enderecos[i] = &carga;
+            voltou[i] = true;
         });
     for (auto& t : threads) t.join();
     EXPECT_EQ(cargas, 1);
-    for (auto* v : vistos) {
-        EXPECT_EQ(v, vistos[0]);
-        ASSERT_TRUE(v->pacote);
-        EXPECT_EQ(v->pacote->nome, "único");
+    EXPECT_TRUE(todos_vieram) << "a reader neither came back nor slept within the minute";
+    for (size_t i = 0; i < LEITORES; ++i) {
+        EXPECT_EQ(nomes[i], "único") << "leitor " << i;
+        EXPECT_EQ(enderecos[i], enderecos[0]) << "leitor " << i;
     }
-    EXPECT_EQ(&slot.obter(carregar), vistos[0]);
+    EXPECT_EQ(&slot.obter(carregar), enderecos[0]);
     EXPECT_EQ(cargas, 1);
 }
 
