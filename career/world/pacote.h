@@ -89,6 +89,37 @@ inline constexpr uint64_t MAXIMO_DE_JOGADORES = 300000;
 inline constexpr uint64_t MAXIMO_DE_PAISES = 1000;
 inline constexpr uint64_t MAXIMO_DE_DIVISOES = 2000;
 
+// A division as the season's close moves its clubs: how many it holds, sends up and sends
+// down, and whether an access play-off sends its two finalists up.
+struct DivisaoQueMove {
+    uint64_t clubes = 0;
+    uint64_t sobem = 0;
+    uint64_t caem = 0;
+    bool mata_mata = false;
+    bool operator==(const DivisaoQueMove&) const = default;
+};
+
+// The first rule of the close's moves that a country's divisions break, and the division
+// that breaks it (of two neighbours, the one above). Each rule keeps every division's size
+// season after season.
+struct FaltaNosMovimentos {
+    enum class Regra {
+        MaisDoQueTem,       // sends up and down more clubs than it holds
+        VizinhasDiscordam,  // the one above sends down other than the one below sends up
+        MataMataNoTopo,     // a play-off with no division above
+        MataMataSemDois,    // a play-off, but other than its two finalists go up
+        SobemDoTopo,        // the first division sends clubs up
+        CaemDoFundo,        // the last division sends clubs down
+    };
+    Regra regra;
+    size_t divisao;
+    bool operator==(const FaltaNosMovimentos&) const = default;
+};
+
+// The divisions given top first, each right below the one before it. The package reader
+// holds every playable country to it, and the save reader the moves its leagues kept.
+std::optional<FaltaNosMovimentos> falta_nos_movimentos(const std::vector<DivisaoQueMove>& divisoes);
+
 // The whole document into a package, or the sentence saying why it is not an acceptable
 // one: it does not read, passes a bound, or a playable country's leagues could not be
 // built and closed season after season (among them a country listed twice, a level
