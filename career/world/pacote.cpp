@@ -1,10 +1,11 @@
 #include "career/world/pacote.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <map>
 #include <set>
-#include <system_error>
+
+#include <sys/stat.h>
 
 #include "career/core/json.h"
 #include "career/core/texto.h"
@@ -89,7 +90,8 @@ namespace {
 constexpr uint64_t MAXIMO_DE_CLUBES_POR_DIVISAO = 20;
 
 // A user's file larger than this is not read at all: the built-in copy is under 300 KB.
-constexpr std::uintmax_t MAIOR_ARQUIVO = 64u * 1024u * 1024u;
+constexpr uint64_t MIB = 1024u * 1024u;
+constexpr uint64_t MAIOR_ARQUIVO = 64u * MIB;
 
 PaisPacote brasil_padrao() {
     PaisPacote p;
@@ -182,16 +184,28 @@ std::optional<Recusa> recusa_dos_limites(const Pacote& p) {
     return std::nullopt;
 }
 
-std::optional<std::string> ler_arquivo(const std::filesystem::path& caminho) {
-    std::error_code erro;
-    const auto tamanho = std::filesystem::file_size(caminho, erro);
-    if (erro || tamanho > MAIOR_ARQUIVO) return std::nullopt;
-    std::ifstream f(caminho, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::string texto(static_cast<size_t>(tamanho), '\0');
-    f.read(texto.data(), static_cast<std::streamsize>(tamanho));
-    if (f.gcount() != static_cast<std::streamsize>(tamanho)) return std::nullopt;
-    return texto;
+// What the data folder holds under the name base.json: nothing, its text, or why it
+// gives no text.
+std::variant<std::monostate, std::string, Recusa> ler_base_json(const std::filesystem::path& caminho) {
+    struct stat st {};
+    if (::lstat(caminho.c_str(), &st) != 0) {
+        const int erro = errno;
+        if (erro == ENOENT || erro == ENOTDIR) return std::monostate{};
+        return Recusa{"o arquivo não se lê: " + texto_de_erro_do_sistema(erro)};
+    }
+    ArquivoLido lido = ler_arquivo_comum(caminho, MAIOR_ARQUIVO);
+    switch (lido.erro) {
+        case 0: return std::move(lido.dados);
+        case EISDIR: return Recusa{"é uma pasta, não um arquivo"};
+        case NAO_E_ARQUIVO_COMUM: return Recusa{"não é um arquivo comum"};
+        case EFBIG:
+            return Recusa{"tem mais de " + std::to_string(MAIOR_ARQUIVO / MIB) + " MiB, o limite de um pacote de dados"};
+        case ENOENT:
+            if (S_ISLNK(st.st_mode)) return Recusa{"é um link para um arquivo que não existe"};
+            break;
+        default: break;
+    }
+    return Recusa{"o arquivo não se lê: " + texto_de_erro_do_sistema(lido.erro)};
 }
 
 }  // namespace
@@ -261,13 +275,16 @@ std::string_view texto_do_pacote_embutido() {
 
 CargaDoPacote carregar_pacote() {
     CargaDoPacote carga;
-    if (auto texto = ler_arquivo(pasta_de_dados() / "base.json")) {
+    auto arquivo = ler_base_json(pasta_de_dados() / "base.json");
+    if (auto* texto = std::get_if<std::string>(&arquivo)) {
         auto examinado = examinar_pacote(*texto);
         if (auto* p = std::get_if<Pacote>(&examinado)) {
             carga.pacote = std::move(*p);
             return carga;
         }
         carga.recusa_do_arquivo = std::get<Recusa>(std::move(examinado));
+    } else if (auto* recusa = std::get_if<Recusa>(&arquivo)) {
+        carga.recusa_do_arquivo = std::move(*recusa);
     }
     carga.pacote = ler_pacote(texto_do_pacote_embutido());
     return carga;

@@ -132,8 +132,9 @@ std::optional<Pacote> ler_pacote(std::string_view texto);
 // The built-in copy's text.
 std::string_view texto_do_pacote_embutido();
 
-// What a run's load found: the package in play, and, when the data folder held a base.json
-// that the reader refused, its reason, kept so that the player can be told how to mend it.
+// What a run's load found: the package in play, and, when the data folder held something
+// named base.json that gave no package (the reader refused it, or it is a folder, or it
+// could not be read), why, kept so that the player can be told how to mend it.
 struct CargaDoPacote {
     std::optional<Pacote> pacote;
     std::optional<Recusa> recusa_do_arquivo;
@@ -160,8 +161,8 @@ private:
 // The package of this run, loaded at the first use.
 const std::optional<Pacote>& PACOTE();
 
-// Why this run's reader refused the data folder's base.json; none when there was no such
-// file, when it could not be read at all, or when it is the package in play.
+// Why the data folder's base.json gave this run no package; none when the folder holds
+// nothing of that name, or when it is the package in play.
 const std::optional<Recusa>& recusa_do_base_json();
 
 // The start screen's credit line, of this run's package or of the one given.

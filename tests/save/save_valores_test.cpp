@@ -42,13 +42,16 @@ struct CarreiraSalva {
     }
 
     // Writes the edited document as save.json and loads it through the dispatcher: the
-    // refusal's text, or "(carregou)"; the running career must not change on a refusal.
+    // refusal's text, or "(carregou)"; neither the running career nor the file may change
+    // on a refusal.
     std::string carregar(const Json& editado) {
         const Career antes = *m.app.carreira;
-        gravar_arquivo(pasta_de_dados() / "save.json", editado.dump());
+        const std::string escrito = editado.dump();
+        gravar_arquivo(pasta_de_dados() / "save.json", escrito);
         const RespostaDoComando r = m.chamar("carregar");
         if (r.ok) return "(carregou)";
         EXPECT_TRUE(*m.app.carreira == antes) << "a carga recusada mudou a carreira: " << r.texto;
+        EXPECT_TRUE(ler_arquivo(pasta_de_dados() / "save.json") == escrito) << "a carga recusada mudou o save: " << r.texto;
         return r.texto;
     }
 };
@@ -266,8 +269,8 @@ TEST(SaveValores, CamposForaDaFaixaSaoRecusados) {
     save["ligas"][liga_a]["movimentos"]["caem"] = 16;
     save["ligas"][liga_b]["movimentos"]["sobem"] = 16;
     EXPECT_EQ(s.carregar(save), "este save foi feito com outro pacote de dados: no pacote em uso, da Série A de BRA "
-                                "sobem 0 e caem 4, mas este save foi feito com 0 e 16; volte o pacote anterior para "
-                                "continuar");
+                                "sobem 0 e caem 4, mas este save foi feito com 0 e 16; volte o pacote anterior e abra o "
+                                "jogo de novo para continuar, pois o pacote de dados só é lido quando o jogo abre");
 }
 
 // A career saved after each of three whole seasons played on made-up results loads
@@ -314,7 +317,8 @@ TEST(SaveValores, LigaQueOFechamentoNaoMoveEhRecusada) {
                                                               {"visitante", serie_a["clubes"][1]}}}}}});
         EXPECT_EQ(s.carregar(s.save),
                   "este save foi feito com outro pacote de dados: a Série A de BRA tem mata-mata do acesso, mas no "
-                  "pacote em uso dela sobem 0, não os 2 finalistas; volte o pacote anterior para continuar");
+                  "pacote em uso dela sobem 0, não os 2 finalistas; volte o pacote anterior e abra o jogo de novo para "
+                  "continuar, pois o pacote de dados só é lido quando o jogo abre");
     }
     {
         CarreiraSalva s;
@@ -333,7 +337,8 @@ TEST(SaveValores, LigaQueOFechamentoNaoMoveEhRecusada) {
         liga_de(s.save, "BRA", 2)["movimentos"]["caem"] = 2;
         EXPECT_EQ(s.carregar(s.save),
                   "este save foi feito com outro pacote de dados: a Série C de BRA tem 4 clubes, mas no pacote em uso "
-                  "dela sobem 4 e caem 2; volte o pacote anterior para continuar");
+                  "dela sobem 4 e caem 2; volte o pacote anterior e abra o jogo de novo para continuar, pois o pacote "
+                  "de dados só é lido quando o jogo abre");
     }
     {
         // The third level's league gone: the close would send four clubs down into it,
@@ -348,6 +353,7 @@ TEST(SaveValores, LigaQueOFechamentoNaoMoveEhRecusada) {
         s.save["ligas"] = ligas;
         EXPECT_EQ(s.carregar(s.save),
                   "este save foi feito com outro pacote de dados: o pacote em uso tem a Série C de BRA, que este "
-                  "save não joga; volte o pacote anterior para continuar");
+                  "save não joga; volte o pacote anterior e abra o jogo de novo para continuar, pois o pacote de dados "
+                  "só é lido quando o jogo abre");
     }
 }
