@@ -52,15 +52,17 @@ Resultado carregar(Contexto& ctx) {
     Career& carreira = std::get<Career>(lida);
     // A sound save that this run's package would not close was made with another
     // package: the player is told how to go on, and the file stays as it is. When the
-    // data folder's base.json was refused, the package in play is not the one there, and
-    // the reader's reason says what to mend.
+    // data folder's base.json gave no package, the package in play is not the one there,
+    // and the reason says what to mend. The package is read once a run, so whatever the
+    // player changes in the folder counts only once the game is opened again.
     if (auto motivo = ligas_prontas_para_o_fechamento(carreira, pacote_do_processo())) {
         std::string texto = "este save foi feito com outro pacote de dados: " + motivo->texto;
         if (const auto& recusa = recusa_do_base_json())
             texto += "; o base.json da pasta de dados foi recusado e ficou de fora (" + recusa->texto +
-                     "); conserte o base.json ou volte o pacote anterior para continuar";
+                     "); conserte o base.json ou volte o pacote anterior";
         else
-            texto += "; volte o pacote anterior para continuar";
+            texto += "; volte o pacote anterior";
+        texto += " e abra o jogo de novo para continuar, pois o pacote de dados só é lido quando o jogo abre";
         return Recusa{std::move(texto)};
     }
     PainelView vista = painel(carreira);

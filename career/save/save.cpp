@@ -23,6 +23,7 @@
 #include "career/core/texto.h"
 #include "career/world/continentais.h"
 #include "career/world/mundo.h"
+#include "career/world/pacote.h"
 #include "career/world/pasta.h"
 #include "career/club/patrocinio.h"
 #include "career/save/passos_da_atualizacao.h"
@@ -357,20 +358,61 @@ private:
                 return falhar(divisao_de(l.pais, l.divisao) + " tem " + contagem(l.clubes.size(), "clube", "clubes") +
                               ", mas uma liga tem um número par de clubes");
         // The moves a league keeps are a package's, which the reader takes only when they
-        // fit: none up from a division with none above, and no more than it holds.
-        for (const Liga& l : c_.ligas) {
-            if (!l.movimentos) continue;
+        // fit the close: held to the reader's own rule, country by country, over each run
+        // of leagues one level below the other. A run with a league that kept none, as in
+        // older saves, is left to the package in use.
+        std::vector<const Liga*> corrida;
+        const auto julgar = [&]() -> bool {
+            std::vector<DivisaoQueMove> movem;
+            for (const Liga* l : corrida) {
+                if (!l->movimentos) return false;
+                movem.push_back({l->clubes.size(), l->movimentos->sobem, l->movimentos->caem, !l->mata_mata.empty()});
+            }
+            const auto falta = falta_nos_movimentos(movem);
+            if (!falta) return false;
+            const Liga& l = *corrida[falta->divisao];
             const auto [sobem, caem] = *l.movimentos;
-            const uint64_t clubes = l.clubes.size();
             const std::string liga = divisao_de(l.pais, l.divisao);
-            const bool ha_liga_acima =
-                l.divisao > 0 && liga_da_divisao.contains({l.pais, static_cast<uint8_t>(l.divisao - 1)});
-            if (sobem > 0 && !ha_liga_acima)
-                return falhar(liga + " guarda que dela sobem " + std::to_string(sobem) + ", mas não há liga acima dela");
-            if (sobem > clubes || caem > clubes - sobem)
-                return falhar(liga + " tem " + contagem(clubes, "clube", "clubes") + ", mas guarda que dela sobem " +
-                              std::to_string(sobem) + " e caem " + std::to_string(caem));
+            using Regra = FaltaNosMovimentos::Regra;
+            switch (falta->regra) {
+                case Regra::MaisDoQueTem:
+                    falhar(liga + " tem " + contagem(l.clubes.size(), "clube", "clubes") + ", mas guarda que dela sobem " +
+                           std::to_string(sobem) + " e caem " + std::to_string(caem));
+                    break;
+                case Regra::VizinhasDiscordam: {
+                    const Liga& abaixo = *corrida[falta->divisao + 1];
+                    falhar(liga + " guarda que dela caem " + std::to_string(caem) + ", mas " +
+                           divisao_de(abaixo.pais, abaixo.divisao) + " guarda que dela sobem " +
+                           std::to_string(abaixo.movimentos->sobem));
+                    break;
+                }
+                case Regra::MataMataNoTopo:
+                    falhar(liga + " tem mata-mata do acesso, mas não há liga acima dela");
+                    break;
+                case Regra::MataMataSemDois:
+                    falhar(liga + " tem mata-mata do acesso, mas guarda que dela sobem " + std::to_string(sobem) +
+                           ", não os 2 finalistas");
+                    break;
+                case Regra::SobemDoTopo:
+                    falhar(liga + " guarda que dela sobem " + std::to_string(sobem) + ", mas não há liga acima dela");
+                    break;
+                case Regra::CaemDoFundo:
+                    falhar(liga + " guarda que dela caem " + std::to_string(caem) + ", mas não há liga abaixo dela");
+                    break;
+            }
+            return true;
+        };
+        // The map holds the leagues by country, then level.
+        for (const auto& [divisao, l] : liga_da_divisao) {
+            const bool segue = !corrida.empty() && corrida.back()->pais == l->pais &&
+                               int{corrida.back()->divisao} + 1 == int{l->divisao};
+            if (!segue) {
+                if (julgar()) return;
+                corrida.clear();
+            }
+            corrida.push_back(l);
         }
+        julgar();
     }
 
     // Values within what the game's rules can reach, and lists no longer than the

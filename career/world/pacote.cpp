@@ -1,10 +1,11 @@
 #include "career/world/pacote.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <map>
 #include <set>
-#include <system_error>
+
+#include <sys/stat.h>
 
 #include "career/core/json.h"
 #include "career/core/texto.h"
@@ -89,7 +90,8 @@ namespace {
 constexpr uint64_t MAXIMO_DE_CLUBES_POR_DIVISAO = 20;
 
 // A user's file larger than this is not read at all: the built-in copy is under 300 KB.
-constexpr std::uintmax_t MAIOR_ARQUIVO = 64u * 1024u * 1024u;
+constexpr uint64_t MIB = 1024u * 1024u;
+constexpr uint64_t MAIOR_ARQUIVO = 64u * MIB;
 
 PaisPacote brasil_padrao() {
     PaisPacote p;
@@ -119,21 +121,19 @@ std::optional<Recusa> recusa_do_pais_jogavel(const ClubesPorDivisao& grupos, con
     };
     const auto clubes = [](uint64_t n) { return contagem(n, "clube", "clubes"); };
     std::set<uint8_t> niveis;
+    std::vector<DivisaoQueMove> movem;
     for (const DivisaoPacote& d : pais.divisoes) {
         if (!niveis.insert(d.nivel).second)
             return Recusa{"o país " + codigo + " tem duas divisões de nível " + std::to_string(d.nivel)};
         if (d.clubes < 2 || d.clubes % 2 != 0)
             return Recusa{"a " + divisao(d) + " tem " + clubes(d.clubes) +
                           ", mas uma liga tem um número par de clubes, pelo menos 2"};
-        // A division can't send up and down more clubs than it holds.
-        if (d.sobem > d.clubes || d.caem > d.clubes - d.sobem)
-            return Recusa{"a " + divisao(d) + " tem " + clubes(d.clubes) + ", mas dela sobem " +
-                          std::to_string(d.sobem) + " e caem " + std::to_string(d.caem)};
         const auto g = grupos.find({codigo, d.nivel});
         const uint64_t no_pacote = g == grupos.end() ? 0 : g->second.size();
         if (no_pacote < d.clubes)
             return Recusa{"a " + divisao(d) + " tem " + clubes(d.clubes) + ", mas o pacote só traz " +
                           std::to_string(no_pacote)};
+        movem.push_back({d.clubes, d.sobem, d.caem, tem_acesso_mata_mata(codigo, d.nivel, d.acesso_mata_mata)});
     }
     for (size_t i = 0; i + 1 < pais.divisoes.size(); ++i) {
         const DivisaoPacote& acima = pais.divisoes[i];
@@ -141,28 +141,30 @@ std::optional<Recusa> recusa_do_pais_jogavel(const ClubesPorDivisao& grupos, con
         if (int{abaixo.nivel} != int{acima.nivel} + 1)
             return Recusa{"a " + divisao(abaixo) + " vem logo abaixo da " + divisao(acima) +
                           ", mas os níveis descem de um em um"};
-        if (acima.caem != abaixo.sobem)
-            return Recusa{"da " + divisao(acima) + " caem " + std::to_string(acima.caem) + ", mas da " +
-                          divisao(abaixo) + " sobem " + std::to_string(abaixo.sobem)};
     }
-    // A play-off sends its two finalists up whatever sobem says: the division above must
-    // send two down, or the divisions' club counts drift season after season.
-    for (size_t i = 0; i < pais.divisoes.size(); ++i) {
-        const DivisaoPacote& d = pais.divisoes[i];
-        if (!tem_acesso_mata_mata(codigo, d.nivel, d.acesso_mata_mata)) continue;
-        if (i == 0) return Recusa{"a " + divisao(d) + " tem mata-mata do acesso, mas não há divisão acima dela"};
-        if (d.sobem != 2)
+    const auto falta = falta_nos_movimentos(movem);
+    if (!falta) return std::nullopt;
+    const DivisaoPacote& d = pais.divisoes[falta->divisao];
+    using Regra = FaltaNosMovimentos::Regra;
+    switch (falta->regra) {
+        case Regra::MaisDoQueTem:
+            return Recusa{"a " + divisao(d) + " tem " + clubes(d.clubes) + ", mas dela sobem " +
+                          std::to_string(d.sobem) + " e caem " + std::to_string(d.caem)};
+        case Regra::VizinhasDiscordam: {
+            const DivisaoPacote& abaixo = pais.divisoes[falta->divisao + 1];
+            return Recusa{"da " + divisao(d) + " caem " + std::to_string(d.caem) + ", mas da " + divisao(abaixo) +
+                          " sobem " + std::to_string(abaixo.sobem)};
+        }
+        case Regra::MataMataNoTopo:
+            return Recusa{"a " + divisao(d) + " tem mata-mata do acesso, mas não há divisão acima dela"};
+        case Regra::MataMataSemDois:
             return Recusa{"a " + divisao(d) + " tem mata-mata do acesso, mas dela sobem " + std::to_string(d.sobem) +
                           ", não os 2 finalistas"};
+        case Regra::SobemDoTopo:
+            return Recusa{"da " + divisao(d) + " sobem " + std::to_string(d.sobem) + ", mas não há divisão acima dela"};
+        case Regra::CaemDoFundo:
+            return Recusa{"da " + divisao(d) + " caem " + std::to_string(d.caem) + ", mas não há divisão abaixo dela"};
     }
-    const DivisaoPacote& primeira = pais.divisoes.front();
-    const DivisaoPacote& ultima = pais.divisoes.back();
-    if (primeira.sobem != 0)
-        return Recusa{"da " + divisao(primeira) + " sobem " + std::to_string(primeira.sobem) +
-                      ", mas não há divisão acima dela"};
-    if (ultima.caem != 0)
-        return Recusa{"da " + divisao(ultima) + " caem " + std::to_string(ultima.caem) +
-                      ", mas não há divisão abaixo dela"};
     return std::nullopt;
 }
 
@@ -182,19 +184,53 @@ std::optional<Recusa> recusa_dos_limites(const Pacote& p) {
     return std::nullopt;
 }
 
-std::optional<std::string> ler_arquivo(const std::filesystem::path& caminho) {
-    std::error_code erro;
-    const auto tamanho = std::filesystem::file_size(caminho, erro);
-    if (erro || tamanho > MAIOR_ARQUIVO) return std::nullopt;
-    std::ifstream f(caminho, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::string texto(static_cast<size_t>(tamanho), '\0');
-    f.read(texto.data(), static_cast<std::streamsize>(tamanho));
-    if (f.gcount() != static_cast<std::streamsize>(tamanho)) return std::nullopt;
-    return texto;
+// What the data folder holds under the name base.json: nothing, its text, or why it
+// gives no text.
+std::variant<std::monostate, std::string, Recusa> ler_base_json(const std::filesystem::path& caminho) {
+    struct stat st {};
+    if (::lstat(caminho.c_str(), &st) != 0) {
+        const int erro = errno;
+        if (erro == ENOENT || erro == ENOTDIR) return std::monostate{};
+        return Recusa{"o arquivo não se lê: " + texto_de_erro_do_sistema(erro)};
+    }
+    ArquivoLido lido = ler_arquivo_comum(caminho, MAIOR_ARQUIVO);
+    switch (lido.erro) {
+        case 0: return std::move(lido.dados);
+        case EISDIR: return Recusa{"é uma pasta, não um arquivo"};
+        case NAO_E_ARQUIVO_COMUM: return Recusa{"não é um arquivo comum"};
+        case EFBIG:
+            return Recusa{"tem mais de " + std::to_string(MAIOR_ARQUIVO / MIB) + " MiB, o limite de um pacote de dados"};
+        case ENOENT:
+            if (S_ISLNK(st.st_mode)) return Recusa{"é um link para um arquivo que não existe"};
+            break;
+        default: break;
+    }
+    return Recusa{"o arquivo não se lê: " + texto_de_erro_do_sistema(lido.erro)};
 }
 
 }  // namespace
+
+std::optional<FaltaNosMovimentos> falta_nos_movimentos(const std::vector<DivisaoQueMove>& divisoes) {
+    using Regra = FaltaNosMovimentos::Regra;
+    // A division can't send up and down more clubs than it holds.
+    for (size_t i = 0; i < divisoes.size(); ++i) {
+        const DivisaoQueMove& d = divisoes[i];
+        if (d.sobem > d.clubes || d.caem > d.clubes - d.sobem) return FaltaNosMovimentos{Regra::MaisDoQueTem, i};
+    }
+    for (size_t i = 0; i + 1 < divisoes.size(); ++i)
+        if (divisoes[i].caem != divisoes[i + 1].sobem) return FaltaNosMovimentos{Regra::VizinhasDiscordam, i};
+    // A play-off sends its two finalists up whatever sobem says: the division above must
+    // send two down, or the divisions' club counts drift season after season.
+    for (size_t i = 0; i < divisoes.size(); ++i) {
+        if (!divisoes[i].mata_mata) continue;
+        if (i == 0) return FaltaNosMovimentos{Regra::MataMataNoTopo, i};
+        if (divisoes[i].sobem != 2) return FaltaNosMovimentos{Regra::MataMataSemDois, i};
+    }
+    if (divisoes.empty()) return std::nullopt;
+    if (divisoes.front().sobem != 0) return FaltaNosMovimentos{Regra::SobemDoTopo, 0};
+    if (divisoes.back().caem != 0) return FaltaNosMovimentos{Regra::CaemDoFundo, divisoes.size() - 1};
+    return std::nullopt;
+}
 
 std::variant<Pacote, Recusa> examinar_pacote(std::string_view texto) {
     // The reader stops once the lists hold more than all the bounds together, so a
@@ -239,13 +275,16 @@ std::string_view texto_do_pacote_embutido() {
 
 CargaDoPacote carregar_pacote() {
     CargaDoPacote carga;
-    if (auto texto = ler_arquivo(pasta_de_dados() / "base.json")) {
+    auto arquivo = ler_base_json(pasta_de_dados() / "base.json");
+    if (auto* texto = std::get_if<std::string>(&arquivo)) {
         auto examinado = examinar_pacote(*texto);
         if (auto* p = std::get_if<Pacote>(&examinado)) {
             carga.pacote = std::move(*p);
             return carga;
         }
         carga.recusa_do_arquivo = std::get<Recusa>(std::move(examinado));
+    } else if (auto* recusa = std::get_if<Recusa>(&arquivo)) {
+        carga.recusa_do_arquivo = std::move(*recusa);
     }
     carga.pacote = ler_pacote(texto_do_pacote_embutido());
     return carga;

@@ -89,6 +89,37 @@ inline constexpr uint64_t MAXIMO_DE_JOGADORES = 300000;
 inline constexpr uint64_t MAXIMO_DE_PAISES = 1000;
 inline constexpr uint64_t MAXIMO_DE_DIVISOES = 2000;
 
+// A division as the season's close moves its clubs: how many it holds, sends up and sends
+// down, and whether an access play-off sends its two finalists up.
+struct DivisaoQueMove {
+    uint64_t clubes = 0;
+    uint64_t sobem = 0;
+    uint64_t caem = 0;
+    bool mata_mata = false;
+    bool operator==(const DivisaoQueMove&) const = default;
+};
+
+// The first rule of the close's moves that a country's divisions break, and the division
+// that breaks it (of two neighbours, the one above). Each rule keeps every division's size
+// season after season.
+struct FaltaNosMovimentos {
+    enum class Regra {
+        MaisDoQueTem,       // sends up and down more clubs than it holds
+        VizinhasDiscordam,  // the one above sends down other than the one below sends up
+        MataMataNoTopo,     // a play-off with no division above
+        MataMataSemDois,    // a play-off, but other than its two finalists go up
+        SobemDoTopo,        // the first division sends clubs up
+        CaemDoFundo,        // the last division sends clubs down
+    };
+    Regra regra;
+    size_t divisao;
+    bool operator==(const FaltaNosMovimentos&) const = default;
+};
+
+// The divisions given top first, each right below the one before it. The package reader
+// holds every playable country to it, and the save reader the moves its leagues kept.
+std::optional<FaltaNosMovimentos> falta_nos_movimentos(const std::vector<DivisaoQueMove>& divisoes);
+
 // The whole document into a package, or the sentence saying why it is not an acceptable
 // one: it does not read, passes a bound, or a playable country's leagues could not be
 // built and closed season after season (among them a country listed twice, a level
@@ -101,8 +132,9 @@ std::optional<Pacote> ler_pacote(std::string_view texto);
 // The built-in copy's text.
 std::string_view texto_do_pacote_embutido();
 
-// What a run's load found: the package in play, and, when the data folder held a base.json
-// that the reader refused, its reason, kept so that the player can be told how to mend it.
+// What a run's load found: the package in play, and, when the data folder held something
+// named base.json that gave no package (the reader refused it, or it is a folder, or it
+// could not be read), why, kept so that the player can be told how to mend it.
 struct CargaDoPacote {
     std::optional<Pacote> pacote;
     std::optional<Recusa> recusa_do_arquivo;
@@ -129,8 +161,8 @@ private:
 // The package of this run, loaded at the first use.
 const std::optional<Pacote>& PACOTE();
 
-// Why this run's reader refused the data folder's base.json; none when there was no such
-// file, when it could not be read at all, or when it is the package in play.
+// Why the data folder's base.json gave this run no package; none when the folder holds
+// nothing of that name, or when it is the package in play.
 const std::optional<Recusa>& recusa_do_base_json();
 
 // The start screen's credit line, of this run's package or of the one given.

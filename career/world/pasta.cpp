@@ -63,24 +63,33 @@ std::string texto_de_erro_do_sistema(int codigo) {
     return std::string(std::strerror(codigo)) + " (os error " + std::to_string(codigo) + ")";
 }
 
-ArquivoLido ler_arquivo_comum(const std::filesystem::path& caminho) {
+ArquivoLido ler_arquivo_comum(const std::filesystem::path& caminho, uint64_t maximo) {
     ArquivoLido lido;
     const int fd = abrir_regular(caminho, O_RDONLY, lido.erro);
     if (fd < 0) return lido;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) lido.dados.reserve(static_cast<size_t>(st.st_size));
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+        if (static_cast<uint64_t>(st.st_size) > maximo) {
+            ::close(fd);
+            lido.erro = EFBIG;
+            return lido;
+        }
+        lido.dados.reserve(static_cast<size_t>(st.st_size));
+    }
     char bloco[65536];
     for (;;) {
         const ssize_t n = ::read(fd, bloco, sizeof bloco);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            lido.erro = errno;
-            lido.dados.clear();
+        if (n < 0) lido.erro = errno;
+        if (n <= 0) break;
+        // A file that grows while it is read is held to the bound too.
+        if (static_cast<uint64_t>(n) > maximo - lido.dados.size()) {
+            lido.erro = EFBIG;
             break;
         }
-        if (n == 0) break;
         lido.dados.append(bloco, static_cast<size_t>(n));
     }
+    if (lido.erro != 0) lido.dados.clear();
     ::close(fd);
     return lido;
 }

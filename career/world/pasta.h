@@ -1,6 +1,7 @@
 #pragma once
 // The per-user data folder that holds the save, the optional data package, the
 // installation identity and the ranking queue. Resolved afresh at every call.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,9 +20,10 @@ inline constexpr int NAO_E_ARQUIVO_COMUM = -1;
 
 struct ArquivoLido {
     std::string dados;
-    int erro = 0;  // 0, an errno value (EISDIR for a folder) or NAO_E_ARQUIVO_COMUM
+    int erro = 0;  // 0, an errno value (EISDIR for a folder, EFBIG past the bound) or NAO_E_ARQUIVO_COMUM
 };
-ArquivoLido ler_arquivo_comum(const std::filesystem::path& caminho);
+// A file longer than `maximo` bytes is not read whole: EFBIG.
+ArquivoLido ler_arquivo_comum(const std::filesystem::path& caminho, uint64_t maximo = UINT64_MAX);
 // The same file handed over block by block, for a file that needn't be held whole;
 // 0 or the error as above.
 int ler_arquivo_comum_em_blocos(const std::filesystem::path& caminho,

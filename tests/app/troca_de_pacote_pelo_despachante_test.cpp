@@ -2,9 +2,11 @@
 // the dispatcher. `carregar` refuses a save whose season this run's package would not
 // close, saying how to go on, the file untouched; a save it takes closes its season
 // without stopping and opens the next, every club in a division that plays. The package
-// is read once a run, so each run is a process of its own.
+// is read once a run, so each run is a process of its own: a base.json mended after a
+// refusal gives the same refusal until the next run, which takes it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +18,12 @@
 #include <string>
 #include <variant>
 #include <vector>
+
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "career/competitions/calendario.h"
 #include "career/world/pacote.h"
@@ -118,6 +126,18 @@ void outros_nomes_e_premios(Json& p) {
     divisao(p, "BRA", 1)["campeao"] = 99000000;
 }
 
+// What the second run finds under the name base.json in place of the package written:
+// something there that gives no package, so the built-in copy plays.
+enum class Estrago {
+    nenhum,
+    cortado_ao_meio,  // only the package's first half
+    pasta,            // a folder
+    sem_leitura,      // the package, without the right to read it
+    link_quebrado,    // a symbolic link to a file that isn't there
+    fifo,
+    grande_demais,    // the package, padded with blanks past 64 MiB
+};
+
 struct Linha {
     const char* nome;
     std::optional<Mudanca> feito_com;       // the first run's base.json; none: no file
@@ -125,25 +145,41 @@ struct Linha {
     bool lido;                              // the reader takes them (else the built-in copy plays)
     uint64_t clube;                         // the user's, in the first run's starting world
     std::optional<std::string> recusa;      // `carregar`'s sentence; none: the career goes on
-    std::string na_historia = {};           // a line the close writes, when the career goes on
+    // A line the close writes when the career goes on: in the second run, or, when its
+    // base.json was broken and mended after the refusal, in the third.
+    std::string na_historia = {};
     bool save_antigo = false;               // the save as builds before the leagues kept their moves wrote it
-    bool cortado_ao_meio = false;           // the second run's base.json only its first half
+    Estrago estrago = Estrago::nenhum;      // the second run's base.json
 };
 
+constexpr const char* PARA_CONTINUAR =
+    " e abra o jogo de novo para continuar, pois o pacote de dados só é lido quando o jogo abre";
+
 std::string outro_pacote(const std::string& motivo) {
-    return "este save foi feito com outro pacote de dados: " + motivo + "; volte o pacote anterior para continuar";
+    return "este save foi feito com outro pacote de dados: " + motivo + "; volte o pacote anterior" + PARA_CONTINUAR;
 }
 
 std::string cortado_ao_meio(const std::string& texto) { return texto.substr(0, texto.size() / 2); }
 
-// The same when the data folder's base.json was refused, with the reader's reason.
-std::string outro_pacote_com_o_arquivo_recusado(const std::string& motivo, const Mudanca& no_arquivo) {
+// The reader's reason for the package cut in half.
+std::string recusa_do_cortado(const Mudanca& no_arquivo) {
     const auto lido = examinar_pacote(cortado_ao_meio(pacote_mudado(no_arquivo)));
     const std::string recusa = std::get<Recusa>(lido).texto;
     if (!recusa.starts_with("o pacote não se lê: ")) ADD_FAILURE() << recusa;
+    return recusa;
+}
+
+// The same when the data folder's base.json gave no package, with the reason.
+std::string outro_pacote_com_o_arquivo_recusado(const std::string& motivo, const std::string& recusa) {
     return "este save foi feito com outro pacote de dados: " + motivo +
            "; o base.json da pasta de dados foi recusado e ficou de fora (" + recusa +
-           "); conserte o base.json ou volte o pacote anterior para continuar";
+           "); conserte o base.json ou volte o pacote anterior" + PARA_CONTINUAR;
+}
+
+// A save made with the country XYZ, continued with the same package broken in one way:
+// refused, the reason named, and after the mend the same refusal until the next run.
+std::string sem_xyz_porque(const std::string& recusa) {
+    return outro_pacote_com_o_arquivo_recusado("o pacote em uso não tem o país XYZ", recusa);
 }
 
 const std::vector<Linha>& linhas() {
@@ -153,12 +189,26 @@ const std::vector<Linha>& linhas() {
         {"sem_a_espanha", std::nullopt, sem_a_espanha, true, 80, outro_pacote("o pacote em uso não tem o país ESP")},
         {"sem_o_pais_do_usuario", com_o_pais_xyz, std::nullopt, true, 160,
          outro_pacote("o pacote em uso não tem o país XYZ")},
-        // The same package still in the folder, but cut short: the built-in copy plays.
+        // The same package still in the folder, but cut short, or not a file that reads:
+        // the built-in copy plays.
         {"base_json_cortado_ao_meio", com_o_pais_xyz, com_o_pais_xyz, true, 160,
-         outro_pacote_com_o_arquivo_recusado("o pacote em uso não tem o país XYZ", com_o_pais_xyz), {}, false, true},
+         sem_xyz_porque(recusa_do_cortado(com_o_pais_xyz)), "Primeira de 2026: ", false, Estrago::cortado_ao_meio},
+        {"base_json_uma_pasta", com_o_pais_xyz, com_o_pais_xyz, true, 160, sem_xyz_porque("é uma pasta, não um arquivo"),
+         "Primeira de 2026: ", false, Estrago::pasta},
+        {"base_json_sem_leitura", com_o_pais_xyz, com_o_pais_xyz, true, 160,
+         sem_xyz_porque("o arquivo não se lê: Permission denied (os error 13)"), "Primeira de 2026: ", false,
+         Estrago::sem_leitura},
+        {"base_json_link_quebrado", com_o_pais_xyz, com_o_pais_xyz, true, 160,
+         sem_xyz_porque("é um link para um arquivo que não existe"), "Primeira de 2026: ", false,
+         Estrago::link_quebrado},
+        {"base_json_fifo", com_o_pais_xyz, com_o_pais_xyz, true, 160, sem_xyz_porque("não é um arquivo comum"),
+         "Primeira de 2026: ", false, Estrago::fifo},
+        {"base_json_grande_demais", com_o_pais_xyz, com_o_pais_xyz, true, 160,
+         sem_xyz_porque("tem mais de 64 MiB, o limite de um pacote de dados"), "Primeira de 2026: ", false,
+         Estrago::grande_demais},
         // A save the built-in copy closes goes on, whatever the folder's file says.
         {"base_json_cortado_com_save_do_embutido", std::nullopt, com_o_pais_xyz, true, 0, std::nullopt,
-         "Série B de 2026: ", false, true},
+         "Série B de 2026: ", false, Estrago::cortado_ao_meio},
         {"serie_d_sem_mata_mata_sobem_4", std::nullopt, serie_d_sem_mata_mata_sobem_4, true, 0,
          outro_pacote("a Série D de BRA tem mata-mata do acesso, mas no pacote em uso dela sobem 4, não os 2 "
                       "finalistas")},
@@ -225,20 +275,85 @@ std::string comando(apoio::Motorista& m, std::string_view nome, std::string_view
     return r.texto;
 }
 
-// The run's data folder, with its base.json if any (cut short, the reader refuses it),
-// before anything reads the package; then the package in play, by its credit line: the
-// user's, or the built-in copy.
-void comecar_a_execucao(apoio::Motorista& m, const fs::path& pasta, const std::optional<Mudanca>& pacote,
-                        bool lido, bool cortado = false) {
-    fs::create_directories(pasta);
-    if (pacote) {
-        const std::string texto = pacote_mudado(*pacote);
-        std::ofstream(pasta / "base.json", std::ios::binary) << (cortado ? cortado_ao_meio(texto) : texto);
+constexpr uint64_t MAIOR_PACOTE = 64u * 1024u * 1024u;
+
+// Root reads a file whatever its rights say: without these two capabilities the run reads
+// as any user would. Whether the base.json then refuses to open.
+bool ler_sem_passar_por_cima_dos_direitos(const fs::path& arquivo) {
+    __user_cap_header_struct cabecalho{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct dados[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &cabecalho, dados) == 0) {
+        dados[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        ::syscall(SYS_capset, &cabecalho, dados);
     }
+    const int fd = ::open(arquivo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) ::close(fd);
+    return fd < 0 && errno == EACCES;
+}
+
+// Where a run that cannot make its case says why; the test reports it as skipped.
+constexpr const char* PULADA = "pulada.txt";
+
+// The folder's base.json: the package as written, or broken the row's way.
+void por_o_base_json(const fs::path& pasta, const Mudanca& pacote, Estrago estrago) {
+    const fs::path arquivo = pasta / "base.json";
+    std::string texto = pacote_mudado(pacote);
+    switch (estrago) {
+        case Estrago::nenhum: break;
+        case Estrago::cortado_ao_meio: texto = cortado_ao_meio(texto); break;
+        case Estrago::pasta: fs::create_directory(arquivo); return;
+        case Estrago::sem_leitura: break;
+        case Estrago::link_quebrado: fs::create_symlink(pasta / "base-que-sumiu.json", arquivo); return;
+        case Estrago::fifo:
+            if (::mkfifo(arquivo.c_str(), 0644) != 0) parar("sem o FIFO");
+            return;
+        // Blanks after the document, which the reader would take.
+        case Estrago::grande_demais: texto.resize(MAIOR_PACOTE + 1, ' '); break;
+    }
+    std::ofstream(arquivo, std::ios::binary) << texto;
+    if (estrago != Estrago::sem_leitura) return;
+    fs::permissions(arquivo, fs::perms::none);
+    if (!ler_sem_passar_por_cima_dos_direitos(arquivo)) {
+        std::ofstream(pasta / PULADA) << "o base.json sem direito de leitura ainda se abre neste ambiente";
+        std::_Exit(0);
+    }
+}
+
+// The run's data folder, with its base.json if any, before anything reads the package.
+void preparar_a_pasta(const fs::path& pasta, const std::optional<Mudanca>& pacote, Estrago estrago = Estrago::nenhum) {
+    fs::create_directories(pasta);
+    if (pacote) por_o_base_json(pasta, *pacote, estrago);
+}
+
+// The game opened on the folder; the package in play, by its credit line: the user's, or
+// the built-in copy.
+void abrir_o_jogo(apoio::Motorista& m, const fs::path& pasta, bool do_usuario) {
     ::setenv("PRANCHETA_BOLA_DADOS", pasta.c_str(), 1);
     m.instalado.instalacao = {"id", std::nullopt, false, 0};
     const std::string creditos = Json::parse(comando(m, "creditos_base")).get<std::string>();
-    if (creditos.starts_with(NOME_DO_USUARIO) != (pacote && lido && !cortado)) parar("em jogo o pacote " + creditos);
+    if (creditos.starts_with(NOME_DO_USUARIO) != do_usuario) parar("em jogo o pacote " + creditos);
+}
+
+void comecar_a_execucao(apoio::Motorista& m, const fs::path& pasta, const std::optional<Mudanca>& pacote, bool lido,
+                        Estrago estrago = Estrago::nenhum) {
+    preparar_a_pasta(pasta, pacote, estrago);
+    abrir_o_jogo(m, pasta, pacote && lido && estrago == Estrago::nenhum);
+}
+
+// What the folder holds as base.json, without opening a FIFO: its kind, its rights, where a
+// link points and the bytes of a file that reads.
+std::string retrato(const fs::path& arquivo) {
+    std::error_code e;
+    const fs::file_status s = fs::symlink_status(arquivo, e);
+    std::string r = std::to_string(static_cast<int>(s.type())) + " " + std::to_string(static_cast<int>(s.permissions()));
+    if (s.type() == fs::file_type::symlink) r += " -> " + fs::read_symlink(arquivo, e).string();
+    if (s.type() == fs::file_type::regular) r += " " + ler(arquivo);
+    return r;
+}
+
+bool tem_base_json(const fs::path& pasta) {
+    std::error_code e;
+    return fs::symlink_status(pasta / "base.json", e).type() != fs::file_type::not_found;
 }
 
 // The first run: a new career, its season on made-up results up to its last round, saved.
@@ -279,33 +394,9 @@ void todo_clube_numa_liga(const Career& c, const std::vector<bool>& jogavam) {
     }
 }
 
-// The second run: the first run's save loaded, then the days to the season's close and one
-// more, through the dispatcher; then saved and loaded once more.
-[[noreturn]] void continuar(const Linha& l, const fs::path& feito, const fs::path& pasta) {
-    apoio::Motorista m;
-    comecar_a_execucao(m, pasta, l.continuado_com, l.lido, l.cortado_ao_meio);
-    fs::copy_file(feito / "save.json", pasta / "save.json", fs::copy_options::overwrite_existing);
-    if (l.save_antigo) {
-        Json save = Json::parse(ler(pasta / "save.json"));
-        for (Json& liga : save["ligas"]) {
-            if (!liga.contains("movimentos")) parar("a liga não guardou os movimentos");
-            liga.erase("movimentos");
-        }
-        std::ofstream(pasta / "save.json", std::ios::binary | std::ios::trunc) << save.dump();
-    }
-    const std::string salvo = ler(pasta / "save.json");
-    const std::string pacote = ler(pasta / "base.json");
-    const RespostaDoComando carregado = m.chamar("carregar");
-    if (l.recusa) {
-        if (carregado.ok) parar("carregar aceitou o save");
-        if (carregado.texto != *l.recusa) parar("carregar recusou com outra frase: " + carregado.texto);
-        if (ler(pasta / "save.json") != salvo) parar("a recusa mudou o save");
-        if (ler(pasta / "base.json") != pacote || fs::exists(pasta / "base.json") != l.continuado_com.has_value())
-            parar("a recusa mudou o base.json");
-        if (m.app.carreira) parar("a recusa pôs uma carreira em jogo");
-        std::_Exit(0);
-    }
-    if (!carregado.ok) parar("carregar recusou: " + carregado.texto);
+// The days to the season's close and one more, through the dispatcher; then saved and
+// loaded once more.
+[[noreturn]] void ate_o_fechamento(apoio::Motorista& m, const Linha& l) {
     const std::vector<bool> jogavam = nas_ligas(*m.app.carreira);
     const uint32_t temporada = m.app.carreira->temporada;
     for (int dias = 0; m.app.carreira->temporada == temporada; ++dias) {
@@ -323,6 +414,60 @@ void todo_clube_numa_liga(const Career& c, const std::vector<bool>& jogavam) {
     std::_Exit(0);
 }
 
+// A refused row whose base.json was broken has it mended after the refusal.
+bool consertado(const Linha& l) { return l.recusa && l.estrago != Estrago::nenhum; }
+
+// The second run: the first run's save loaded, then on to the close. A refusal leaves the
+// save and the base.json as they were; the base.json mended in place, the refusal stays
+// word for word, the package being read once a run.
+[[noreturn]] void continuar(const Linha& l, const fs::path& feito, const fs::path& pasta) {
+    apoio::Motorista m;
+    comecar_a_execucao(m, pasta, l.continuado_com, l.lido, l.estrago);
+    fs::copy_file(feito / "save.json", pasta / "save.json", fs::copy_options::overwrite_existing);
+    if (l.save_antigo) {
+        Json save = Json::parse(ler(pasta / "save.json"));
+        for (Json& liga : save["ligas"]) {
+            if (!liga.contains("movimentos")) parar("a liga não guardou os movimentos");
+            liga.erase("movimentos");
+        }
+        std::ofstream(pasta / "save.json", std::ios::binary | std::ios::trunc) << save.dump();
+    }
+    const std::string salvo = ler(pasta / "save.json");
+    const std::string pacote = retrato(pasta / "base.json");
+    const auto recusado = [&](const char* quando) {
+        const RespostaDoComando carregado = m.chamar("carregar");
+        const std::string o_que = std::string(" (") + quando + ")";
+        if (carregado.ok) parar("carregar aceitou o save" + o_que);
+        if (carregado.texto != *l.recusa) parar("carregar recusou com outra frase" + o_que + ": " + carregado.texto);
+        if (ler(pasta / "save.json") != salvo) parar("a recusa mudou o save" + o_que);
+        if (m.app.carreira) parar("a recusa pôs uma carreira em jogo" + o_que);
+    };
+    if (l.recusa) {
+        recusado("primeira vez");
+        if (retrato(pasta / "base.json") != pacote || tem_base_json(pasta) != l.continuado_com.has_value())
+            parar("a recusa mudou o base.json");
+        if (consertado(l)) {
+            fs::remove_all(pasta / "base.json");
+            preparar_a_pasta(pasta, l.continuado_com);
+            recusado("com o base.json consertado");
+        }
+        std::_Exit(0);
+    }
+    const RespostaDoComando carregado = m.chamar("carregar");
+    if (!carregado.ok) parar("carregar recusou: " + carregado.texto);
+    ate_o_fechamento(m, l);
+}
+
+// The third run, of a row whose base.json was mended: the game opened again takes it, and
+// the save goes on.
+[[noreturn]] void reaberto(const Linha& l, const fs::path& pasta) {
+    apoio::Motorista m;
+    abrir_o_jogo(m, pasta, true);
+    const RespostaDoComando carregado = m.chamar("carregar");
+    if (!carregado.ok) parar("carregar recusou no jogo aberto de novo: " + carregado.texto);
+    ate_o_fechamento(m, l);
+}
+
 }  // namespace
 
 TEST(TrocaDePacotePeloDespachante, TodaATemporadaDeCadaLinha) {
@@ -331,7 +476,15 @@ TEST(TrocaDePacotePeloDespachante, TodaATemporadaDeCadaLinha) {
     for (const Linha& l : linhas()) {
         SCOPED_TRACE(l.nome);
         const fs::path feito = pastas.de(l, "feito");
+        const fs::path continuado = pastas.de(l, "continuado");
         EXPECT_EXIT(fazer_o_save(l, feito), ::testing::ExitedWithCode(0), "");
-        EXPECT_EXIT(continuar(l, feito, pastas.de(l, "continuado")), ::testing::ExitedWithCode(0), "");
+        EXPECT_EXIT(continuar(l, feito, continuado), ::testing::ExitedWithCode(0), "");
+        if (fs::exists(continuado / PULADA)) {
+            std::printf("[  PULADA  ] linha %s: %s\n", l.nome, ler(continuado / PULADA).c_str());
+            continue;
+        }
+        if (consertado(l)) {
+            EXPECT_EXIT(reaberto(l, continuado), ::testing::ExitedWithCode(0), "");
+        }
     }
 }

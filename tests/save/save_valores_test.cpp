@@ -42,13 +42,16 @@ struct CarreiraSalva {
     }
 
     // Writes the edited document as save.json and loads it through the dispatcher: the
-    // refusal's text, or "(carregou)"; the running career must not change on a refusal.
+    // refusal's text, or "(carregou)"; neither the running career nor the file may change
+    // on a refusal.
     std::string carregar(const Json& editado) {
         const Career antes = *m.app.carreira;
-        gravar_arquivo(pasta_de_dados() / "save.json", editado.dump());
+        const std::string escrito = editado.dump();
+        gravar_arquivo(pasta_de_dados() / "save.json", escrito);
         const RespostaDoComando r = m.chamar("carregar");
         if (r.ok) return "(carregou)";
         EXPECT_TRUE(*m.app.carreira == antes) << "a carga recusada mudou a carreira: " << r.texto;
+        EXPECT_TRUE(ler_arquivo(pasta_de_dados() / "save.json") == escrito) << "a carga recusada mudou o save: " << r.texto;
         return r.texto;
     }
 };
@@ -93,12 +96,17 @@ TEST(SaveValores, CamposForaDaFaixaSaoRecusados) {
     const std::string serie_a = base["clubes"][da_serie_a]["nome"];
     const std::string serie_b = base["clubes"][da_serie_b]["nome"];
     const uint64_t elenco3 = base["clubes"][3]["elenco"].size();
-    uint64_t liga_a = 0;
-    while (!(base["ligas"][liga_a]["pais"] == "BRA" && base["ligas"][liga_a]["divisao"] == 1)) ++liga_a;
-    uint64_t liga_b = 0;
-    while (!(base["ligas"][liga_b]["pais"] == "BRA" && base["ligas"][liga_b]["divisao"] == 2)) ++liga_b;
-    uint64_t liga_d = 0;
-    while (base["ligas"][liga_d]["mata_mata"].empty()) ++liga_d;
+    const auto liga_de = [&](const std::string& pais, int divisao) {
+        uint64_t i = 0;
+        while (!(base["ligas"][i]["pais"] == pais && base["ligas"][i]["divisao"] == divisao)) ++i;
+        return i;
+    };
+    const uint64_t liga_a = liga_de("BRA", 1);
+    const uint64_t liga_b = liga_de("BRA", 2);
+    const uint64_t liga_c = liga_de("BRA", 3);
+    const uint64_t segunda_inglesa = liga_de("ENG", 2);
+    const uint64_t liga_d = liga_de("BRA", 4);
+    ASSERT_FALSE(base["ligas"][liga_d]["mata_mata"].empty());
     const Json& acesso = base["ligas"][liga_d];
     const std::string liga_do_acesso =
         "a liga " + acesso["pais"].get<std::string>() + ", divisão " + std::to_string(acesso["divisao"].get<int>());
@@ -214,6 +222,22 @@ TEST(SaveValores, CamposForaDaFaixaSaoRecusados) {
          "a liga BRA, divisão 2 tem 20 clubes, mas guarda que dela sobem 4 e caem 18446744073709551615"},
         {[&](Json& j) { j["ligas"][liga_b]["movimentos"]["caem"] = 17; },
          "a liga BRA, divisão 2 tem 20 clubes, mas guarda que dela sobem 4 e caem 17"},
+        // Moves that no package the reader takes can give, which no other package would
+        // mend: clubs sent down from the last division, two neighbours that disagree, a
+        // play-off that sends up other than its two finalists, or one with no league above.
+        {[&](Json& j) { j["ligas"][liga_d]["movimentos"]["caem"] = 4; },
+         "a liga BRA, divisão 4 guarda que dela caem 4, mas não há liga abaixo dela"},
+        {[&](Json& j) { j["ligas"][segunda_inglesa]["movimentos"]["caem"] = 3; },
+         "a liga ENG, divisão 2 guarda que dela caem 3, mas não há liga abaixo dela"},
+        {[&](Json& j) { j["ligas"][liga_a]["movimentos"]["caem"] = 3; },
+         "a liga BRA, divisão 1 guarda que dela caem 3, mas a liga BRA, divisão 2 guarda que dela sobem 4"},
+        {[&](Json& j) {
+             j["ligas"][liga_d]["movimentos"]["sobem"] = 3;
+             j["ligas"][liga_c]["movimentos"]["caem"] = 3;
+         },
+         liga_do_acesso + " tem mata-mata do acesso, mas guarda que dela sobem 3, não os 2 finalistas"},
+        {[&](Json& j) { j["ligas"][liga_a]["mata_mata"] = j["ligas"][liga_d]["mata_mata"]; },
+         "a liga BRA, divisão 1 tem mata-mata do acesso, mas não há liga acima dela"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.erro);
@@ -239,13 +263,14 @@ TEST(SaveValores, CamposForaDaFaixaSaoRecusados) {
     while (t["datas"].size() < 100) t["datas"].push_back(99);
     EXPECT_EQ(s.carregar(save), "(carregou)");
 
-    // Moves as many as the league holds pass the save's bounds; only the package in use
-    // tells them apart.
+    // Moves of every club the league holds, that the neighbours agree on, fit every rule
+    // of the close: only the package in use tells them apart.
     save = base;
-    save["ligas"][liga_b]["movimentos"] = {{"sobem", 16}, {"caem", 4}};
-    EXPECT_EQ(s.carregar(save), "este save foi feito com outro pacote de dados: no pacote em uso, da Série B de BRA "
-                                "sobem 4 e caem 4, mas este save foi feito com 16 e 4; volte o pacote anterior para "
-                                "continuar");
+    save["ligas"][liga_a]["movimentos"]["caem"] = 16;
+    save["ligas"][liga_b]["movimentos"]["sobem"] = 16;
+    EXPECT_EQ(s.carregar(save), "este save foi feito com outro pacote de dados: no pacote em uso, da Série A de BRA "
+                                "sobem 0 e caem 4, mas este save foi feito com 0 e 16; volte o pacote anterior e abra o "
+                                "jogo de novo para continuar, pois o pacote de dados só é lido quando o jogo abre");
 }
 
 // A career saved after each of three whole seasons played on made-up results loads
@@ -282,14 +307,18 @@ TEST(SaveValores, LigaQueOFechamentoNaoMoveEhRecusada) {
         return save["ligas"][0];
     };
     {
+        // A save from before the leagues kept their moves, so only the package in use
+        // tells that Série A sends none up (one that keeps its moves is damaged).
         CarreiraSalva s;
+        for (Json& l : s.save["ligas"]) l.erase("movimentos");
         Json& serie_a = liga_de(s.save, "BRA", 1);
         serie_a["mata_mata"] = Json::array(
             {{{"nome", "Final"}, {"rodada", 39}, {"jogos", {{{"mandante", serie_a["clubes"][0]},
                                                               {"visitante", serie_a["clubes"][1]}}}}}});
         EXPECT_EQ(s.carregar(s.save),
                   "este save foi feito com outro pacote de dados: a Série A de BRA tem mata-mata do acesso, mas no "
-                  "pacote em uso dela sobem 0, não os 2 finalistas; volte o pacote anterior para continuar");
+                  "pacote em uso dela sobem 0, não os 2 finalistas; volte o pacote anterior e abra o jogo de novo para "
+                  "continuar, pois o pacote de dados só é lido quando o jogo abre");
     }
     {
         CarreiraSalva s;
@@ -302,11 +331,14 @@ TEST(SaveValores, LigaQueOFechamentoNaoMoveEhRecusada) {
         }
         serie_c["clubes"] = ficam;
         serie_c["rodadas"] = Json::array();
-        // Made with a package whose Série C moves what 4 clubs can.
+        // Made with a package whose Série C moves what 4 clubs can, Série B sending down
+        // the 2 it takes up.
         serie_c["movimentos"] = {{"sobem", 2}, {"caem", 2}};
+        liga_de(s.save, "BRA", 2)["movimentos"]["caem"] = 2;
         EXPECT_EQ(s.carregar(s.save),
                   "este save foi feito com outro pacote de dados: a Série C de BRA tem 4 clubes, mas no pacote em uso "
-                  "dela sobem 4 e caem 2; volte o pacote anterior para continuar");
+                  "dela sobem 4 e caem 2; volte o pacote anterior e abra o jogo de novo para continuar, pois o pacote "
+                  "de dados só é lido quando o jogo abre");
     }
     {
         // The third level's league gone: the close would send four clubs down into it,
@@ -321,6 +353,7 @@ TEST(SaveValores, LigaQueOFechamentoNaoMoveEhRecusada) {
         s.save["ligas"] = ligas;
         EXPECT_EQ(s.carregar(s.save),
                   "este save foi feito com outro pacote de dados: o pacote em uso tem a Série C de BRA, que este "
-                  "save não joga; volte o pacote anterior para continuar");
+                  "save não joga; volte o pacote anterior e abra o jogo de novo para continuar, pois o pacote de dados "
+                  "só é lido quando o jogo abre");
     }
 }

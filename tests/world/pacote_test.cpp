@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "career/world/montagem.h"
@@ -200,6 +201,13 @@ TEST(Pacote, FraseDeCadaRecusa) {
          "a divisão 2 de XXX tem mata-mata do acesso, mas dela sobem 1, não os 2 finalistas"},
         {"última com caem 1", com([](Montagem& m) { m.div2 = R"({"nivel":2,"nome":"S","clubes":4,"sobem":1,"caem":1})"; }),
          "da divisão 2 de XXX caem 1, mas não há divisão abaixo dela"},
+        {"primeira com sobem 1", com([](Montagem& m) { m.div1 = R"({"nivel":1,"nome":"P","clubes":4,"sobem":1,"caem":1})"; }),
+         "da divisão 1 de XXX sobem 1, mas não há divisão acima dela"},
+        {"primeira com acesso",
+         com([](Montagem& m) { m.div1 = R"({"nivel":1,"nome":"P","clubes":4,"caem":1,"acesso_mata_mata":true})"; }),
+         "a divisão 1 de XXX tem mata-mata do acesso, mas não há divisão acima dela"},
+        {"caem mais do que tem", com([](Montagem& m) { m.div1 = R"({"nivel":1,"nome":"P","clubes":4,"caem":5})"; }),
+         "a divisão 1 de XXX tem 4 clubes, mas dela sobem 0 e caem 5"},
         {"nenhum jogável", com([](Montagem& m) { m.jogavel = "false"; }), "nenhum país do pacote é jogável"},
         {"versão 3", com([](Montagem& m) { m.versao = "3"; }), "o pacote tem a versão 3, mas só as versões 1 e 2 são lidas"},
         {"10.001 clubes", pacote_grande(9993, 0), "o pacote tem 10001 clubes, mas o limite é 10000"},
@@ -418,18 +426,51 @@ TEST(Pacote, ArquivoDoUsuarioSubstituiAEmbutida) {
         EXPECT_TRUE(carga.pacote == embutida.pacote);
         EXPECT_EQ(carga.recusa_do_arquivo.value_or(Recusa{"(nenhuma)"}).texto, ruim.recusa);
     }
-    {
-        // A huge file is not even read.
+    // Something named base.json that gives no text: the built-in copy plays, and why is
+    // kept. A FIFO never blocks the load; a file past 64 MiB gives no package, even one
+    // that only blanks make so long.
+    constexpr uintmax_t MIB = 1024u * 1024u;
+    const auto com_brancos_ate = [](uintmax_t tamanho) {
+        return [tamanho](const std::filesystem::path& arquivo) {
+            std::string texto = Montagem{}.texto();
+            texto.resize(tamanho, ' ');
+            std::ofstream(arquivo, std::ios::binary) << texto;
+        };
+    };
+    const struct {
+        const char* nome;
+        std::function<void(const std::filesystem::path&)> fazer;
+        std::string recusa;
+    } estragados[] = {
+        {"uma pasta", [](const auto& a) { std::filesystem::create_directories(a); }, "é uma pasta, não um arquivo"},
+        {"um FIFO", [](const auto& a) { ASSERT_EQ(::mkfifo(a.c_str(), 0644), 0); }, "não é um arquivo comum"},
+        {"um link para nada", [](const auto& a) { std::filesystem::create_symlink(a.parent_path() / "sumiu", a); },
+         "é um link para um arquivo que não existe"},
+        {"um link para uma pasta",
+         [](const auto& a) {
+             std::filesystem::create_directories(a.parent_path() / "dentro");
+             std::filesystem::create_symlink(a.parent_path() / "dentro", a);
+         },
+         "é uma pasta, não um arquivo"},
+        {"64 MiB e um byte", com_brancos_ate(64 * MIB + 1), "tem mais de 64 MiB, o limite de um pacote de dados"},
+        {"100 MiB", [](const auto& a) { std::ofstream(a) << "{"; std::filesystem::resize_file(a, 100 * MIB); },
+         "tem mais de 64 MiB, o limite de um pacote de dados"},
+    };
+    for (const auto& e : estragados) {
+        SCOPED_TRACE(e.nome);
         PastaTemporaria pasta;
-        pasta.escrever(Montagem{}.texto());
-        std::filesystem::resize_file(pasta.arquivo(), 100u * 1024u * 1024u);
-        EXPECT_EQ(carregar_pacote(), embutida);
+        e.fazer(pasta.arquivo());
+        const CargaDoPacote carga = carregar_pacote();
+        EXPECT_TRUE(carga.pacote == embutida.pacote);
+        EXPECT_EQ(carga.recusa_do_arquivo.value_or(Recusa{"(nenhuma)"}).texto, e.recusa);
     }
     {
-        // A folder named base.json.
+        // Just at the bound, the file is read.
         PastaTemporaria pasta;
-        std::filesystem::create_directories(pasta.arquivo());
-        EXPECT_EQ(carregar_pacote(), embutida);
+        com_brancos_ate(64 * MIB)(pasta.arquivo());
+        const CargaDoPacote carga = carregar_pacote();
+        ASSERT_TRUE(carga.pacote);
+        EXPECT_EQ(carga.pacote->paises[0].codigo, "XXX");
     }
 }
 
