@@ -251,8 +251,7 @@ async function abrirNegociacao(id) {
   $("#neg-participacao").value = String(Math.max(50, av.participacao_minima));
   dicaDoEmprestimo();
   aplicarModo("compra");
-  $("#negociar").hidden = false;
-  $("#neg-enviar").focus();
+  abrirSobreposicao("#negociar", "#neg-enviar");
 }
 
 // What the chosen share of his wage costs the coach a year.

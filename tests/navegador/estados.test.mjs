@@ -1,0 +1,113 @@
+// The state a screen is left in by what the player just did, at the window's own size and
+// at its minimum (1100×800, 1024×768): the player card opens at its top with the focus on
+// "Fechar"; another club's "Propor" is off while the window is closed; a club's squad sorts
+// by its headers as the own squad does; an accepted purchase leaves "Enviar proposta" off
+// in both modes; a club's page keeps the player's place when it is drawn again, and "Voltar"
+// brings the clubs' list back where he left it.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { abrirAmbiente, esperarAsCargas, esperarAte } from "./ambiente.mjs";
+
+let ambiente;
+
+before(async () => {
+  ambiente = await abrirAmbiente("qv-estados-");
+});
+
+after(async () => {
+  if (ambiente) await ambiente.fechar();
+});
+
+const TAMANHOS = [[1100, 800], [1024, 768]];
+
+const esperar = (pagina, condicao, rotulo, arg) => esperarAte(() => pagina.evaluate(condicao, arg), rotulo, 30000);
+
+async function semFalha(p) {
+  assert.equal(await p.locator(".falha").count(), 0);
+  assert.ok(!(await p.textContent("#status")).startsWith("Erro"), await p.textContent("#status"));
+}
+
+// Opens a tab by its button and waits for its loads.
+const abrirAba = (p, aba) => esperarAsCargas(p, () => p.click(`#atalhos .atalho[data-aba="${aba}"]`), "a aba " + aba);
+
+// A closed season of a player, as the turn writes it into his record.
+const temporadaJogada = (sigla, temporada, idade) => ({ temporada, clube: sigla, divisao: 1, idade, jogos: 31, gols: 6,
+  assistencias: 4, nota: 7.2, melhor_partida: 2, habilidade: 71 });
+
+// ---------------------------------------------------------------- the player card
+
+// The card's box against the window: its own scroll, how much taller its content is, and
+// whether the name and the ability lie inside its visible part.
+function medirFicha() {
+  const caixa = document.querySelector("#ficha .modal-caixa");
+  const c = caixa.getBoundingClientRect();
+  const topo = c.top + caixa.clientTop, base = topo + caixa.clientHeight;
+  const dentro = (id) => {
+    const r = document.getElementById(id).getBoundingClientRect();
+    return r.height > 0 && r.top >= topo - 0.5 && r.bottom <= base + 0.5;
+  };
+  return {
+    rolada: caixa.scrollTop,
+    sobra: caixa.scrollHeight - caixa.clientHeight,
+    naJanela: c.top >= -0.5 && c.bottom <= innerHeight + 0.5,
+    nome: dentro("ficha-nome"),
+    habilidade: dentro("ficha-habilidade"),
+    foco: document.activeElement ? document.activeElement.id : null,
+    carreira: document.querySelectorAll("#ficha-carreira tbody tr").length,
+  };
+}
+
+// The box scrolled to its end: "Fechar" inside its visible part.
+function fecharAoAlcance() {
+  const caixa = document.querySelector("#ficha .modal-caixa");
+  caixa.scrollTop = caixa.scrollHeight;
+  const c = caixa.getBoundingClientRect();
+  const f = document.querySelector("#ficha-fechar").getBoundingClientRect();
+  return f.height > 0 && f.top >= c.top - 0.5 && f.bottom <= c.top + caixa.clientTop + caixa.clientHeight + 0.5;
+}
+
+test("a ficha de quem já jogou uma temporada abre do topo, o nome e a habilidade à vista e o foco em Fechar, do elenco e do mercado", async () => {
+  let meu, outro;
+  const { p } = await ambiente.carreiraSalva((s) => {
+    const elenco = s.clubes[s.clube].elenco;
+    meu = elenco.find((j) => j.posicao !== "Goleiro");
+    meu.historico = [temporadaJogada(s.clubes[s.clube].sigla, s.temporada - 1, meu.idade - 1)];
+    const clube = s.clubes.find((c) => c.id !== s.clube && c.pais === s.clubes[s.clube].pais && c.divisao === 1);
+    outro = clube.elenco.find((j) => j.posicao !== "Goleiro");
+    outro.historico = [temporadaJogada(clube.sigla, s.temporada - 1, outro.idade - 1)];
+  });
+  const falhas = [];
+  const conferir = (onde, m) => {
+    assert.ok(m.carreira === 1 && m.sobra > 0, onde + ": a ficha com a carreira é mais alta que a caixa " + JSON.stringify(m));
+    const visto = [m.rolada, m.naJanela, m.nome, m.habilidade, m.foco];
+    if (JSON.stringify(visto) !== JSON.stringify([0, true, true, true, "ficha-fechar"])) {
+      falhas.push(onde + ": " + JSON.stringify(m));
+    }
+  };
+  for (const [largura, altura] of TAMANHOS) {
+    const onde = `${largura}×${altura}`;
+    await p.setViewportSize({ width: largura, height: altura });
+
+    // From the squad, by the name in the table.
+    await abrirAba(p, "elenco");
+    await esperarAsCargas(p, () => p.click(`#tabela-elenco tr[data-id="${meu.id}"] .nome-jogador`), "a ficha do elenco");
+    await p.locator("#ficha").waitFor();
+    conferir(onde + ", do elenco", await p.evaluate(medirFicha));
+    assert.ok(await p.evaluate(fecharAoAlcance), onde + ": Fechar ao alcance rolando a caixa");
+    await p.keyboard.press("Escape");
+
+    // From the market, by the name in the search: the box left scrolled down by the last card.
+    await abrirAba(p, "mercado");
+    await esperarAsCargas(p, () => p.fill("#f-texto", outro.nome), "a busca pelo nome");
+    await esperar(p, (id) => document.querySelector(`#tabela-mercado tr[data-id="${id}"]`), "a linha do jogador", outro.id);
+    await esperarAsCargas(p, () => p.click(`#tabela-mercado tr[data-id="${outro.id}"] .nome-jogador`), "a ficha do mercado");
+    await p.locator("#ficha").waitFor();
+    conferir(onde + ", do mercado", await p.evaluate(medirFicha));
+    await p.keyboard.press("Escape");
+    await p.fill("#f-texto", "");
+  }
+  assert.deepEqual(falhas, []);
+  await semFalha(p);
+  await p.close();
+});
+
