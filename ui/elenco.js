@@ -251,7 +251,8 @@ function cartaoDeJovem(j) {
     rodape.append(promover, dispensar, el("span", { classe: "espaco" }),
       el("span", { classe: "fraco" }, "custaria " + dinheiro(j.salario) + "/ano"));
   } else {
-    const propor = el("button", { classe: "primario", disabled: Boolean(j.recusa) }, "Propor " + dinheiro(j.preco));
+    // acao-propor: the club's page turns every one of them off while the window is closed.
+    const propor = el("button", { classe: "primario acao-propor", disabled: Boolean(j.recusa) }, "Propor " + dinheiro(j.preco));
     if (!j.recusa) propor.addEventListener("click", () => proporJovem(j, propor).catch(seguirAposRecusa));
     rodape.append(propor, el("span", { classe: "espaco" }), el("span", { classe: "fraco" },
       j.recusa ? j.recusa : "passe de formação · custaria " + dinheiro(j.salario) + "/ano se promovido"));

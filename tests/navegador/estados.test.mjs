@@ -111,3 +111,53 @@ test("a ficha de quem já jogou uma temporada abre do topo, o nome e a habilidad
   await p.close();
 });
 
+// ---------------------------------------------------------------- a rival's academy
+
+// Opens another club's page of the career's first division from the clubs' list (the last
+// card, far from the coach's own), on the sub-tab `painel`; answers the club's id.
+async function abrirOutroClube(p, painel) {
+  await abrirAba(p, "times");
+  await esperar(p, () => document.querySelectorAll("#times-grade .time-cartao").length > 5, "a lista de times");
+  const id = await p.evaluate(() => [...document.querySelectorAll("#times-grade .time-cartao:not(.seu)")].pop().dataset.id);
+  await esperarAsCargas(p, () => p.click(`#times-grade .time-cartao[data-id="${id}"]`), "a página do clube");
+  if (painel) await esperarAsCargas(p, () => p.click(`#tc-abas [data-tc="${painel}"]`), "o painel " + painel);
+  return Number(id);
+}
+
+// Every "Propor" of the academy's cards: its text, whether it is off, and whether it lies in
+// the window.
+function botoesDePropor() {
+  return Array.from(document.querySelectorAll("#tc-base-grade .jovem")).map((cartao) => {
+    const b = Array.from(cartao.querySelectorAll("button")).find((x) => x.textContent.startsWith("Propor"));
+    return b ? { desligado: b.disabled, texto: b.textContent } : null;
+  });
+}
+
+test("com a janela fechada, todo Propor da academia de outro clube fica desligado; com ela aberta, ligado", async () => {
+  for (const [rodada, fechada] of [[0, false], [5, true]]) {
+    const { p } = await ambiente.carreiraSalva((s) => { s.rodada = rodada; });
+    for (const [largura, altura] of TAMANHOS) {
+      const onde = `rodada ${rodada}, ${largura}×${altura}`;
+      await p.setViewportSize({ width: largura, height: altura });
+      await abrirOutroClube(p, "base");
+      const aviso = await p.evaluate(() => {
+        const a = document.querySelector("#tc-base-aviso");
+        const r = a.getBoundingClientRect();
+        return { visivel: !a.hidden && r.height > 0 && r.right <= innerWidth, texto: a.textContent };
+      });
+      const botoes = await p.evaluate(botoesDePropor);
+      assert.ok(botoes.length > 0 && botoes.every((b) => b !== null), onde + ": cada garoto com o seu Propor " + JSON.stringify(botoes));
+      if (fechada) {
+        assert.ok(aviso.visivel && aviso.texto.startsWith("A janela de transferências está fechada — a próxima abre na rodada ") &&
+          aviso.texto.endsWith(". Dá para olhar a academia, não para propor."), onde + ": " + JSON.stringify(aviso));
+        assert.deepEqual(botoes.filter((b) => !b.desligado), [], onde + ": nenhum Propor ligado");
+      } else {
+        assert.equal(aviso.visivel, false, onde + ": sem aviso com a janela aberta");
+        assert.deepEqual(botoes.filter((b) => b.desligado), [], onde + ": todo Propor ligado");
+      }
+      await esperarAsCargas(p, () => p.click("#times-voltar"), "a lista de volta");
+    }
+    await semFalha(p);
+    await p.close();
+  }
+});
