@@ -327,6 +327,9 @@ async function proporJovem(j, botao) {
 
 function ligarElenco() {
   ligarCabecalhos("#tabela-elenco", estado.ordem, carregarElenco);
+  // A club's page sorts its squad the same way, by a state of its own: sorting a rival's
+  // squad never reorders the coach's.
+  ligarCabecalhos("#tabela-time", times.ordem, () => (times.aberto !== null ? abrirTime(times.aberto) : undefined));
   // Bound once here for every switch of the page (the Clubs tab's too).
   $$("[data-colunas]").forEach((b) => {
     if (b.dataset.ligado) return;

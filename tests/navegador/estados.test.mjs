@@ -161,3 +161,97 @@ test("com a janela fechada, todo Propor da academia de outro clube fica desligad
     await p.close();
   }
 });
+
+// ---------------------------------------------------------------- a rival's squad sorted
+
+// The club page's squad table: each header's sort mark and place, and the rows' order.
+function tabelaDoTime() {
+  const ths = Array.from(document.querySelectorAll("#tabela-time th[data-col]"));
+  const linhas = Array.from(document.querySelectorAll("#tabela-time tbody tr"));
+  const coluna = (tr, i) => tr.children[i].textContent;
+  return {
+    marcas: Object.fromEntries(ths.map((th) => [th.dataset.col, th.getAttribute("aria-sort")])),
+    lugares: ths.map((th) => { const r = th.getBoundingClientRect(); return [Math.round(r.left), Math.round(r.width)]; }),
+    focaveis: ths.every((th) => th.tabIndex === 0),
+    dicas: [...new Set(ths.map((th) => th.title))],
+    ids: linhas.map((tr) => Number(tr.dataset.id)),
+    titulares: linhas.filter((tr) => tr.classList.contains("titular")).map((tr) => [Number(coluna(tr, 4)), Number(coluna(tr, 3))]),
+    reservas: linhas.filter((tr) => tr.classList.contains("reserva")).map((tr) => [Number(coluna(tr, 4)), Number(coluna(tr, 3))]),
+    separador: linhas.findIndex((tr) => tr.classList.contains("separador")),
+    foco: document.activeElement && document.activeElement.dataset ? document.activeElement.dataset.col || null : null,
+  };
+}
+
+const soAMarca = (marcas) => Object.entries(marcas).filter(([, v]) => v !== "none");
+const emOrdem = (lista, antes) => lista.every((x, i) => i === 0 || antes(lista[i - 1], x));
+
+test("o elenco de outro clube ordena pelos cabeçalhos como o seu: clique, Enter e Espaço, aria-sort, e a ordem volta com a página", async () => {
+  const { p } = await ambiente.carreiraSalva();
+  // Every day the keys could start, counted: an Enter meant for a header must not play one.
+  await p.evaluate(() => {
+    window.__dias = 0;
+    const chamarDaPagina = window.chamar;
+    window.chamar = (cmd, args) => {
+      if (["assistir", "avancar", "mundial_avancar"].includes(cmd)) window.__dias++;
+      return chamarDaPagina(cmd, args);
+    };
+  });
+  const DICA = "Ordenar por esta coluna (o terceiro clique volta à ordem do elenco)";
+  const cabecalho = (col) => `#tabela-time th[data-col="${col}"]`;
+  const marcado = (col, sentido) => esperar(p, ([c, s]) =>
+    document.querySelector(`#tabela-time th[data-col="${c}"]`).getAttribute("aria-sort") === s, col + " " + sentido, [col, sentido]);
+  for (const [largura, altura] of TAMANHOS) {
+    const onde = `${largura}×${altura}`;
+    await p.setViewportSize({ width: largura, height: altura });
+    const clube = await abrirOutroClube(p);
+    const antes = await p.evaluate(tabelaDoTime);
+    const doElenco = (await p.evaluate((c) => chamar("elenco", { clube: c }), clube));
+    assert.equal(antes.ids.length, doElenco.length, onde);
+    assert.ok(antes.focaveis, onde + ": cada cabeçalho recebe o foco");
+    assert.deepEqual(antes.dicas, [DICA], onde);
+    assert.deepEqual(soAMarca(antes.marcas), [], onde + ": na ordem do elenco");
+
+    // "Hab" by clicks: down, up, then the squad's own order; the starters stay on top.
+    await esperarAsCargas(p, () => p.click(cabecalho("habilidade")), "o clique em Hab");
+    await marcado("habilidade", "descending");
+    let t = await p.evaluate(tabelaDoTime);
+    assert.deepEqual(soAMarca(t.marcas), [["habilidade", "descending"]], onde);
+    assert.ok(emOrdem(t.titulares, (a, b) => a[0] >= b[0]) && emOrdem(t.reservas, (a, b) => a[0] >= b[0]),
+      onde + ": da maior habilidade para a menor " + JSON.stringify([t.titulares, t.reservas]));
+    assert.equal(t.separador, t.titulares.length, onde + ": o separador logo abaixo dos titulares");
+    assert.deepEqual(t.lugares, antes.lugares, onde + ": nenhum título sai do lugar com a seta");
+    await esperarAsCargas(p, () => p.click(cabecalho("habilidade")), "o segundo clique em Hab");
+    await marcado("habilidade", "ascending");
+    t = await p.evaluate(tabelaDoTime);
+    assert.ok(emOrdem(t.titulares, (a, b) => a[0] <= b[0]) && emOrdem(t.reservas, (a, b) => a[0] <= b[0]), onde);
+    await esperarAsCargas(p, () => p.click(cabecalho("habilidade")), "o terceiro clique em Hab");
+    await marcado("habilidade", "none");
+    assert.deepEqual((await p.evaluate(tabelaDoTime)).ids, antes.ids, onde + ": o terceiro clique volta à ordem do elenco");
+
+    // "Idade" by the keys on the focused header: Enter sorts (youngest first) and plays no day, Space reverses.
+    await p.focus(cabecalho("idade"));
+    await esperarAsCargas(p, () => p.keyboard.press("Enter"), "o Enter em Idade");
+    await marcado("idade", "ascending");
+    await esperarAsCargas(p, () => p.keyboard.press(" "), "o Espaço em Idade");
+    await marcado("idade", "descending");
+    t = await p.evaluate(tabelaDoTime);
+    assert.ok(emOrdem(t.titulares, (a, b) => a[1] >= b[1]) && emOrdem(t.reservas, (a, b) => a[1] >= b[1]),
+      onde + ": do mais velho para o mais novo " + JSON.stringify([t.titulares, t.reservas]));
+    assert.equal(t.foco, "idade", onde + ": o foco fica no cabeçalho");
+    assert.deepEqual(await p.evaluate(() => [window.__dias, document.querySelector("#ao-vivo").hidden,
+      document.querySelector("#modal").hidden]), [0, true, true], onde + ": nenhum dia jogado pelas teclas");
+
+    // Its own state: the own squad's order untouched, and the club's kept when the page opens again.
+    assert.deepEqual(await p.evaluate(() => [estado.ordem.col, times.ordem.col, times.ordem.desc]), [null, "idade", true], onde);
+    await esperarAsCargas(p, () => p.click("#times-voltar"), "a lista de volta");
+    await esperarAsCargas(p, () => p.click(`#times-grade .time-cartao[data-id="${clube}"]`), "a página de novo");
+    const deNovo = await p.evaluate(tabelaDoTime);
+    assert.deepEqual([soAMarca(deNovo.marcas), deNovo.ids], [[["idade", "descending"]], t.ids], onde + ": a ordem guardada");
+    // Back to the squad's own order for the next size.
+    await esperarAsCargas(p, () => p.click(cabecalho("idade")), "o terceiro toque em Idade");
+    await marcado("idade", "none");
+    await esperarAsCargas(p, () => p.click("#times-voltar"), "a lista de volta");
+  }
+  await semFalha(p);
+  await p.close();
+});
