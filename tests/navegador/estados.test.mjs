@@ -255,3 +255,73 @@ test("o elenco de outro clube ordena pelos cabeçalhos como o seu: clique, Enter
   await semFalha(p);
   await p.close();
 });
+
+// ---------------------------------------------------------------- an accepted purchase
+
+// The negotiation's send button: off or on, and inside the box's visible part and the window.
+function enviarDaNegociacao() {
+  const caixa = document.querySelector("#negociar .modal-caixa");
+  const c = caixa.getBoundingClientRect();
+  const b = document.querySelector("#neg-enviar");
+  const r = b.getBoundingClientRect();
+  return {
+    desligado: b.disabled,
+    aVista: r.height > 0 && r.top >= c.top - 0.5 && r.bottom <= c.top + caixa.clientTop + caixa.clientHeight + 0.5 &&
+      r.bottom <= innerHeight + 0.5,
+    modo: document.querySelector(".neg-abas .aba.ativa").dataset.modo,
+  };
+}
+
+test("depois de uma compra ou um empréstimo aceito, Enviar proposta fica desligado nas duas abas até a negociação abrir de novo", async () => {
+  const { p } = await ambiente.carreiraSalva((s) => { s.clubes[s.clube].caixa = 5e9; });
+  await abrirAba(p, "mercado");
+  await esperarAsCargas(p, () => p.check("#f-negociaveis"), "só quem eu alcanço");
+  const alvos = await p.evaluate(() => Array.from(document.querySelectorAll("#tabela-mercado tbody tr")).map((tr) => tr.dataset.id));
+  assert.ok(alvos.length >= 3, "jogadores ao alcance: " + alvos.length);
+  for (const [i, [largura, altura]] of TAMANHOS.entries()) {
+    const onde = `${largura}×${altura}`;
+    await p.setViewportSize({ width: largura, height: altura });
+    const negociar = (id) => esperarAsCargas(p, () => p.click(`#tabela-mercado tr[data-id="${id}"] .acao`), "a negociação");
+    await negociar(alvos[i]);
+    assert.deepEqual(await p.evaluate(enviarDaNegociacao), { desligado: false, aVista: true, modo: "compra" }, onde);
+
+    // The asked fee and wage: the club sells and the player signs.
+    await esperarAsCargas(p, () => p.click("#neg-enviar"), "a proposta e o redesenho do mercado");
+    assert.equal(await p.getAttribute("#neg-resposta", "class"), "neg-resposta sim", onde + ": " + await p.textContent("#neg-resposta"));
+    const passos = [await p.evaluate(enviarDaNegociacao)];
+    for (const modo of ["emprestimo", "compra"]) {
+      await p.click(`.neg-abas .aba[data-modo="${modo}"]`);
+      passos.push(await p.evaluate(enviarDaNegociacao));
+    }
+    assert.deepEqual(passos, [{ desligado: true, aVista: true, modo: "compra" }, { desligado: true, aVista: true, modo: "emprestimo" },
+      { desligado: true, aVista: true, modo: "compra" }], onde + ": desligado depois da compra, nas duas abas");
+    assert.equal(await p.isVisible("#neg-resposta"), true, onde + ": a resposta verde fica");
+
+    // Opened again, for another player: a new negotiation, its button on.
+    await p.click("#neg-cancelar");
+    await negociar(alvos[alvos.length - 1 - i]);
+    assert.deepEqual(await p.evaluate(enviarDaNegociacao), { desligado: false, aVista: true, modo: "compra" }, onde + ": de novo");
+    await p.click("#neg-cancelar");
+  }
+
+  // A loan taken, paying the whole wage: the same in both tabs.
+  await esperarAsCargas(p, async () => {
+    await p.uncheck("#f-negociaveis");
+    await p.check("#f-emprestimo");
+  }, "só empréstimo");
+  const emprestavel = await p.evaluate(() => document.querySelector("#tabela-mercado tbody tr:not(.fora-de-alcance)").dataset.id);
+  await esperarAsCargas(p, () => p.click(`#tabela-mercado tr[data-id="${emprestavel}"] .acao`), "a negociação do empréstimo");
+  await p.click('.neg-abas .aba[data-modo="emprestimo"]');
+  await p.selectOption("#neg-participacao", "100");
+  await esperarAsCargas(p, () => p.click("#neg-enviar"), "o pedido e o redesenho do mercado");
+  assert.equal(await p.getAttribute("#neg-resposta", "class"), "neg-resposta sim", "empréstimo: " + await p.textContent("#neg-resposta"));
+  const passos = [];
+  for (const modo of ["compra", "emprestimo"]) {
+    await p.click(`.neg-abas .aba[data-modo="${modo}"]`);
+    passos.push(await p.evaluate(enviarDaNegociacao));
+  }
+  assert.deepEqual(passos.map((x) => [x.modo, x.desligado]), [["compra", true], ["emprestimo", true]], "depois do empréstimo");
+  await p.click("#neg-cancelar");
+  await semFalha(p);
+  await p.close();
+});
