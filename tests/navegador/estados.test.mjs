@@ -305,11 +305,11 @@ test("depois de uma compra ou um empréstimo aceito, Enviar proposta fica deslig
   }
 
   // A loan taken, paying the whole wage: the same in both tabs.
-  await esperarAsCargas(p, async () => {
-    await p.uncheck("#f-negociaveis");
-    await p.check("#f-emprestimo");
-  }, "só empréstimo");
-  const emprestavel = await p.evaluate(() => document.querySelector("#tabela-mercado tbody tr:not(.fora-de-alcance)").dataset.id);
+  // One filter at a time: two searches under way could draw in either order.
+  await esperarAsCargas(p, () => p.uncheck("#f-negociaveis"), "todos");
+  await esperarAsCargas(p, () => p.check("#f-emprestimo"), "só empréstimo");
+  const emprestavel = await p.evaluate(() => Array.from(document.querySelectorAll("#tabela-mercado tbody tr"))
+    .find((tr) => tr.children[8].textContent.endsWith("% do salário")).dataset.id);
   await esperarAsCargas(p, () => p.click(`#tabela-mercado tr[data-id="${emprestavel}"] .acao`), "a negociação do empréstimo");
   await p.click('.neg-abas .aba[data-modo="emprestimo"]');
   await p.selectOption("#neg-participacao", "100");
@@ -322,6 +322,106 @@ test("depois de uma compra ou um empréstimo aceito, Enviar proposta fica deslig
   }
   assert.deepEqual(passos.map((x) => [x.modo, x.desligado]), [["compra", true], ["emprestimo", true]], "depois do empréstimo");
   await p.click("#neg-cancelar");
+  await semFalha(p);
+  await p.close();
+});
+
+// ---------------------------------------------------------------- a club's page keeps its place
+
+// The main area's scroll, how far it can go, and where the club page's sub-tab bar stands.
+function lugarDoPainel() {
+  const painel = document.querySelector("#painel");
+  const abas = document.querySelector("#tc-abas").getBoundingClientRect();
+  return { rolada: painel.scrollTop, maximo: painel.scrollHeight - painel.clientHeight, abas: Math.round(abas.top) };
+}
+
+// The main area scrolled to `y` (or as far as it goes); answers where it stopped.
+const rolarPainel = (p, y) => p.evaluate((alvo) => {
+  const painel = document.querySelector("#painel");
+  painel.scrollTop = alvo;
+  return painel.scrollTop;
+}, y);
+
+// The id of a club card other than the coach's wholly inside the main area's visible part,
+// so that clicking it scrolls nothing.
+const cartaoAVista = (p) => p.evaluate(() => {
+  const painel = document.querySelector("#painel").getBoundingClientRect();
+  const c = Array.from(document.querySelectorAll("#times-grade .time-cartao:not(.seu)")).find((e) => {
+    const r = e.getBoundingClientRect();
+    return r.top >= painel.top && r.bottom <= painel.bottom;
+  });
+  return c ? c.dataset.id : null;
+});
+
+test("a página de um clube abre do topo, guarda o lugar quando se redesenha (a proposta aceita, as subabas, a ordenação), e o Voltar devolve a lista onde estava", async () => {
+  // Money for a boy, and the rivals' academies full after an intake: a page that scrolls.
+  const { p } = await ambiente.carreiraSalva((s) => {
+    const meu = s.clubes[s.clube];
+    meu.caixa = 5e9;
+    for (const c of s.clubes.filter((x) => x.id !== s.clube && x.pais === meu.pais && x.divisao === meu.divisao)) {
+      const modelos = c.base.slice();
+      while (c.base.length < 12) c.base.push({ ...modelos[c.base.length % modelos.length], id: s.proximo_id++ });
+    }
+  });
+  const lista = () => !document.querySelector("#times-lista").hidden &&
+    document.querySelector("#times-grade .time-cartao") !== null;
+  for (const [largura, altura] of TAMANHOS) {
+    const onde = `${largura}×${altura}`;
+    await p.setViewportSize({ width: largura, height: altura });
+    await abrirAba(p, "times");
+    await esperar(p, () => document.querySelectorAll("#times-grade .time-cartao").length > 5, "a lista de times");
+
+    // The list scrolled down, a club opened from there: the page at its top, its name in view.
+    const lugarDaLista = await rolarPainel(p, 170);
+    assert.ok(lugarDaLista > 100, onde + ": a lista rola (" + lugarDaLista + ")");
+    const clube = await cartaoAVista(p);
+    assert.ok(clube, onde + ": um clube à vista");
+    await esperarAsCargas(p, () => p.click(`#times-grade .time-cartao[data-id="${clube}"]`), "a página do clube");
+    assert.equal((await p.evaluate(lugarDoPainel)).rolada, 0, onde + ": a página aberta do topo");
+
+    // Its academy scrolled to the foot, the last boy's offer sent and taken: the page
+    // drawn again without him, where the player was.
+    await esperarAsCargas(p, () => p.click('#tc-abas [data-tc="base"]'), "a base do clube");
+    const garotos = await p.$$eval("#tc-base-grade .jovem", (cs) => cs.map((c) => c.dataset.id));
+    const naBase = await rolarPainel(p, 1e6);
+    assert.ok(naBase > 100, onde + ": a página rola até a academia (" + naBase + ")");
+    const propor = p.locator(`#tc-base-grade .jovem[data-id="${garotos[garotos.length - 1]}"] .acao-propor`);
+    await propor.click();
+    assert.match(await propor.textContent(), /^Confirmar /, onde);
+    await esperarAsCargas(p, () => propor.click(), "a proposta e a página de novo");
+    await esperar(p, (id) => !document.querySelector(`#tc-base-grade .jovem[data-id="${id}"]`), "o garoto fora da academia deles",
+      garotos[garotos.length - 1]);
+    const depois = await p.evaluate(lugarDoPainel);
+    assert.ok(depois.rolada > 100 && depois.rolada === Math.min(naBase, depois.maximo),
+      onde + ": o lugar guardado depois da proposta aceita " + JSON.stringify([naBase, depois, await p.textContent("#status")]));
+
+    // The sub-tabs and a header's sort draw the same page again: the bar stays under the pointer.
+    const naBarra = await rolarPainel(p, await p.evaluate(() => document.querySelector("#painel").scrollTop +
+      document.querySelector("#tc-abas").getBoundingClientRect().top - document.querySelector("#painel").getBoundingClientRect().top - 60));
+    const antes = await p.evaluate(lugarDoPainel);
+    assert.ok(naBarra > 50, onde + ": a página rolada com a barra das subabas à vista " + JSON.stringify(antes));
+    await esperarAsCargas(p, () => p.click('#tc-abas [data-tc="elenco"]'), "o elenco do clube");
+    const noElenco = await p.evaluate(lugarDoPainel);
+    assert.deepEqual([noElenco.rolada, noElenco.abas], [antes.rolada, antes.abas], onde + ": a subaba Elenco no mesmo lugar");
+    await esperarAsCargas(p, () => p.click('#tabela-time th[data-col="habilidade"]'), "a ordenação");
+    assert.equal((await p.evaluate(lugarDoPainel)).rolada, antes.rolada, onde + ": a ordenação no mesmo lugar");
+    await esperarAsCargas(p, () => p.click('#tabela-time th[data-col="habilidade"]'), "a ordenação");
+    await esperarAsCargas(p, () => p.click('#tabela-time th[data-col="habilidade"]'), "a ordem do elenco");
+    await esperarAsCargas(p, () => p.click('#tc-abas [data-tc="trofeus"]'), "os troféus do clube");
+    const trofeus = await p.evaluate(lugarDoPainel);
+    assert.equal(trofeus.rolada, Math.min(antes.rolada, trofeus.maximo), onde + ": a subaba Troféus no mesmo lugar, até onde ela vai");
+    await esperarAsCargas(p, () => p.click('#tc-abas [data-tc="elenco"]'), "o elenco do clube");
+
+    // "Voltar" and Escape: the list where the player left it.
+    await esperarAsCargas(p, () => p.click("#times-voltar"), "a lista de volta");
+    await esperar(p, lista, "a lista à vista");
+    assert.equal((await p.evaluate(lugarDoPainel)).rolada, lugarDaLista, onde + ": o Voltar devolve a lista ao lugar");
+    await esperarAsCargas(p, () => p.click(`#times-grade .time-cartao[data-id="${clube}"]`), "a página do clube");
+    assert.equal((await p.evaluate(lugarDoPainel)).rolada, 0, onde + ": a página aberta do topo");
+    await esperarAsCargas(p, () => p.keyboard.press("Escape"), "a lista pelo Escape");
+    await esperar(p, lista, "a lista à vista");
+    assert.equal((await p.evaluate(lugarDoPainel)).rolada, lugarDaLista, onde + ": o Escape devolve a lista ao lugar");
+  }
   await semFalha(p);
   await p.close();
 });
