@@ -113,8 +113,8 @@ test("a ficha de quem já jogou uma temporada abre do topo, o nome e a habilidad
 
 // ---------------------------------------------------------------- a rival's academy
 
-// Opens another club's page of the career's first division from the clubs' list (the last
-// card, far from the coach's own), on the sub-tab `painel`; answers the club's id.
+// Opens another club's page from the clubs' list of the coach's division (its last card),
+// on the sub-tab `painel` when given; answers the club's id.
 async function abrirOutroClube(p, painel) {
   await abrirAba(p, "times");
   await esperar(p, () => document.querySelectorAll("#times-grade .time-cartao").length > 5, "a lista de times");
@@ -124,8 +124,8 @@ async function abrirOutroClube(p, painel) {
   return Number(id);
 }
 
-// Every "Propor" of the academy's cards: its text, whether it is off, and whether it lies in
-// the window.
+// Every card's "Propor" in the club page's academy: its text and whether it is off (null for
+// a card without one).
 function botoesDePropor() {
   return Array.from(document.querySelectorAll("#tc-base-grade .jovem")).map((cartao) => {
     const b = Array.from(cartao.querySelectorAll("button")).find((x) => x.textContent.startsWith("Propor"));
@@ -205,7 +205,7 @@ test("o elenco de outro clube ordena pelos cabeçalhos como o seu: clique, Enter
     await p.setViewportSize({ width: largura, height: altura });
     const clube = await abrirOutroClube(p);
     const antes = await p.evaluate(tabelaDoTime);
-    const doElenco = (await p.evaluate((c) => chamar("elenco", { clube: c }), clube));
+    const doElenco = await p.evaluate((c) => chamar("elenco", { clube: c }), clube);
     assert.equal(antes.ids.length, doElenco.length, onde);
     assert.ok(antes.focaveis, onde + ": cada cabeçalho recebe o foco");
     assert.deepEqual(antes.dicas, [DICA], onde);
@@ -360,7 +360,9 @@ test("a página de um clube abre do topo, guarda o lugar quando se redesenha (a 
     meu.caixa = 5e9;
     for (const c of s.clubes.filter((x) => x.id !== s.clube && x.pais === meu.pais && x.divisao === meu.divisao)) {
       const modelos = c.base.slice();
-      while (c.base.length < 12) c.base.push({ ...modelos[c.base.length % modelos.length], id: s.proximo_id++ });
+      for (const modelo of modelos.slice(0, 12 - modelos.length)) {
+        c.base.push({ ...modelo, id: s.proximo_id++, nome: modelo.nome + " Júnior" });
+      }
     }
   });
   const lista = () => !document.querySelector("#times-lista").hidden &&
