@@ -570,6 +570,18 @@ function ativa(seletor) {
   return !$(seletor).hidden;
 }
 
+// Every overlay opens through here: at its top, every scrolling part of it too (a hidden
+// box keeps the scroll its last opening left), and the focus on its button without
+// scrolling the box, which a button at the box's foot would pull down past the name.
+function abrirSobreposicao(seletor, foco) {
+  const sobreposicao = $(seletor);
+  sobreposicao.hidden = false;
+  for (const parte of sobreposicao.querySelectorAll("*")) {
+    if (parte.scrollTop) parte.scrollTop = 0;
+  }
+  if (foco) $(foco).focus({ preventScroll: true });
+}
+
 function abaAtiva() {
   const botao = $("#atalhos .atalho.ativa");
   return botao ? botao.dataset.aba : null;
@@ -876,7 +888,7 @@ function abrirProposta() {
     numero(q.posicao + "º", "Na tabela", "na divisão deles"),
     numero(dinheiro(q.caixa), "Caixa"),
     numero(q.titulos, "Títulos", "no histórico do clube"));
-  $("#proposta").hidden = false;
+  abrirSobreposicao("#proposta");
 }
 
 function abrirDemissao() {
@@ -906,7 +918,7 @@ function abrirDemissao() {
     el("span", null, "elenco " + o.forca), el("span", null, o.posicao + "º"),
     el("span", null, dinheiro(o.caixa)), el("span", null, o.titulos + " títulos")),
   el("span", { classe: "objetivo" }, o.objetivo))));
-  $("#demissao").hidden = false;
+  abrirSobreposicao("#demissao");
 }
 
 // Taking a club or answering an offer: the core's sentence, a fresh dashboard and the open

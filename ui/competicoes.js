@@ -380,7 +380,8 @@ function tabelaDeGrupo(g, quem = "Clube") {
 
 // ---------------------------------------------------------------- clubs tab
 
-Object.assign(times, { ordem: { col: null, desc: false }, painel: "elenco" });
+// lugarDaLista: where the player left the clubs' list when he opened a club.
+Object.assign(times, { ordem: { col: null, desc: false }, painel: "elenco", lugarDaLista: 0 });
 
 const LETRA_RESULTADO = { v: "V", e: "E", d: "D" };
 
@@ -425,12 +426,20 @@ async function carregarTimes() {
   await carregarRanking();
 }
 
+// Back from a club's page, the list shows at once with its last drawing, so it can take
+// back the place the player left it at before its answers come.
 function voltarAosTimes() {
+  const deUmClube = times.aberto !== null;
   times.aberto = null;
-  carregarTimes().catch(seguirAposRecusa);
+  const carga = carregarTimes();
+  if (deUmClube) $("#painel").scrollTop = times.lugarDaLista;
+  carga.catch(seguirAposRecusa);
 }
 
 async function abrirTime(id) {
+  // The club already on the page drawn again (an offer, a sub-tab, a sort) keeps the
+  // player's place; opening a club starts at its top, as a tab does.
+  const redesenho = times.aberto === id && !$("#times-clube").hidden;
   times.aberto = id;
   let p;
   try {
@@ -441,10 +450,10 @@ async function abrirTime(id) {
     throw erro;
   }
   const jogadores = await chamar("elenco", { clube: id });
+  if (!$("#times-lista").hidden) times.lugarDaLista = $("#painel").scrollTop;
   $("#times-lista").hidden = true;
   $("#times-clube").hidden = false;
-  // A club's page opens at its top, as a tab does, however far down the list was.
-  $("#painel").scrollTop = 0;
+  if (!redesenho) $("#painel").scrollTop = 0;
   const c = p.clube;
   $("#tc-escudo").replaceChildren(brasao(c.sigla));
   $("#tc-nome").textContent = c.nome + (p.seu ? " (seu clube)" : "");
@@ -488,11 +497,6 @@ async function carregarBaseDoClube(id, seu) {
   $("#tc-base").hidden = times.painel !== "base";
   $("#tc-trofeus-painel").hidden = times.painel !== "trofeus";
   const garotos = await chamar("base", { clube: id });
-  const grade = $("#tc-base-grade");
-  grade.replaceChildren();
-  $("#tc-base-vazia").hidden = garotos.length > 0;
-  $("#tc-base-dica").textContent = seu ? "a sua academia: promova pela aba Base"
-    : "o palpite do olheiro sobre academia alheia é mais vago que sobre a sua";
   let fechada = false;
   let aviso = "";
   if (!seu) {
@@ -502,12 +506,15 @@ async function carregarBaseDoClube(id, seu) {
     if (fechada) aviso = "A janela de transferências está fechada — " + m.proxima + ". Dá para olhar a academia, não para propor.";
     else if (cheia) aviso = maiuscula(cheia.recusa) + ".";
   }
+  // Drawn in one go once every answer is in: a grid emptied while they come would shorten
+  // the page and lose the player's place.
+  const grade = $("#tc-base-grade");
+  grade.replaceChildren(...garotos.map(cartaoDeJovem));
+  $("#tc-base-vazia").hidden = garotos.length > 0;
+  $("#tc-base-dica").textContent = seu ? "a sua academia: promova pela aba Base"
+    : "o palpite do olheiro sobre academia alheia é mais vago que sobre a sua";
   $("#tc-base-aviso").textContent = aviso;
   $("#tc-base-aviso").hidden = !aviso;
-  for (const g of garotos) {
-    const cartao = cartaoDeJovem(g);
-    if (cartao) grade.append(cartao);
-  }
   if (fechada) grade.querySelectorAll(".acao-propor").forEach((b) => { b.disabled = true; });
 }
 

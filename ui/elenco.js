@@ -251,7 +251,8 @@ function cartaoDeJovem(j) {
     rodape.append(promover, dispensar, el("span", { classe: "espaco" }),
       el("span", { classe: "fraco" }, "custaria " + dinheiro(j.salario) + "/ano"));
   } else {
-    const propor = el("button", { classe: "primario", disabled: Boolean(j.recusa) }, "Propor " + dinheiro(j.preco));
+    // acao-propor: the club's page turns every one of them off while the window is closed.
+    const propor = el("button", { classe: "primario acao-propor", disabled: Boolean(j.recusa) }, "Propor " + dinheiro(j.preco));
     if (!j.recusa) propor.addEventListener("click", () => proporJovem(j, propor).catch(seguirAposRecusa));
     rodape.append(propor, el("span", { classe: "espaco" }), el("span", { classe: "fraco" },
       j.recusa ? j.recusa : "passe de formação · custaria " + dinheiro(j.salario) + "/ano se promovido"));
@@ -326,6 +327,9 @@ async function proporJovem(j, botao) {
 
 function ligarElenco() {
   ligarCabecalhos("#tabela-elenco", estado.ordem, carregarElenco);
+  // A club's page sorts its squad the same way, by a state of its own: sorting a rival's
+  // squad never reorders the coach's.
+  ligarCabecalhos("#tabela-time", times.ordem, () => (times.aberto !== null ? abrirTime(times.aberto) : undefined));
   // Bound once here for every switch of the page (the Clubs tab's too).
   $$("[data-colunas]").forEach((b) => {
     if (b.dataset.ligado) return;

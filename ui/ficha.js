@@ -93,8 +93,7 @@ async function abrirFicha(id) {
   garoto.hidden = true;
   garoto.value = "";
 
-  $("#ficha").hidden = false;
-  $("#ficha-fechar").focus();
+  abrirSobreposicao("#ficha", "#ficha-fechar");
 }
 
 function fecharFicha() {

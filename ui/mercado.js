@@ -5,7 +5,7 @@
 // ---------------------------------------------------------------- state
 
 let mercadoTimer = null;  // the pending delayed search
-let neg = null;           // the open negotiation: { id, av, modo }
+let neg = null;           // the open negotiation: { id, av, modo, fechada }
 // A renewal's counter-offer by player id, { salario, anos }; the page's own memory,
 // good for one season (the demand is drawn from the player and the season).
 const contrapropostas = new Map();
@@ -234,7 +234,7 @@ function buscarEmInstantes() {
 
 async function abrirNegociacao(id) {
   const av = await chamar("mercado_avaliar", { id });
-  neg = { id, av, modo: "compra" };
+  neg = { id, av, modo: "compra", fechada: false };
   $("#neg-nome").textContent = av.nome;
   $("#neg-linha").textContent = av.clube + " · " + av.posicao + " · " + av.idade + " anos · hab " + av.habilidade +
     " · " + av.papel + " · contrato até " + av.contrato_ate;
@@ -251,8 +251,7 @@ async function abrirNegociacao(id) {
   $("#neg-participacao").value = String(Math.max(50, av.participacao_minima));
   dicaDoEmprestimo();
   aplicarModo("compra");
-  $("#negociar").hidden = false;
-  $("#neg-enviar").focus();
+  abrirSobreposicao("#negociar", "#neg-enviar");
 }
 
 // What the chosen share of his wage costs the coach a year.
@@ -264,7 +263,8 @@ function dicaDoEmprestimo() {
     (parte < minimo ? " — eles exigem " + minimo + "%" : "");
 }
 
-// Each mode has its own obstacle: a player nobody sells may still be lent.
+// Each mode has its own obstacle: a player nobody sells may still be lent. A deal done
+// closes both until the overlay opens again: a second offer could only be refused.
 function aplicarModo(modo) {
   if (!neg) return;
   neg.modo = modo;
@@ -275,7 +275,7 @@ function aplicarModo(modo) {
   const bloqueio = $("#neg-bloqueio");
   bloqueio.hidden = !obstaculo;
   bloqueio.textContent = obstaculo ? maiuscula(obstaculo) + "." : "";
-  $("#neg-enviar").disabled = Boolean(obstaculo);
+  $("#neg-enviar").disabled = Boolean(obstaculo) || neg.fechada;
 }
 
 function mostrarResposta(aceita, texto) {
@@ -287,6 +287,7 @@ function mostrarResposta(aceita, texto) {
 
 async function enviarProposta() {
   if (!neg) return;
+  const esta = neg;
   const botao = $("#neg-enviar");
   let valor = null, salario = null;
   if (neg.modo === "compra") {
@@ -315,13 +316,14 @@ async function enviarProposta() {
       botao.disabled = false;
       return;
     }
+    esta.fechada = true;
     status(r.texto);
     aplicarPainel(await chamar("painel"));
     await carregarMercado();
   } catch (erro) {
     if (typeof erro !== "string") throw erro;
     mostrarResposta(false, erro);
-    botao.disabled = false;
+    botao.disabled = esta.fechada;
   }
 }
 

@@ -123,14 +123,7 @@ function mostrarResultado(r) {
     el("span", { classe: "m" }, j.mandante),
     el("span", { classe: "p" }, j.placar ? j.placar[0] + " x " + j.placar[1] : "—"),
     el("span", { classe: "v" }, j.visitante))));
-  abrirResultado();
-}
-
-// A new result starts at its top, wherever the last one was left (a hidden box keeps its
-// scroll, and takes none while hidden).
-function abrirResultado() {
-  $("#modal").hidden = false;
-  $("#modal-corpo").scrollTop = 0;
+  abrirSobreposicao("#modal");
 }
 
 // A World Cup date in the same overlay as a day of the game: the national team's match on
@@ -159,7 +152,7 @@ function mostrarResultadoDoMundial(r) {
     el("span", { classe: "p" }, j.placar[0] + " x " + j.placar[1],
       j.penaltis ? [" ", el("span", { classe: "copa-pen" }, "(" + j.penaltis[0] + "–" + j.penaltis[1] + ")")] : null),
     el("span", { classe: "v" }, brasao(j.sigla_v), " ", j.visitante))));
-  abrirResultado();
+  abrirSobreposicao("#modal");
 }
 
 function mostrarNotas(sj) {
@@ -299,7 +292,7 @@ function iniciarAoVivo(r) {
   $("#av-pontinhos").hidden = !(r.tem_quadros && vivo.seu >= 0);
   montarListaAoVivo();
   montarDestaqueAoVivo();
-  $("#ao-vivo").hidden = false;
+  abrirSobreposicao("#ao-vivo");
   desenharMinuto(0);
   vivo.ultimo = performance.now();
   vivo.raf = requestAnimationFrame(passoAoVivo);
@@ -489,7 +482,7 @@ function encerrarAoVivo() {
   $("#av-preenche").style.width = "100%";
   const continuar = $("#av-continuar");
   continuar.disabled = false;
-  continuar.focus();
+  continuar.focus({ preventScroll: true });
 }
 
 function fecharAoVivo() {
@@ -646,7 +639,7 @@ function iniciarPartidaViva(e) {
   zerarPlacarDoDestaque();
   montarOutrosJogos();
   desenharViva();
-  $("#ao-vivo").hidden = false;
+  abrirSobreposicao("#ao-vivo");
   viva.ultimo = performance.now();
   viva.raf = requestAnimationFrame(passoViva);
 }
