@@ -72,8 +72,9 @@ export async function abrirAmbiente(prefixo) {
 }
 
 // Polls a condition from outside the page (a page on a fake clock has its own timers and
-// frames stopped) until it holds, or fails after `prazo` milliseconds.
-export async function esperarAte(condicao, rotulo, prazo = 10000) {
+// frames stopped) until it holds, or fails after `prazo` milliseconds: by default the
+// minute that the house's other waits give a busy machine.
+export async function esperarAte(condicao, rotulo, prazo = 60000) {
   const limite = Date.now() + prazo;
   while (Date.now() < limite) {
     if (await condicao()) return;

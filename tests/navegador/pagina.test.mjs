@@ -161,7 +161,7 @@ test("clique no escudo conta mesmo quando a imagem falha com o botão apertado",
   await p.mouse.down();
   // The picture's answer comes only now, a missing file, while the button is down.
   const arquivo = await imagem.getAttribute("src");
-  await esperarAte(() => pedidos.some((rota) => rota.request().url().endsWith(arquivo)), "o pedido de " + arquivo, 60000);
+  await esperarAte(() => pedidos.some((rota) => rota.request().url().endsWith(arquivo)), "o pedido de " + arquivo);
   for (const rota of pedidos.splice(0)) await rota.fulfill({ status: 404, body: "" });
   await imagem.waitFor({ state: "detached" });
   await p.mouse.up();
