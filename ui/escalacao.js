@@ -21,6 +21,15 @@ async function carregarEscalacao() {
   desenharEscalacao();
 }
 
+// Opening the tab lets go of a player held for a swap: a pick left from an earlier visit
+// would turn the next click into a swap nobody meant. The reload after a refused drop is
+// no opening and keeps it.
+function abrirEscalacao() {
+  esc.sel = null;
+  desenharEscalacao();
+  return carregarEscalacao();
+}
+
 function desenharEscalacao() {
   const d = esc.dados;
   if (!d) return;

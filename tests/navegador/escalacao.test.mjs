@@ -152,6 +152,56 @@ test("batedores: só titulares, nunca o goleiro; o envio guarda a tática", asyn
   assert.equal(painel.tatica.batedor_penalti, Number(r.opcoes[2]));
 });
 
+// Every command the page sends from now on, by name.
+async function contarChamadas() {
+  await p.evaluate(() => {
+    window.__enviados = [];
+    if (window.__contando) return;
+    window.__contando = true;
+    const original = window.chamar;
+    window.chamar = (cmd, args) => { window.__enviados.push(cmd); return original(cmd, args); };
+  });
+}
+const enviados = (cmd) => p.evaluate((c) => window.__enviados.filter((x) => x === c).length, cmd);
+
+test("abrir a aba solta quem estava escolhido para a troca, pelo clique e pela tecla: um clique depois só escolhe", async () => {
+  await abrirEscalacao();
+  await contarChamadas();
+  const idDa = (vaga) => p.evaluate((v) => esc.dados.vagas[v].id, vaga);
+  const escolhidos = () => p.evaluate(() => ({
+    sel: esc.sel,
+    noCampo: document.querySelectorAll("#esc-campo .cp-jog.sel").length,
+    naLista: document.querySelectorAll("#esc-reservas .saindo").length,
+  }));
+  const vaga = (v) => p.locator(`#esc-campo .cp-jog[data-vaga="${v}"]`);
+  const aba = (nome) => p.locator(`#atalhos .atalho[data-aba="${nome}"]`);
+
+  // The reload after a refused drop is no opening: the pick stays.
+  await vaga(6).click();
+  assert.equal((await escolhidos()).sel, await idDa(6));
+  await esperarAsCargas(p, () => p.evaluate(() => carregarEscalacao()), "a escalação relida");
+  assert.deepEqual(await escolhidos(), { sel: await idDa(6), noCampo: 1, naLista: 0 });
+
+  const reabrir = [
+    ["pelo clique", async () => { await aba("elenco").click(); await aba("escalacao").click(); }],
+    ["pela tecla", async () => { await p.keyboard.press("3"); await p.keyboard.press("2"); }],
+  ];
+  for (const [como, fazer] of reabrir) {
+    const seis = await idDa(6);
+    if ((await escolhidos()).sel !== seis) await vaga(6).click();
+    assert.equal((await escolhidos()).sel, seis, como);
+    await esperarAsCargas(p, fazer, "a aba reaberta " + como);
+    assert.deepEqual(await escolhidos(), { sel: null, noCampo: 0, naLista: 0 }, como);
+    // One click on another slot picks him; nothing is swapped.
+    await vaga(7).click();
+    assert.equal((await escolhidos()).sel, await idDa(7), como);
+    assert.equal(await enviados("trocar_escalacao"), 0, como);
+    assert.equal(await idDa(6), seis, como);
+    await vaga(7).click();
+    assert.equal((await escolhidos()).sel, null, como);
+  }
+});
+
 // The pitch takes up to 1.4 times its height in width where the row has room.
 test("campo de 372 × 521 numa janela de 600 px; layouts a 1280, 1180 e 860 px", async () => {
   await abrirEscalacao();
