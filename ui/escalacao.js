@@ -132,26 +132,29 @@ async function voltarAoDesenhoPadrao() {
 
 const BATEDORES = [["s-penalti", "penalti"], ["s-falta", "falta"], ["s-escanteio", "escanteio"]];
 
-// Only starters are offered, never the goalkeeper: another choice would do nothing on the pitch.
+// Only starters are offered, never the goalkeeper: another choice would do nothing on the
+// pitch. The starters are the eleven that takes the field today (the line-up view's), not
+// the saved one, which may hold an injured man; each is named as the squad names him: his
+// own position and his ability there, never the slot's figure beside his own code.
 async function carregarBatedores() {
   const p = estado.painel;
   if (!p || !p.tatica) return;
-  const vista = await chamar("escalacao");
-  const titulares = vista.vagas;
-  const todos = titulares.concat(vista.reservas);
+  const [vista, elenco] = await Promise.all([chamar("escalacao"), chamar("elenco", { clube: null })]);
+  estado.elenco = elenco;
   const rotulo = (id) => {
-    const j = todos.find((x) => x.id === id);
+    const j = elenco.find((x) => x.id === id);
     return j ? j.nome + " (" + j.posicao + " " + j.habilidade + ")" : null;
   };
-  const candidatos = titulares.filter((v) => v.posicao !== "GOL");
+  const emCampo = new Set(vista.vagas.map((v) => v.id));
+  const candidatos = elenco.filter((j) => emCampo.has(j.id) && j.posicao !== "GOL");
   for (const [idSelect, chave] of BATEDORES) {
     const sugestao = rotulo(p.tatica["sugestao_" + chave]);
     const select = $("#" + idSelect);
     select.replaceChildren(
       el("option", { value: "" }, "Automático" + (sugestao ? " — hoje: " + sugestao : "")),
-      ...candidatos.map((v) => el("option", { value: v.id }, rotulo(v.id))));
+      ...candidatos.map((j) => el("option", { value: j.id }, rotulo(j.id))));
     const escolhido = p.tatica["batedor_" + chave];
-    select.value = candidatos.some((v) => v.id === escolhido) ? String(escolhido) : "";
+    select.value = candidatos.some((j) => j.id === escolhido) ? String(escolhido) : "";
   }
 }
 

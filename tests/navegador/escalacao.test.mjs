@@ -133,14 +133,15 @@ test("trocar por dois cliques e a formação 3-5-2 em ordem a 16/33/50/67/84 %",
 test("batedores: só titulares, nunca o goleiro; o envio guarda a tática", async () => {
   await abrirEscalacao();
   // The lists are rebuilt after the formation change of the test before: wait for them.
+  // (Their order, the squad's, is a test of its own below.)
   await p.waitForFunction(() => {
     const opcoes = [...document.querySelectorAll("#s-penalti option")].map((o) => o.value).filter((v) => v);
     const titulares = esc.dados.vagas.filter((v) => v.posicao !== "GOL").map((v) => String(v.id));
-    return opcoes.join() === titulares.join();
+    return opcoes.slice().sort().join() === titulares.sort().join();
   }, null, { timeout: 60000 });
   const r = await p.evaluate(() => ({
-    opcoes: [...document.querySelectorAll("#s-penalti option")].map((o) => o.value).filter((v) => v),
-    titulares: esc.dados.vagas.filter((v) => v.posicao !== "GOL").map((v) => String(v.id)),
+    opcoes: [...document.querySelectorAll("#s-penalti option")].map((o) => o.value).filter((v) => v).sort(),
+    titulares: esc.dados.vagas.filter((v) => v.posicao !== "GOL").map((v) => String(v.id)).sort(),
     goleiros: esc.dados.vagas.concat(esc.dados.reservas).filter((v) => v.posicao === "GOL").map((v) => String(v.id)),
   }));
   assert.deepEqual(r.opcoes, r.titulares);
@@ -202,6 +203,43 @@ test("abrir a aba solta quem estava escolhido para a troca, pelo clique e pela t
   }
 });
 
+// Uelinton Bragão, a centre-back of the new career's squad (ability 74 there, 58 up front),
+// put in a forward's slot: his line reads his own position and his own figure.
+test("batedores: cada um com a posição e a habilidade dele no elenco, mesmo fora de posição, na ordem do elenco", async () => {
+  await abrirEscalacao();
+  const zagueiro = await p.evaluate(() => esc.dados.reservas.find((r) => r.nome === "Uelinton Bragão"));
+  assert.ok(zagueiro && zagueiro.posicao === "ZAG" && zagueiro.habilidade === 74, JSON.stringify(zagueiro));
+  const ata = await p.evaluate(() => esc.dados.vagas.find((v) => v.papel === "ATA").vaga);
+  await p.locator(`#esc-campo .cp-jog[data-vaga="${ata}"]`).click();
+  await p.locator(`#esc-reservas .av-jog[data-id="${zagueiro.id}"]`).click();
+  await p.waitForFunction(() => document.querySelector("#status").textContent === "Escalação alterada.");
+  await esperarAsCargas(p, () => p.evaluate(() => carregarBatedores()), "os batedores refeitos");
+  const vaga = await p.evaluate((id) => esc.dados.vagas.find((v) => v.id === id), zagueiro.id);
+  assert.deepEqual([vaga.papel, vaga.habilidade], ["ATA", 58], "no ataque ele vale 58");
+
+  const r = await p.evaluate(async () => {
+    const elenco = await chamar("elenco", { clube: null });
+    const emCampo = esc.dados.vagas.map((v) => v.id);
+    return {
+      listas: ["s-penalti", "s-falta", "s-escanteio"].map((s) =>
+        [...document.querySelectorAll("#" + s + " option")].filter((o) => o.value).map((o) => [Number(o.value), o.textContent])),
+      naOrdemDoElenco: elenco.filter((j) => emCampo.includes(j.id) && j.posicao !== "GOL").map((j) => j.id),
+      porVaga: esc.dados.vagas.filter((v) => v.posicao !== "GOL").map((v) => v.id),
+      rotulos: Object.fromEntries(elenco.map((j) => [j.id, j.nome + " (" + j.posicao + " " + j.habilidade + ")"])),
+      sugestoes: ["penalti", "falta", "escanteio"].map((k) => estado.painel.tatica["sugestao_" + k]),
+      automaticos: ["s-penalti", "s-falta", "s-escanteio"].map((s) => document.querySelector("#" + s + " option").textContent),
+    };
+  });
+  assert.notDeepEqual(r.naOrdemDoElenco, r.porVaga, "o zagueiro no ataque tira a ordem das vagas da ordem do elenco");
+  for (const lista of r.listas) {
+    assert.deepEqual(lista.map(([id]) => id), r.naOrdemDoElenco);
+    assert.deepEqual(lista.find(([id]) => id === zagueiro.id), [zagueiro.id, "Uelinton Bragão (ZAG 74)"]);
+    for (const [id, texto] of lista) assert.equal(texto, r.rotulos[id]);
+  }
+  r.sugestoes.forEach((id, i) => assert.equal(r.automaticos[i],
+    "Automático" + (id !== null && r.rotulos[id] ? " — hoje: " + r.rotulos[id] : "")));
+});
+
 // The pitch takes up to 1.4 times its height in width where the row has room.
 test("campo de 372 × 521 numa janela de 600 px; layouts a 1280, 1180 e 860 px", async () => {
   await abrirEscalacao();
@@ -224,4 +262,28 @@ test("campo de 372 × 521 numa janela de 600 px; layouts a 1280, 1180 e 860 px",
     if (largura === 1280) assert.ok(m.tatica.left >= m.lado.right + 17, "três colunas");
     else assert.ok(m.tatica.top >= m.campo.bottom, largura + " px: a tática sob o campo");
   }
+});
+
+// A saved starter hurt: the eleven that takes the field is the automatic pick, and only its
+// men are offered; the saved eleven would offer the one who does not play. Last in the
+// file, since it loads a saved career of its own into the server.
+test("batedores: com um titular machucado, só os onze que entram em campo", async () => {
+  let machucado = null;
+  const { p: q } = await ambiente.carreiraSalva((save) => {
+    const clube = save.clubes[save.clube];
+    const j = clube.elenco[clube.titulares.find((i) => clube.elenco[i].posicao !== "Goleiro")];
+    j.lesionado_ate = 999999;
+    machucado = j.id;
+  });
+  await esperarAsCargas(q, () => q.evaluate(() => mostrarAba("escalacao")), "a escalação");
+  const r = await q.evaluate(() => ({
+    salvos: estado.elenco.filter((j) => j.titular).map((j) => j.id),
+    emCampo: esc.dados.vagas.filter((v) => v.posicao !== "GOL").map((v) => v.id).sort((a, b) => a - b),
+    opcoes: ["s-penalti", "s-falta", "s-escanteio"].map((s) =>
+      [...document.querySelectorAll("#" + s + " option")].filter((o) => o.value).map((o) => Number(o.value))),
+  }));
+  await q.close();
+  assert.ok(r.salvos.includes(machucado), "ele segue no onze salvo");
+  assert.ok(!r.emCampo.includes(machucado), "a escolha automática o tira de campo");
+  for (const lista of r.opcoes) assert.deepEqual(lista.slice().sort((a, b) => a - b), r.emCampo);
 });
