@@ -240,6 +240,19 @@ test("batedores: cada um com a posição e a habilidade dele no elenco, mesmo fo
     "Automático" + (id !== null && r.rotulos[id] ? " — hoje: " + r.rotulos[id] : "")));
 });
 
+// A reserve outside the bench cannot come on: his row is dimmed to a third, the bench's is not.
+test("fora do time: quem não vai para o banco fica a 35 %, o banco inteiro", async () => {
+  await abrirEscalacao();
+  const r = await p.evaluate(() => {
+    const opacidade = (s) => [...document.querySelectorAll(s)].map((b) => getComputedStyle(b).opacity);
+    return { banco: opacidade("#esc-reservas .av-jog:not(.usado)"), fora: opacidade("#esc-reservas .av-jog.usado") };
+  });
+  assert.equal(r.banco.length, 7);
+  assert.ok(r.fora.length > 0);
+  assert.deepEqual([...new Set(r.banco)], ["1"]);
+  assert.deepEqual([...new Set(r.fora)], ["0.35"]);
+});
+
 // The pitch takes up to 1.4 times its height in width where the row has room.
 test("campo de 372 × 521 numa janela de 600 px; layouts a 1280, 1180 e 860 px", async () => {
   await abrirEscalacao();
