@@ -155,7 +155,14 @@ async function carregarBatedores() {
       ...candidatos.map((j) => el("option", { value: j.id }, rotulo(j.id))));
     const escolhido = p.tatica["batedor_" + chave];
     select.value = candidatos.some((j) => j.id === escolhido) ? String(escolhido) : "";
+    mostrarEscolhaInteira(select);
   }
+}
+
+// "Automático — hoje: " and a long name may not fit the list's column: the whole line is
+// its tooltip, as with every text the page may cut.
+function mostrarEscolhaInteira(select) {
+  select.title = select.selectedOptions[0] ? select.selectedOptions[0].text : "";
 }
 
 function batedor(idSelect) {
@@ -185,8 +192,13 @@ function ligarEscalacao() {
     barra.addEventListener("input", () => { $("#v-" + nome).textContent = barra.value; });
     barra.addEventListener("change", () => enviarTatica().catch(seguirAposRecusa));
   }
-  for (const [idSelect] of BATEDORES)
-    $("#" + idSelect).addEventListener("change", () => enviarTatica().catch(seguirAposRecusa));
+  for (const [idSelect] of BATEDORES) {
+    const select = $("#" + idSelect);
+    select.addEventListener("change", () => {
+      mostrarEscolhaInteira(select);
+      enviarTatica().catch(seguirAposRecusa);
+    });
+  }
 }
 
 ligarEscalacao();

@@ -149,6 +149,9 @@ test("batedores: só titulares, nunca o goleiro; o envio guarda a tática", asyn
   assert.ok((await p.textContent("#s-penalti option")).startsWith("Automático"));
   await p.selectOption("#s-penalti", r.opcoes[2]);
   await p.waitForFunction(() => document.querySelector("#status").textContent === "Tática atualizada.");
+  // The list's tooltip follows the choice: its whole line, which the column may cut.
+  assert.equal(await p.evaluate(() => document.querySelector("#s-penalti").title),
+    await p.evaluate(() => document.querySelector("#s-penalti").selectedOptions[0].text));
   const painel = await p.evaluate(() => chamar("painel"));
   assert.equal(painel.tatica.batedor_penalti, Number(r.opcoes[2]));
 });

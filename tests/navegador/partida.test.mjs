@@ -227,6 +227,11 @@ test("a partida assistida: o motor um minuto à frente, um pedido por vez, dois 
   assert.equal(await texto("#av-escalacao"), "Fechar o banco");
   assert.equal(await p.evaluate(() => document.querySelector("#av-caixa").classList.contains("com-lateral")), true);
   assert.equal(await p.isDisabled("#av-reservas .av-jog"), true);  // no one chosen to go off yet
+  // A bench row that can't be clicked yet keeps the plain cursor, unlike a disabled button.
+  assert.deepEqual(await p.evaluate(() => {
+    const c = getComputedStyle(document.querySelector("#av-reservas .av-jog"));
+    return [c.opacity, c.cursor];
+  }), ["0.45", "default"]);
 
   // The first step asks for minute 1; the page's minute 1 asks for minute 2.
   await p.clock.runFor(50);
