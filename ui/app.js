@@ -803,7 +803,7 @@ async function carregarTrofeus(alvo, dica, clube) {
 function carregadoresDaAba(nome) {
   const tabela = {
     clube: [],
-    escalacao: [carregarEscalacao, carregarBatedores],
+    escalacao: [abrirEscalacao, carregarBatedores],
     elenco: [carregarElenco],
     base: [carregarBase],
     treino: [carregarTreino],

@@ -224,13 +224,14 @@ function desenharCampinho(alvo, vagas, opcoes) {
     if (v.entrou_do_banco) classes.push("entrou");
     let dica = v.nome + " · " + v.posicao + (v.fora_de_posicao ? " improvisado" : "");
     if (v.motivo) dica += " · " + v.motivo;
-    // Never a form's submit button, wherever the pitch is drawn.
+    // Never a form's submit button, wherever the pitch is drawn. A slot with no stamina
+    // figure (missing or null) draws no bar: an empty one would read as an exhausted player.
     const botao = el("button", { type: "button", classe: classes.join(" "), title: dica, "data-vaga": v.vaga },
       classes.includes("eleito") ? el("span", { classe: "cp-estrela", "aria-hidden": "true" }, "★") : null,
       el("span", { classe: "cp-num " + num.classe }, num.texto),
       el("span", { classe: "cp-nome" }, nome),
       el("span", { classe: "cp-papel" }, v.papel || v.posicao),
-      v.folego !== undefined ? el("span", { classe: "cp-folego" }, barraDe(v.folego)) : null);
+      v.folego !== undefined && v.folego !== null ? el("span", { classe: "cp-folego" }, barraDe(v.folego)) : null);
     botao.style.left = l.esq + "%";
     botao.style.bottom = l.base + "%";
     // The box's width in per cent of the pitch, which its name's type is fitted to; a box

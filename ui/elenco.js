@@ -175,9 +175,20 @@ async function carregarElenco() {
   const titulares = preencherTabelaDeJogadores("#tabela-elenco", estado.elenco, estado.ordem,
     { aoClicar: (j) => selecionarParaTroca(j).catch(seguirAposRecusa) });
   avisarEscalacaoInvalida($("#aviso-escalacao"), titulares.filter((j) => !j.disponivel));
+  estado.trocaSelecionada = aindaSelecionado(estado.trocaSelecionada);
   if (estado.trocaSelecionada) {
     status("Selecionado: " + estado.trocaSelecionada.nome + ". Clique em outro jogador para trocar.");
   }
+}
+
+// The player held for a swap, read again from the squad as it is now: the row kept from the
+// first click may be stale (a swap on the line-up tab, a player sold, retired or released,
+// every later squad index shifted). Nobody when he has left the squad or changed sides of
+// the line (starter to reserve or back): the pick the coach made no longer stands.
+function aindaSelecionado(escolhido) {
+  if (!escolhido || !estado.elenco) return null;
+  const atual = estado.elenco.find((x) => x.id === escolhido.id);
+  return atual && atual.titular === escolhido.titular ? atual : null;
 }
 
 // The saved eleven in slot order, as squad indices: the line-up view lists the eleven by
@@ -192,14 +203,14 @@ async function onzeEmOrdemDeVaga() {
 }
 
 async function selecionarParaTroca(j) {
-  const primeiro = estado.trocaSelecionada;
+  const primeiro = aindaSelecionado(estado.trocaSelecionada);
   if (!primeiro) {
     estado.trocaSelecionada = j;
     status("Selecionado: " + j.nome + ". Clique em outro jogador para trocar de lugar.");
     return;
   }
   estado.trocaSelecionada = null;
-  if (primeiro.indice === j.indice) {
+  if (primeiro.id === j.id) {
     status("Troca cancelada.");
     return carregarElenco();
   }

@@ -21,6 +21,15 @@ async function carregarEscalacao() {
   desenharEscalacao();
 }
 
+// Opening the tab lets go of a player held for a swap: a pick left from an earlier visit
+// would turn the next click into a swap nobody meant. The reload after a refused drop is
+// no opening and keeps it.
+function abrirEscalacao() {
+  esc.sel = null;
+  desenharEscalacao();
+  return carregarEscalacao();
+}
+
 function desenharEscalacao() {
   const d = esc.dados;
   if (!d) return;
@@ -123,27 +132,37 @@ async function voltarAoDesenhoPadrao() {
 
 const BATEDORES = [["s-penalti", "penalti"], ["s-falta", "falta"], ["s-escanteio", "escanteio"]];
 
-// Only starters are offered, never the goalkeeper: another choice would do nothing on the pitch.
+// Only starters are offered, never the goalkeeper: another choice would do nothing on the
+// pitch. The starters are the eleven that takes the field today (the line-up view's), not
+// the saved one, which may hold an injured man; each is named as the squad names him: his
+// own position and his ability there, never the slot's figure beside his own code.
 async function carregarBatedores() {
   const p = estado.painel;
   if (!p || !p.tatica) return;
-  const vista = await chamar("escalacao");
-  const titulares = vista.vagas;
-  const todos = titulares.concat(vista.reservas);
+  const [vista, elenco] = await Promise.all([chamar("escalacao"), chamar("elenco", { clube: null })]);
+  estado.elenco = elenco;
   const rotulo = (id) => {
-    const j = todos.find((x) => x.id === id);
+    const j = elenco.find((x) => x.id === id);
     return j ? j.nome + " (" + j.posicao + " " + j.habilidade + ")" : null;
   };
-  const candidatos = titulares.filter((v) => v.posicao !== "GOL");
+  const emCampo = new Set(vista.vagas.map((v) => v.id));
+  const candidatos = elenco.filter((j) => emCampo.has(j.id) && j.posicao !== "GOL");
   for (const [idSelect, chave] of BATEDORES) {
     const sugestao = rotulo(p.tatica["sugestao_" + chave]);
     const select = $("#" + idSelect);
     select.replaceChildren(
       el("option", { value: "" }, "Automático" + (sugestao ? " — hoje: " + sugestao : "")),
-      ...candidatos.map((v) => el("option", { value: v.id }, rotulo(v.id))));
+      ...candidatos.map((j) => el("option", { value: j.id }, rotulo(j.id))));
     const escolhido = p.tatica["batedor_" + chave];
-    select.value = candidatos.some((v) => v.id === escolhido) ? String(escolhido) : "";
+    select.value = candidatos.some((j) => j.id === escolhido) ? String(escolhido) : "";
+    mostrarEscolhaInteira(select);
   }
+}
+
+// "Automático — hoje: " and a long name may not fit the list's column: the whole line is
+// its tooltip, as with every text the page may cut.
+function mostrarEscolhaInteira(select) {
+  select.title = select.selectedOptions[0] ? select.selectedOptions[0].text : "";
 }
 
 function batedor(idSelect) {
@@ -173,8 +192,13 @@ function ligarEscalacao() {
     barra.addEventListener("input", () => { $("#v-" + nome).textContent = barra.value; });
     barra.addEventListener("change", () => enviarTatica().catch(seguirAposRecusa));
   }
-  for (const [idSelect] of BATEDORES)
-    $("#" + idSelect).addEventListener("change", () => enviarTatica().catch(seguirAposRecusa));
+  for (const [idSelect] of BATEDORES) {
+    const select = $("#" + idSelect);
+    select.addEventListener("change", () => {
+      mostrarEscolhaInteira(select);
+      enviarTatica().catch(seguirAposRecusa);
+    });
+  }
 }
 
 ligarEscalacao();

@@ -742,7 +742,9 @@ function desenharViva() {
   const v = viva;
   if (!v) return;
   const e = v.e;
-  $("#av-relogio").textContent = textoDoRelogio(e.minuto) + (v.pausado ? " · pausado" : "");
+  // A late answer (a minute, a substitution) never takes the whistle off the clock.
+  $("#av-relogio").textContent = apitando(v) ? "apitando o fim..."
+    : textoDoRelogio(e.minuto) + (v.pausado ? " · pausado" : "");
   $("#av-preenche").style.width = e.minuto / 90 * 100 + "%";
   $("#av-casa-gols").textContent = String(e.placar[0]);
   $("#av-fora-gols").textContent = String(e.placar[1]);
@@ -833,8 +835,14 @@ async function trocar(vaga, banco) {
   }
 }
 
+// From the whistle on (asked, in flight or refused) the match is over for the page: the
+// pause and the bench have nothing left to do, and their buttons are hidden.
+function apitando(v) {
+  return v.progresso >= 1;
+}
+
 function alternarBanco() {
-  if (!viva) return;
+  if (!viva || apitando(viva)) return;
   const banco = $("#av-banco");
   banco.hidden = !banco.hidden;
   $("#av-escalacao").textContent = banco.hidden ? "Banco e fôlego" : "Fechar o banco";
@@ -848,7 +856,7 @@ function alternarBanco() {
 
 // Paused, the clock stands and nothing is asked of the core; the rest still works.
 function alternarPausa() {
-  if (!viva) return;
+  if (!viva || apitando(viva)) return;
   viva.pausado = !viva.pausado;
   $("#av-pausa").textContent = viva.pausado ? "Continuar" : "Pausar";
   desenharViva();

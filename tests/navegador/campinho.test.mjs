@@ -147,6 +147,26 @@ test("a caixa, a grade e a nota dos batedores como o jogo as desenha", async () 
     "Em <b>automático</b> o motor escolhe sozinho, na hora, o melhor da escalação.");
 });
 
+// The stamina bar is for a figure the engine gave: a slot with none, or with null, has no
+// bar at all; 0 is an empty one.
+test("a barra de fôlego só com um número: sem o campo ou com nulo, nenhuma; 0, vazia", async () => {
+  const barras = await p.evaluate(() => {
+    const alvo = document.createElement("div");
+    alvo.className = "campinho";
+    document.body.append(alvo);
+    const vaga = (n, folego) => ({ vaga: n, x: 0.2 + n * 0.2, y: 0, id: n, nome: "Jogador " + n, posicao: "MEI",
+      papel: "MEI", habilidade: 70, ...(folego === undefined ? {} : { folego }) });
+    desenharCampinho(alvo, [vaga(0), vaga(1, null), vaga(2, 0), vaga(3, 80)], {});
+    const r = [...alvo.querySelectorAll(".cp-jog")].map((b) => {
+      const i = b.querySelector(".cp-folego i");
+      return i ? i.className + " " + i.style.width : "sem barra";
+    });
+    alvo.remove();
+    return r;
+  });
+  assert.deepEqual(barras, ["sem barra", "sem barra", "ruim 0%", "bom 80%"]);
+});
+
 // Names of up to twelve letters, the widest word of the world's players among them, and
 // longer ones of two words, which may take two lines but never break inside a word.
 const ATE_DOZE = ["Pembereather", "Zé Nascimento", "Luiz Fernando", "Maximiliano", "Lucivaldo", "Tiaguinho"];

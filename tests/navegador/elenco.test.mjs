@@ -3,7 +3,7 @@
 // card's sections per record and Escape.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente, paginaComCarreiraNova } from "./ambiente.mjs";
+import { abrirAmbiente, esperarAsCargas, paginaComCarreiraNova } from "./ambiente.mjs";
 
 let ambiente, p;
 
@@ -249,4 +249,55 @@ test("anunciar com o preço em branco é recusado na página, sem chamar o núcl
   await p.waitForFunction(() => document.querySelector("#ficha").hidden);
   assert.deepEqual(await chamadas("mercado_listar"), [{ id, preco: 3000000 }]);
   await p.evaluate((i) => chamar("mercado_listar", { id: i, preco: null }), id);
+});
+
+// The first pick of a swap is read again from the squad as it is now: moved to the other side
+// of the line on the line-up tab, or gone from the squad (every later index shifted), he is
+// no longer held, and the next click picks anew instead of swapping someone else.
+test("a troca relê o primeiro escolhido: se ele mudou de lado ou saiu do elenco, o clique seguinte escolhe de novo", async () => {
+  const linha = (id) => p.locator(`#tabela-elenco tr[data-id="${id}"] td:nth-child(3)`);
+  const aba = (nome) => p.locator(`#atalhos .atalho[data-aba="${nome}"]`);
+  const escolheDeNovo = async (j, onde) => {
+    await linha(j.id).click();
+    assert.equal(await p.textContent("#status"), "Selecionado: " + j.nome + ". Clique em outro jogador para trocar de lugar.", onde);
+    assert.equal(await p.evaluate(() => estado.trocaSelecionada && estado.trocaSelecionada.id), j.id, onde);
+    await esperarAsCargas(p, () => linha(j.id).click(), "a troca cancelada");
+    assert.equal(await p.textContent("#status"), "Troca cancelada.", onde);
+    assert.equal((await chamadas("escalar")).length, 0, onde);
+  };
+
+  // A starter held here, then sent to the bench's side on the line-up tab.
+  await abrirElenco();
+  const titular = await p.evaluate(() => estado.elenco.find((j) => j.titular && j.posicao === "MEI"));
+  await linha(titular.id).click();
+  await esperarAsCargas(p, () => aba("escalacao").click(), "a escalação");
+  const vaga = await p.evaluate((id) => esc.dados.vagas.find((v) => v.id === id).vaga, titular.id);
+  const entra = await p.evaluate(() => esc.dados.reservas.find((r) => r.posicao === "MEI" && r.disponivel).id);
+  await p.locator(`#esc-campo .cp-jog[data-vaga="${vaga}"]`).click();
+  await esperarAsCargas(p, () => p.locator(`#esc-reservas .av-jog[data-id="${entra}"]`).click(), "a troca na escalação");
+  assert.equal(await p.textContent("#status"), "Escalação alterada.");
+  await esperarAsCargas(p, () => aba("elenco").click(), "o elenco de volta");
+  assert.equal(await p.textContent("#status"), "Escalação alterada.", "a página não diz mais que ele está escolhido");
+  assert.equal(await p.evaluate(() => estado.trocaSelecionada), null);
+  await p.evaluate(() => { window.__chamadas = []; });
+  const reserva = await p.evaluate((t) => estado.elenco.find((j) => !j.titular && j.id !== t), titular.id);
+  await escolheDeNovo(reserva, "depois de mudar de lado");
+
+  // A veteran held, then retired: the squad shrinks and every index after his moves down.
+  await abrirElenco();
+  const veterano = await p.evaluate(() => {
+    const ultimo = estado.elenco.length - 1;
+    return estado.elenco.find((j) => j.idade >= 30 && !j.emprestado_de && j.indice < ultimo);
+  });
+  assert.ok(veterano, "um veterano antes do fim do elenco");
+  await linha(veterano.id).click();
+  await esperarAsCargas(p, () => p.evaluate(async (id) => {
+    status(await chamar("aposentar", { id, nome: null }));
+    await carregarElenco();
+  }, veterano.id), "a aposentadoria");
+  assert.match(await p.textContent("#status"), /encerrou a carreira\./);
+  assert.equal(await p.evaluate(() => estado.trocaSelecionada), null);
+  await p.evaluate(() => { window.__chamadas = []; });
+  const outro = await p.evaluate(() => estado.elenco.find((j) => j.titular));
+  await escolheDeNovo(outro, "depois de ele sair do elenco");
 });

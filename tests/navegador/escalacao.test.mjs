@@ -133,14 +133,15 @@ test("trocar por dois cliques e a formação 3-5-2 em ordem a 16/33/50/67/84 %",
 test("batedores: só titulares, nunca o goleiro; o envio guarda a tática", async () => {
   await abrirEscalacao();
   // The lists are rebuilt after the formation change of the test before: wait for them.
+  // (Their order, the squad's, is a test of its own below.)
   await p.waitForFunction(() => {
     const opcoes = [...document.querySelectorAll("#s-penalti option")].map((o) => o.value).filter((v) => v);
     const titulares = esc.dados.vagas.filter((v) => v.posicao !== "GOL").map((v) => String(v.id));
-    return opcoes.join() === titulares.join();
+    return opcoes.slice().sort().join() === titulares.sort().join();
   }, null, { timeout: 60000 });
   const r = await p.evaluate(() => ({
-    opcoes: [...document.querySelectorAll("#s-penalti option")].map((o) => o.value).filter((v) => v),
-    titulares: esc.dados.vagas.filter((v) => v.posicao !== "GOL").map((v) => String(v.id)),
+    opcoes: [...document.querySelectorAll("#s-penalti option")].map((o) => o.value).filter((v) => v).sort(),
+    titulares: esc.dados.vagas.filter((v) => v.posicao !== "GOL").map((v) => String(v.id)).sort(),
     goleiros: esc.dados.vagas.concat(esc.dados.reservas).filter((v) => v.posicao === "GOL").map((v) => String(v.id)),
   }));
   assert.deepEqual(r.opcoes, r.titulares);
@@ -148,8 +149,111 @@ test("batedores: só titulares, nunca o goleiro; o envio guarda a tática", asyn
   assert.ok((await p.textContent("#s-penalti option")).startsWith("Automático"));
   await p.selectOption("#s-penalti", r.opcoes[2]);
   await p.waitForFunction(() => document.querySelector("#status").textContent === "Tática atualizada.");
+  // The list's tooltip follows the choice: its whole line, which the column may cut.
+  assert.equal(await p.evaluate(() => document.querySelector("#s-penalti").title),
+    await p.evaluate(() => document.querySelector("#s-penalti").selectedOptions[0].text));
   const painel = await p.evaluate(() => chamar("painel"));
   assert.equal(painel.tatica.batedor_penalti, Number(r.opcoes[2]));
+});
+
+// Every command the page sends from now on, by name.
+async function contarChamadas() {
+  await p.evaluate(() => {
+    window.__enviados = [];
+    if (window.__contando) return;
+    window.__contando = true;
+    const original = window.chamar;
+    window.chamar = (cmd, args) => { window.__enviados.push(cmd); return original(cmd, args); };
+  });
+}
+const enviados = (cmd) => p.evaluate((c) => window.__enviados.filter((x) => x === c).length, cmd);
+
+test("abrir a aba solta quem estava escolhido para a troca, pelo clique e pela tecla: um clique depois só escolhe", async () => {
+  await abrirEscalacao();
+  await contarChamadas();
+  const idDa = (vaga) => p.evaluate((v) => esc.dados.vagas[v].id, vaga);
+  const escolhidos = () => p.evaluate(() => ({
+    sel: esc.sel,
+    noCampo: document.querySelectorAll("#esc-campo .cp-jog.sel").length,
+    naLista: document.querySelectorAll("#esc-reservas .saindo").length,
+  }));
+  const vaga = (v) => p.locator(`#esc-campo .cp-jog[data-vaga="${v}"]`);
+  const aba = (nome) => p.locator(`#atalhos .atalho[data-aba="${nome}"]`);
+
+  // The reload after a refused drop is no opening: the pick stays.
+  await vaga(6).click();
+  assert.equal((await escolhidos()).sel, await idDa(6));
+  await esperarAsCargas(p, () => p.evaluate(() => carregarEscalacao()), "a escalação relida");
+  assert.deepEqual(await escolhidos(), { sel: await idDa(6), noCampo: 1, naLista: 0 });
+
+  const reabrir = [
+    ["pelo clique", async () => { await aba("elenco").click(); await aba("escalacao").click(); }],
+    ["pela tecla", async () => { await p.keyboard.press("3"); await p.keyboard.press("2"); }],
+  ];
+  for (const [como, fazer] of reabrir) {
+    const seis = await idDa(6);
+    if ((await escolhidos()).sel !== seis) await vaga(6).click();
+    assert.equal((await escolhidos()).sel, seis, como);
+    await esperarAsCargas(p, fazer, "a aba reaberta " + como);
+    assert.deepEqual(await escolhidos(), { sel: null, noCampo: 0, naLista: 0 }, como);
+    // One click on another slot picks him; nothing is swapped.
+    await vaga(7).click();
+    assert.equal((await escolhidos()).sel, await idDa(7), como);
+    assert.equal(await enviados("trocar_escalacao"), 0, como);
+    assert.equal(await idDa(6), seis, como);
+    await vaga(7).click();
+    assert.equal((await escolhidos()).sel, null, como);
+  }
+});
+
+// Uelinton Bragão, a centre-back of the new career's squad (ability 74 there, 58 up front),
+// put in a forward's slot: his line reads his own position and his own figure.
+test("batedores: cada um com a posição e a habilidade dele no elenco, mesmo fora de posição, na ordem do elenco", async () => {
+  await abrirEscalacao();
+  const zagueiro = await p.evaluate(() => esc.dados.reservas.find((r) => r.nome === "Uelinton Bragão"));
+  assert.ok(zagueiro && zagueiro.posicao === "ZAG" && zagueiro.habilidade === 74, JSON.stringify(zagueiro));
+  const ata = await p.evaluate(() => esc.dados.vagas.find((v) => v.papel === "ATA").vaga);
+  await p.locator(`#esc-campo .cp-jog[data-vaga="${ata}"]`).click();
+  await p.locator(`#esc-reservas .av-jog[data-id="${zagueiro.id}"]`).click();
+  await p.waitForFunction(() => document.querySelector("#status").textContent === "Escalação alterada.");
+  await esperarAsCargas(p, () => p.evaluate(() => carregarBatedores()), "os batedores refeitos");
+  const vaga = await p.evaluate((id) => esc.dados.vagas.find((v) => v.id === id), zagueiro.id);
+  assert.deepEqual([vaga.papel, vaga.habilidade], ["ATA", 58], "no ataque ele vale 58");
+
+  const r = await p.evaluate(async () => {
+    const elenco = await chamar("elenco", { clube: null });
+    const emCampo = esc.dados.vagas.map((v) => v.id);
+    return {
+      listas: ["s-penalti", "s-falta", "s-escanteio"].map((s) =>
+        [...document.querySelectorAll("#" + s + " option")].filter((o) => o.value).map((o) => [Number(o.value), o.textContent])),
+      naOrdemDoElenco: elenco.filter((j) => emCampo.includes(j.id) && j.posicao !== "GOL").map((j) => j.id),
+      porVaga: esc.dados.vagas.filter((v) => v.posicao !== "GOL").map((v) => v.id),
+      rotulos: Object.fromEntries(elenco.map((j) => [j.id, j.nome + " (" + j.posicao + " " + j.habilidade + ")"])),
+      sugestoes: ["penalti", "falta", "escanteio"].map((k) => estado.painel.tatica["sugestao_" + k]),
+      automaticos: ["s-penalti", "s-falta", "s-escanteio"].map((s) => document.querySelector("#" + s + " option").textContent),
+    };
+  });
+  assert.notDeepEqual(r.naOrdemDoElenco, r.porVaga, "o zagueiro no ataque tira a ordem das vagas da ordem do elenco");
+  for (const lista of r.listas) {
+    assert.deepEqual(lista.map(([id]) => id), r.naOrdemDoElenco);
+    assert.deepEqual(lista.find(([id]) => id === zagueiro.id), [zagueiro.id, "Uelinton Bragão (ZAG 74)"]);
+    for (const [id, texto] of lista) assert.equal(texto, r.rotulos[id]);
+  }
+  r.sugestoes.forEach((id, i) => assert.equal(r.automaticos[i],
+    "Automático" + (id !== null && r.rotulos[id] ? " — hoje: " + r.rotulos[id] : "")));
+});
+
+// A reserve outside the bench cannot come on: his row is dimmed to a third, the bench's is not.
+test("fora do time: quem não vai para o banco fica a 35 %, o banco inteiro", async () => {
+  await abrirEscalacao();
+  const r = await p.evaluate(() => {
+    const opacidade = (s) => [...document.querySelectorAll(s)].map((b) => getComputedStyle(b).opacity);
+    return { banco: opacidade("#esc-reservas .av-jog:not(.usado)"), fora: opacidade("#esc-reservas .av-jog.usado") };
+  });
+  assert.equal(r.banco.length, 7);
+  assert.ok(r.fora.length > 0);
+  assert.deepEqual([...new Set(r.banco)], ["1"]);
+  assert.deepEqual([...new Set(r.fora)], ["0.35"]);
 });
 
 // The pitch takes up to 1.4 times its height in width where the row has room.
@@ -174,4 +278,28 @@ test("campo de 372 × 521 numa janela de 600 px; layouts a 1280, 1180 e 860 px",
     if (largura === 1280) assert.ok(m.tatica.left >= m.lado.right + 17, "três colunas");
     else assert.ok(m.tatica.top >= m.campo.bottom, largura + " px: a tática sob o campo");
   }
+});
+
+// A saved starter hurt: the eleven that takes the field is the automatic pick, and only its
+// men are offered; the saved eleven would offer the one who does not play. Last in the
+// file, since it loads a saved career of its own into the server.
+test("batedores: com um titular machucado, só os onze que entram em campo", async () => {
+  let machucado = null;
+  const { p: q } = await ambiente.carreiraSalva((save) => {
+    const clube = save.clubes[save.clube];
+    const j = clube.elenco[clube.titulares.find((i) => clube.elenco[i].posicao !== "Goleiro")];
+    j.lesionado_ate = 999999;
+    machucado = j.id;
+  });
+  await esperarAsCargas(q, () => q.evaluate(() => mostrarAba("escalacao")), "a escalação");
+  const r = await q.evaluate(() => ({
+    salvos: estado.elenco.filter((j) => j.titular).map((j) => j.id),
+    emCampo: esc.dados.vagas.filter((v) => v.posicao !== "GOL").map((v) => v.id).sort((a, b) => a - b),
+    opcoes: ["s-penalti", "s-falta", "s-escanteio"].map((s) =>
+      [...document.querySelectorAll("#" + s + " option")].filter((o) => o.value).map((o) => Number(o.value))),
+  }));
+  await q.close();
+  assert.ok(r.salvos.includes(machucado), "ele segue no onze salvo");
+  assert.ok(!r.emCampo.includes(machucado), "a escolha automática o tira de campo");
+  for (const lista of r.opcoes) assert.deepEqual(lista.slice().sort((a, b) => a - b), r.emCampo);
 });

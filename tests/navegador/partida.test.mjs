@@ -227,6 +227,11 @@ test("a partida assistida: o motor um minuto à frente, um pedido por vez, dois 
   assert.equal(await texto("#av-escalacao"), "Fechar o banco");
   assert.equal(await p.evaluate(() => document.querySelector("#av-caixa").classList.contains("com-lateral")), true);
   assert.equal(await p.isDisabled("#av-reservas .av-jog"), true);  // no one chosen to go off yet
+  // A bench row that can't be clicked yet keeps the plain cursor, unlike a disabled button.
+  assert.deepEqual(await p.evaluate(() => {
+    const c = getComputedStyle(document.querySelector("#av-reservas .av-jog"));
+    return [c.opacity, c.cursor];
+  }), ["0.45", "default"]);
 
   // The first step asks for minute 1; the page's minute 1 asks for minute 2.
   await p.clock.runFor(50);
@@ -337,5 +342,70 @@ test("os pontinhos: o goleiro da casa no pixel do quadro; quem está em -32768 n
   await p.click("#av-pular");
   await p.click("#av-continuar");
   assert.equal(await p.isVisible("#modal"), true);
+  await p.click("#modal-fechar");
+});
+
+// The whistle asked (Escape), held in flight, refused once, then asked again: from the
+// whistle on, Space and "b" leave the match alone, its clock stays "apitando o fim..." (a late
+// redraw included), and Escape still tries the whistle again.
+test("o apito pedido: Espaço e b não fazem nada, nem depois de uma recusa; Esc tenta de novo", async () => {
+  // A day with the club's match: the days without it are counted out and closed.
+  for (let i = 0; i < 12 && !(await p.evaluate(() => Boolean(viva))); i++) {
+    await p.evaluate(() => avancar());
+    if (await p.evaluate(() => Boolean(viva))) break;
+    if (await aberto("#ao-vivo")) {
+      await p.keyboard.press(" ");
+      await p.keyboard.press("Enter");
+    }
+    await esperar(() => !document.querySelector("#modal").hidden);
+    await p.click("#modal-fechar");
+    await esperar(() => !document.querySelector("#btn-avancar").disabled);
+  }
+  assert.ok(await p.evaluate(() => Boolean(viva)), "um dia com o jogo do clube");
+  await p.evaluate(() => {
+    const original = window.chamar;
+    window.__segurarApito = true;
+    window.__apito = null;
+    window.chamar = async (cmd, args) => {
+      if (cmd === "partida_encerrar" && window.__segurarApito) {
+        window.__segurarApito = false;
+        await new Promise((soltar, falhar) => { window.__apito = { soltar, falhar }; });
+      }
+      return original(cmd, args);
+    };
+  });
+  const quadro = () => p.evaluate(() => ({
+    relogio: document.querySelector("#av-relogio").textContent,
+    pausado: viva && viva.pausado,
+    pausa: document.querySelector("#av-pausa").textContent,
+    banco: !document.querySelector("#av-banco").hidden,
+    escalacao: document.querySelector("#av-escalacao").textContent,
+    aberta: !document.querySelector("#ao-vivo").hidden && viva !== null,
+  }));
+  const parado = { relogio: "apitando o fim...", pausado: false, pausa: "Pausar", banco: true,
+    escalacao: "Fechar o banco", aberta: true };
+
+  await p.keyboard.press("Escape");
+  await esperar(() => window.__apito !== null);
+  assert.deepEqual(await quadro(), parado);
+  for (const tecla of [" ", "b"]) {
+    await p.keyboard.press(tecla);
+    assert.deepEqual(await quadro(), parado, "tecla " + JSON.stringify(tecla) + " durante o apito");
+  }
+  await p.evaluate(() => desenharViva());  // as a minute's answer arriving late would
+  assert.deepEqual(await quadro(), parado, "um redesenho durante o apito");
+
+  await p.evaluate(() => window.__apito.falhar("falha de teste"));
+  await esperar(() => document.querySelector("#status").textContent === "Erro ao encerrar a partida: falha de teste");
+  assert.deepEqual(await quadro(), parado);
+  for (const tecla of [" ", "b"]) {
+    await p.keyboard.press(tecla);
+    assert.deepEqual(await quadro(), parado, "tecla " + JSON.stringify(tecla) + " depois da recusa");
+  }
+
+  await p.keyboard.press("Escape");
+  await esperar(() => !document.querySelector("#modal").hidden);
+  assert.equal(await p.evaluate(() => viva), null);
+  assert.equal(await texto("#status"), "Rodada concluída e salva automaticamente.");
   await p.click("#modal-fechar");
 });

@@ -4,7 +4,7 @@
 // button in view and the dashboard's squad card.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente, esperarAte, paginaComCarreiraNova } from "./ambiente.mjs";
+import { abrirAmbiente, esperarAsCargas, esperarAte, paginaComCarreiraNova } from "./ambiente.mjs";
 
 let ambiente, p;
 
@@ -598,4 +598,163 @@ test("as vagas e os reservas da escalação são botões de tipo button", async 
   } finally {
     await p.evaluate(() => mostrarAba("clube"));
   }
+});
+
+// Every list and number field on screen (the search field too), with what goes wrong with
+// it: out of its box or the window, over a neighbour of its row, its text cut; and its look.
+function camposNaTela() {
+  const caixa = (e) => e.getBoundingClientRect();
+  const visivel = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== "hidden";
+  const cruzam = (a, b) => Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 &&
+    Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
+  const pincel = document.createElement("canvas").getContext("2d");
+  const larguraDe = (e, texto) => {
+    pincel.font = getComputedStyle(e).font;
+    return pincel.measureText(texto).width;
+  };
+  // The room a field has for its text, as the field itself lays it out: one digit, spaced
+  // wider and wider until the field has to scroll it.
+  const espacoDe = (e) => {
+    const [valor, espaco] = [e.value, e.style.letterSpacing];
+    e.value = "9";
+    let [cabe, nao] = [0, 400];
+    while (nao - cabe > 0.25) {
+      const meio = (cabe + nao) / 2;
+      e.style.letterSpacing = meio + "px";
+      if (e.scrollWidth > e.clientWidth) nao = meio;
+      else cabe = meio;
+    }
+    [e.value, e.style.letterSpacing] = [valor, espaco];
+    return larguraDe(e, "9") + cabe;
+  };
+  // The size a list takes to show every line whole (or, with `so`, that one): a copy free
+  // to take its own width beside it.
+  const pedidaPor = (lista, so) => {
+    const copia = lista.cloneNode(!so);
+    copia.removeAttribute("id");
+    if (so) copia.append(new Option(so));
+    copia.style.cssText = "position: absolute; visibility: hidden; width: auto; min-width: 0; max-width: none";
+    lista.parentElement.append(copia);
+    const r = caixa(copia);
+    copia.remove();
+    return r;
+  };
+  const LINHAS = ".esc-formacoes, .esc-controles, .merc-filtros, .neg-campo, .ficha-rodape";
+  return [...document.querySelectorAll("select, input[type=number], input[type=search]")].filter(visivel).map((e) => {
+    // Brought into view as the player would scroll to it: then wholly inside its box.
+    e.scrollIntoView({ block: "nearest", inline: "nearest" });
+    const r = caixa(e);
+    const falhas = [];
+    const moldura = e.closest(".modal-caixa") || document.querySelector("#painel");
+    const m = caixa(moldura);
+    const [esq, topo] = [m.left + moldura.clientLeft, m.top + moldura.clientTop];
+    if (r.left < esq - 0.5 || r.right > esq + moldura.clientWidth + 0.5 ||
+        r.top < topo - 0.5 || r.bottom > topo + moldura.clientHeight + 0.5) falhas.push("fora da caixa");
+    if (r.left < 0 || r.right > innerWidth || r.top < 0 || r.bottom > innerHeight) falhas.push("fora da janela");
+    const linha = e.closest(LINHAS);
+    if (linha) {
+      const l = caixa(linha);
+      if (r.left < l.left - 0.5 || r.right > l.right + 0.5) falhas.push("fora da linha");
+      const meu = [...linha.children].find((c) => c.contains(e));
+      for (const outro of linha.children) {
+        if (outro !== meu && visivel(outro) && cruzam(caixa(meu), caixa(outro))) {
+          falhas.push("sobre " + (outro.id || outro.textContent.trim().slice(0, 20)));
+        }
+      }
+    }
+    if (e.tagName === "SELECT") {
+      // A taker's list takes its column, and "Automático — hoje: " with a long name may not
+      // fit it: its chosen line then shows whole in its tooltip. Any other list shows
+      // whichever line is chosen.
+      const escolhida = e.selectedOptions[0] ? e.selectedOptions[0].text : "";
+      const batedor = e.closest(".batedor");
+      const pedida = pedidaPor(e, batedor ? escolhida : null);
+      if (pedida.height > r.height + 0.5 || (pedida.width > r.width + 0.5 && !(batedor && e.title === escolhida))) {
+        falhas.push("cortado: " + escolhida + " pede " + pedida.width.toFixed(1) + " × " +
+          pedida.height.toFixed(1) + " em " + r.width.toFixed(1) + " × " + r.height.toFixed(1));
+      }
+    } else {
+      const texto = e.value || e.placeholder;
+      if (larguraDe(e, texto) > espacoDe(e) || e.scrollHeight > e.clientHeight) falhas.push("cortado: " + texto);
+    }
+    const c = getComputedStyle(e);
+    return { id: e.id, falhas, fundo: c.backgroundColor, cor: c.color, borda: c.borderTopWidth + " " + c.borderTopStyle + " " + c.borderTopColor };
+  });
+}
+
+// The focus ring of a list or number field, inside its box.
+function anelDeFoco(seletor) {
+  const e = document.querySelector(seletor);
+  e.focus();
+  const c = getComputedStyle(e);
+  const anel = [c.outlineWidth, c.outlineStyle, c.outlineColor, c.outlineOffset].join(" ");
+  e.blur();
+  return anel;
+}
+
+const VERDE_ESCURO = "rgb(13, 58, 32)";
+const TEXTO = "rgb(238, 242, 238)";
+const BORDA = "1px solid rgb(43, 95, 63)";
+// The player card's asking price keeps a look of its own; the search field is a text field.
+const FUNDO_PROPRIO = { "ficha-preco": "rgb(11, 38, 23)", "f-texto": "rgb(10, 32, 20)" };
+
+test("listas e campos numéricos no verde-escuro do jogo, com o anel de 2 px por dentro; nada cortado nem sobre o vizinho, nas duas medidas", async () => {
+  const abrir = {
+    escalacao: () => mostrarAba("escalacao"),
+    mercado: () => mostrarAba("mercado"),
+    tabela: () => mostrarAba("tabela"),
+    copa: () => mostrarAba("copa"),
+    "negociação, compra": async () => {
+      mostrarAba("mercado");
+      await carregarMercado();
+      document.querySelector("#tabela-mercado tbody .acao").click();
+    },
+    "negociação, empréstimo": () => document.querySelector('.neg-abas [data-modo="emprestimo"]').click(),
+    "a ficha de um dos seus": async () => {
+      fecharNegociacao();
+      await abrirFicha((await chamar("elenco", { clube: null }))[1].id);
+    },
+  };
+  const vistos = new Set();
+  try {
+    for (const [largura, altura] of TAMANHOS) {
+      await p.setViewportSize({ width: largura, height: altura });
+      for (const [tela, fazer] of Object.entries(abrir)) {
+        const onde = largura + "×" + altura + " · " + tela;
+        // The loan tab asks the core nothing; every other step waits for its answers.
+        if (tela === "negociação, empréstimo") await p.evaluate(`(${fazer.toString()})()`);
+        else await esperarAsCargas(p, () => p.evaluate(`(${fazer.toString()})()`), onde);
+        const campos = await p.evaluate(camposNaTela);
+        assert.ok(campos.length > 0, onde + ": algum campo na tela");
+        for (const c of campos) {
+          vistos.add(c.id);
+          assert.deepEqual(c.falhas, [], onde + " · #" + c.id);
+          assert.deepEqual([c.fundo, c.cor, c.borda], [FUNDO_PROPRIO[c.id] || VERDE_ESCURO, TEXTO, BORDA], onde + " · #" + c.id);
+          if (c.id !== "f-texto") {
+            assert.equal(await p.evaluate(anelDeFoco, "#" + c.id), "2px solid rgb(255, 210, 74) -2px", onde + " · #" + c.id);
+          }
+        }
+      }
+      await p.evaluate(() => fecharFicha());
+    }
+  } finally {
+    await p.evaluate(() => { fecharNegociacao(); fecharFicha(); mostrarAba("clube"); });
+  }
+  for (const id of ["esc-formacao", "s-penalti", "s-falta", "s-escanteio", "f-texto", "f-posicao", "f-pais", "f-divisao",
+    "f-idade", "f-habilidade", "f-valor", "tab-campeonato", "copa-pais", "neg-valor", "neg-salario", "neg-anos",
+    "neg-participacao", "ficha-preco"]) {
+    assert.ok(vistos.has(id), "#" + id + " medido");
+  }
+});
+
+// A calendar arrow at the season's end: dimmed to a third, and the pointer says it can't.
+test("a seta do calendário no primeiro mês: apagada a 35 % e o cursor de proibido", async () => {
+  await esperarAsCargas(p, () => p.evaluate(() => mostrarAba("calendario")), "o calendário");
+  const r = await p.evaluate(() => {
+    const b = document.querySelector("#cal-anterior");
+    const c = getComputedStyle(b);
+    return [b.disabled, c.opacity, c.cursor];
+  });
+  await p.evaluate(() => mostrarAba("clube"));
+  assert.deepEqual(r, [true, "0.35", "not-allowed"]);
 });
