@@ -747,8 +747,9 @@ test("listas e campos numéricos no verde-escuro do jogo, com o anel de 2 px por
   }
 });
 
-// A calendar arrow at the season's end: dimmed to a third, and the pointer says it can't.
-test("a seta do calendário no primeiro mês: apagada a 35 % e o cursor de proibido", async () => {
+// A calendar arrow at the season's end: dimmed to a third, with the ordinary pointer (a
+// month with nothing before it is not a refusal).
+test("a seta do calendário no primeiro mês: apagada a 35 % e o cursor comum", async () => {
   await esperarAsCargas(p, () => p.evaluate(() => mostrarAba("calendario")), "o calendário");
   const r = await p.evaluate(() => {
     const b = document.querySelector("#cal-anterior");
@@ -756,5 +757,5 @@ test("a seta do calendário no primeiro mês: apagada a 35 % e o cursor de proib
     return [b.disabled, c.opacity, c.cursor];
   });
   await p.evaluate(() => mostrarAba("clube"));
-  assert.deepEqual(r, [true, "0.35", "not-allowed"]);
+  assert.deepEqual(r, [true, "0.35", "default"]);
 });
