@@ -251,7 +251,8 @@ async function abrirNegociacao(id) {
   $("#neg-participacao").value = String(Math.max(50, av.participacao_minima));
   dicaDoEmprestimo();
   aplicarModo("compra");
-  abrirSobreposicao("#negociar", "#neg-enviar");
+  // A purchase blocked leaves "Enviar proposta" off: the focus goes to "Fechar" instead.
+  abrirSobreposicao("#negociar", "#neg-enviar", "#neg-cancelar");
 }
 
 // What the chosen share of his wage costs the coach a year.
