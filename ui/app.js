@@ -362,6 +362,26 @@ function seguirAposRecusa(erro) {
   if (typeof erro !== "string") throw erro;
 }
 
+// A button's command under way: it and the other buttons of its card are off until the
+// answer, so a double click sends one command. A refusal puts them back as they were and
+// the screen goes on; after a success the caller draws the card again.
+async function comBotoesDesligados(botoes, acao) {
+  const antes = botoes.map((b) => b.disabled);
+  botoes.forEach((b) => { b.disabled = true; });
+  try {
+    await acao();
+  } catch (erro) {
+    botoes.forEach((b, i) => { b.disabled = antes[i]; });
+    seguirAposRecusa(erro);
+  }
+}
+
+// The second click of a double click (or a third): it never confirms what the first click
+// of the same double click armed, which would leave no moment to read the confirming label.
+function cliqueRepetido(ev) {
+  return Boolean(ev) && ev.detail > 1;
+}
+
 // ---------------------------------------------------------------- shared rows
 
 // The formation of an eleven read from its slots, so the page never writes one that the

@@ -41,10 +41,15 @@ function cartaoDeContrato(r, livre) {
         r.dispensado ? "Deixando sair" : "Deixar sair de graça")));
 }
 
+// The buttons of the contract card that holds `botao`: all off while one of them is
+// answered (a double click on a term offers once), back on after a refusal, which shows on
+// the status line ("o seu elenco está no limite de 30 jogadores") and the game goes on.
+const botoesDoContrato = (botao) => Array.from(botao.closest(".renovacao").querySelectorAll("button"));
+
 // Every term button of the box (a counter-offer's "Aceitar" too) is a whole offer.
 function ligarPrazos(alvo, livre) {
   for (const botao of $$(alvo + " .prazo")) {
-    botao.addEventListener("click", async () => {
+    botao.addEventListener("click", () => comBotoesDesligados(botoesDoContrato(botao), async () => {
       const id = Number(botao.dataset.id);
       const n = Number(botao.dataset.anos);
       const resposta = await chamar(livre ? "contratar_livre" : "renovar",
@@ -57,7 +62,7 @@ function ligarPrazos(alvo, livre) {
       aplicarPainel(await chamar("painel"));
       if (livre) await carregarMercado();
       else recarregarElenco();
-    });
+    }));
   }
 }
 
@@ -87,11 +92,11 @@ async function carregarRenovacoes() {
   $("#renovacoes").replaceChildren(...lista.map((r) => cartaoDeContrato(r, false)));
   ligarPrazos("#renovacoes", false);
   for (const botao of $$("#renovacoes .acao-dispensar")) {
-    botao.addEventListener("click", async () => {
+    botao.addEventListener("click", () => comBotoesDesligados(botoesDoContrato(botao), async () => {
       status(await chamar("dispensar_no_fim", { id: Number(botao.dataset.id) }));
       aplicarPainel(await chamar("painel"));
       recarregarElenco();
-    });
+    }));
   }
 }
 
@@ -213,11 +218,11 @@ async function listarVitrine() {
       el("span", { classe: "fraco" }, "vale " + dinheiro(j.valor)),
       el("button", {
         classe: "secundario",
-        onclick: async () => {
+        onclick: (ev) => comBotoesDesligados([ev.currentTarget], async () => {
           await chamar("mercado_listar", { id: j.id, preco: null });
           status("Tirado da vitrine.");
           await carregarMercado();
-        },
+        }),
       }, "Tirar da vitrine"))));
 }
 
