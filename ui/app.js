@@ -870,6 +870,12 @@ function mostrarAba(nome) {
   for (const carregador of carregadoresDaAba(nome)) carregador().catch(seguirAposRecusa);
 }
 
+// A tab drawn again by its loaders after an action on it, without opening it: the
+// player's place stays (a club page redrawn keeps it, as the first drawing does not).
+function recarregarAba(nome) {
+  return Promise.all(carregadoresDaAba(nome).map((carregar) => carregar()));
+}
+
 // After a change of club nothing on the open tab is still true.
 function redesenharAbaAtiva() {
   mostrarAba(abaAtiva() || "clube");

@@ -3,8 +3,9 @@
 // buttons back on, never the failure overlay (the contract terms, "Deixar sair de graça",
 // "Tirar da vitrine", the youth card, the national-team invitation, "Convocar os
 // melhores"); a two-click action confirmed only by a click of its own, and forgotten by a
-// redraw that puts its button back in its first form; and the club's own page drawn again
-// by a promotion or a release, where the player was.
+// redraw that puts its button back in its first form; the club's own page drawn again by
+// a promotion or a release, and a rival's page by a purchase, both where the player was;
+// and a negotiation's answer that touches only the negotiation that sent it.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { abrirAmbiente, esperarAsCargas, esperarAte } from "./ambiente.mjs";
@@ -378,5 +379,78 @@ test("um clique duplo não confirma: Dispensar, Propor e Aposentar só armam, um
   await esperarAsCargas(p, () => propor.click(), "a proposta");
   assert.equal(await enviados(p, "base_propor"), 1, "um clique depois propõe");
   await semFalha(p, "cliques duplos");
+  await p.close();
+});
+
+// ---------------------------------------------------------------- the negotiation
+
+test("uma compra aceita a partir da página de um rival a desenha de novo sem o jogador, no mesmo lugar", async () => {
+  const { p } = await ambiente.carreiraSalva((s) => { s.clubes[s.clube].caixa = 5e9; });
+  for (const [largura, altura] of TAMANHOS) {
+    const onde = `${largura}×${altura}`;
+    await p.setViewportSize({ width: largura, height: altura });
+    await abrirClube(p, RIVAL);
+    const fundo = await rolarAte(p, 1e6);
+    assert.ok(fundo > 100, onde + ": a página rola (" + fundo + ")");
+    // A reserve in view at the foot of the squad that the coach can buy.
+    const id = await p.evaluate(async () => {
+      const painel = document.querySelector("#painel").getBoundingClientRect();
+      for (const tr of Array.from(document.querySelectorAll("#tabela-time tbody tr.reserva")).reverse()) {
+        const r = tr.getBoundingClientRect();
+        if (r.top < painel.top || r.bottom > painel.bottom) continue;
+        const av = await chamar("mercado_avaliar", { id: Number(tr.dataset.id) });
+        if (!av.recusa) return tr.dataset.id;
+      }
+      return null;
+    });
+    assert.ok(id, onde + ": um reserva à venda à vista");
+    await esperarAsCargas(p, () => p.click(`#tabela-time tr[data-id="${id}"] .nome-jogador`), "a ficha");
+    await esperarAsCargas(p, () => p.click("#ficha-negociar"), "a negociação");
+    await esperarAsCargas(p, () => p.click("#neg-enviar"), "a compra e a página de novo");
+    assert.equal(await p.getAttribute("#neg-resposta", "class"), "neg-resposta sim", onde + ": " + await p.textContent("#neg-resposta"));
+    assert.equal(await p.locator(`#tabela-time tr[data-id="${id}"]`).count(), 0, onde + ": o comprado sai do elenco do rival");
+    const agora = await lugar(p);
+    assert.equal(agora.rolada, Math.min(fundo, agora.maximo), onde + ": a página no mesmo lugar");
+    await p.click("#neg-cancelar");
+    await semFalha(p, onde);
+  }
+  await p.close();
+});
+
+test("com a proposta no ar, as abas de modo não religam o envio, e a resposta que chega com outra negociação aberta não mexe nela", async () => {
+  const { p } = await ambiente.carreiraSalva((s) => { s.clubes[s.clube].caixa = 5e9; });
+  await p.setViewportSize({ width: 1100, height: 800 });
+  await abrirAba(p, "mercado");
+  await esperarAsCargas(p, () => p.check("#f-negociaveis"), "só quem eu alcanço");
+  const [a, b] = await p.$$eval("#tabela-mercado tbody tr", (trs) => trs.map((tr) => tr.dataset.id));
+  const negociar = (id) => esperarAsCargas(p, () => p.click(`#tabela-mercado tr[data-id="${id}"] .acao`), "a negociação");
+
+  await negociar(a);
+  await segurar(p, "mercado_propor");
+  await p.click("#neg-enviar");
+  await esperar(p, () => window.__segura.chegou, "a proposta no ar");
+  const passos = [await p.isDisabled("#neg-enviar")];
+  for (const modo of ["emprestimo", "compra"]) {
+    await p.click(`.neg-abas .aba[data-modo="${modo}"]`);
+    passos.push(await p.isDisabled("#neg-enviar"));
+  }
+  assert.deepEqual(passos, [true, true, true], "Enviar proposta desligado até a resposta, nas duas abas");
+
+  // Closed, another player's negotiation opened, and then the first answer comes.
+  await p.click("#neg-cancelar");
+  await negociar(b);
+  const aberta = () => p.evaluate(() => ({
+    resposta: document.querySelector("#neg-resposta").hidden,
+    desligado: document.querySelector("#neg-enviar").disabled,
+    valor: document.querySelector("#neg-valor").value,
+    nome: document.querySelector("#neg-nome").textContent,
+  }));
+  const antes = await aberta();
+  assert.deepEqual([antes.resposta, antes.desligado], [true, false], "a segunda negociação aberta");
+  await esperarAsCargas(p, () => soltar(p), "a primeira compra e o mercado de novo");
+  assert.deepEqual(await aberta(), antes, "a resposta da primeira não mexe na segunda");
+  assert.equal(await p.locator(`#tabela-mercado tr[data-id="${a}"]`).count(), 0, "o primeiro comprado sai da busca");
+  await p.click("#neg-cancelar");
+  await semFalha(p, "no ar");
   await p.close();
 });
