@@ -362,6 +362,26 @@ function seguirAposRecusa(erro) {
   if (typeof erro !== "string") throw erro;
 }
 
+// A button's command under way: it and the other buttons of its card are off until the
+// answer, so a double click sends one command. A refusal puts them back as they were and
+// the screen goes on; after a success the caller draws the card again.
+async function comBotoesDesligados(botoes, acao) {
+  const antes = botoes.map((b) => b.disabled);
+  botoes.forEach((b) => { b.disabled = true; });
+  try {
+    await acao();
+  } catch (erro) {
+    botoes.forEach((b, i) => { b.disabled = antes[i]; });
+    seguirAposRecusa(erro);
+  }
+}
+
+// The second click of a double click (or a third): it never confirms what the first click
+// of the same double click armed, which would leave no moment to read the confirming label.
+function cliqueRepetido(ev) {
+  return Boolean(ev) && ev.detail > 1;
+}
+
 // ---------------------------------------------------------------- shared rows
 
 // The formation of an eleven read from its slots, so the page never writes one that the
@@ -573,13 +593,19 @@ function ativa(seletor) {
 // Every overlay opens through here: at its top, every scrolling part of it too (a hidden
 // box keeps the scroll its last opening left), and the focus on its button without
 // scrolling the box, which a button at the box's foot would pull down past the name.
-function abrirSobreposicao(seletor, foco) {
+// `focos`: the buttons that may take the focus, in order: the first one that is on takes
+// it; with none on, the overlay's first control that is does, so the keys never stay behind.
+function abrirSobreposicao(seletor, ...focos) {
   const sobreposicao = $(seletor);
   sobreposicao.hidden = false;
   for (const parte of sobreposicao.querySelectorAll("*")) {
     if (parte.scrollTop) parte.scrollTop = 0;
   }
-  if (foco) $(foco).focus({ preventScroll: true });
+  if (!focos.length) return;
+  const podeTerFoco = (e) => e && !e.disabled && e.tabIndex >= 0 && e.getClientRects().length > 0;
+  const alvo = focos.map((f) => $(f)).find(podeTerFoco) ||
+    Array.from(sobreposicao.querySelectorAll("button, select, input, textarea, [tabindex]")).find(podeTerFoco);
+  if (alvo) alvo.focus({ preventScroll: true });
 }
 
 function abaAtiva() {
@@ -844,6 +870,12 @@ function mostrarAba(nome) {
   for (const carregador of carregadoresDaAba(nome)) carregador().catch(seguirAposRecusa);
 }
 
+// A tab drawn again by its loaders after an action on it, without opening it: the
+// player's place stays (a club page redrawn keeps it, as the first drawing does not).
+function recarregarAba(nome) {
+  return Promise.all(carregadoresDaAba(nome).map((carregar) => carregar()));
+}
+
 // After a change of club nothing on the open tab is still true.
 function redesenharAbaAtiva() {
   mostrarAba(abaAtiva() || "clube");
@@ -964,7 +996,22 @@ function ligarControles() {
   $("#proposta-aceitar").addEventListener("click", () => responderProposta(true));
   $("#proposta-recusar").addEventListener("click", () => responderProposta(false));
   $("#proposta-depois").addEventListener("click", () => { $("#proposta").hidden = true; });
+  // Before any element's own handler: a header behind an overlay sorts nothing either.
+  document.addEventListener("keydown", teclaAtrasDaSobreposicao, true);
   document.addEventListener("keydown", aoTeclar);
+}
+
+// Space and Enter belong to the overlay on top (a later one in the document covers an
+// earlier one): aimed at anything behind it, a button that kept the focus from before it
+// opened, a tab or a header, they do nothing, where the browser would click it behind the
+// veil. Inside that overlay they keep their own action. The live overlay's keys are its own.
+function teclaAtrasDaSobreposicao(ev) {
+  if (ev.key !== " " && ev.key !== "Enter") return;
+  if ($("#tela-jogo").hidden || ativa("#ao-vivo")) return;
+  const deCima = $$(".modal").filter((m) => !m.hidden).pop();
+  if (!deCima || (ev.target instanceof Node && deCima.contains(ev.target))) return;
+  ev.preventDefault();
+  ev.stopPropagation();
 }
 
 // The only elements that act on Space and Enter themselves, so the key does their action
@@ -982,8 +1029,9 @@ function aoTeclar(ev) {
   }
   const sobreposicoes = ["#modal", "#ficha", "#negociar", "#proposta"];
   if (ev.key === "Escape") {
-    // Hiding the offer is its "later", not an answer; the dismissal ignores Escape.
-    const algumaAberta = sobreposicoes.some(ativa);
+    // Hiding the offer is its "later", not an answer; the dismissal ignores Escape, and
+    // the club page behind it stays where it is.
+    const algumaAberta = sobreposicoes.some(ativa) || ativa("#demissao");
     // Hiding the result this way still ends its day.
     if (ativa("#modal")) terminarDia();
     $("#modal").hidden = true;
@@ -1002,7 +1050,8 @@ function aoTeclar(ev) {
     return;
   }
   if (ev.key === " " || ev.key === "Enter") {
-    if (alvo && alvo.closest && alvo.closest(AGE_SOZINHO)) return;
+    // The dismissal's own buttons take their keys: a club is chosen by the keyboard too.
+    if (alvo && alvo.closest && (alvo.closest(AGE_SOZINHO) || alvo.closest("#demissao"))) return;
     ev.preventDefault();
     acionarAvanco();
   }

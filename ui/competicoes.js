@@ -507,8 +507,11 @@ async function carregarBaseDoClube(id, seu) {
     else if (cheia) aviso = maiuscula(cheia.recusa) + ".";
   }
   // Drawn in one go once every answer is in: a grid emptied while they come would shorten
-  // the page and lose the player's place.
+  // the page and lose the player's place. Every button back in its first form forgets the
+  // release or the offer that waited for a second click: none confirms with one.
   const grade = $("#tc-base-grade");
+  dispensaPendente = null;
+  propostaPendente = null;
   grade.replaceChildren(...garotos.map(cartaoDeJovem));
   $("#tc-base-vazia").hidden = garotos.length > 0;
   $("#tc-base-dica").textContent = seu ? "a sua academia: promova pela aba Base"
@@ -524,8 +527,7 @@ function ligarTimes() {
   voltar.addEventListener("click", voltarAosTimes);
   $$("#tc-abas [data-tc]").forEach((b) => b.addEventListener("click", () => {
     times.painel = b.dataset.tc;
-    // a youth offer waiting for its second click belongs to the panel left behind
-    if (typeof propostaPendente !== "undefined") propostaPendente = null;
+    // the page drawn again forgets a youth offer waiting for its second click
     if (times.aberto !== null) abrirTime(times.aberto).catch(seguirAposRecusa);
   }));
   const abas = $("#abas-times");

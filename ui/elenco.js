@@ -256,15 +256,15 @@ function cartaoDeJovem(j) {
   const rodape = el("div", { classe: "jovem-rodape" });
   if (j.seu) {
     const promover = el("button", { classe: "primario", disabled: !j.cabe_no_elenco }, "Promover");
-    promover.addEventListener("click", () => promoverJovem(j).catch(seguirAposRecusa));
+    promover.addEventListener("click", () => promoverJovem(j, promover).catch(seguirAposRecusa));
     const dispensar = el("button", { classe: "secundario" }, "Dispensar");
-    dispensar.addEventListener("click", () => dispensarJovem(j, dispensar).catch(seguirAposRecusa));
+    dispensar.addEventListener("click", (ev) => dispensarJovem(j, dispensar, ev).catch(seguirAposRecusa));
     rodape.append(promover, dispensar, el("span", { classe: "espaco" }),
       el("span", { classe: "fraco" }, "custaria " + dinheiro(j.salario) + "/ano"));
   } else {
     // acao-propor: the club's page turns every one of them off while the window is closed.
     const propor = el("button", { classe: "primario acao-propor", disabled: Boolean(j.recusa) }, "Propor " + dinheiro(j.preco));
-    if (!j.recusa) propor.addEventListener("click", () => proporJovem(j, propor).catch(seguirAposRecusa));
+    if (!j.recusa) propor.addEventListener("click", (ev) => proporJovem(j, propor, ev).catch(seguirAposRecusa));
     rodape.append(propor, el("span", { classe: "espaco" }), el("span", { classe: "fraco" },
       j.recusa ? j.recusa : "passe de formação · custaria " + dinheiro(j.salario) + "/ano se promovido"));
   }
@@ -292,16 +292,30 @@ async function carregarBase() {
   $("#base-grade").replaceChildren(...lista.map(cartaoDeJovem));
 }
 
-async function promoverJovem(j) {
-  const frase = await chamar("promover", { id: j.id });
-  status(frase);
-  dispensaPendente = null;
-  aplicarPainel(await chamar("painel"));
-  return carregarBase();
+// The buttons of the youth card that holds `botao`.
+const botoesDoCartao = (botao) => Array.from(botao.closest(".jovem").querySelectorAll("button"));
+
+// The own academy is drawn in the Base tab and on the club's own page in Times: an action
+// on it draws both again, the club page where the player left it.
+async function redesenharAcademia() {
+  await carregarBase();
+  if (abaAtiva() === "times" && times.aberto !== null) await abrirTime(times.aberto);
 }
 
-// A release can't be undone: the first click only arms the button.
-async function dispensarJovem(j, botao) {
+// One click, the card off at once: a double click promotes once.
+function promoverJovem(j, botao) {
+  return comBotoesDesligados(botoesDoCartao(botao), async () => {
+    const frase = await chamar("promover", { id: j.id });
+    status(frase);
+    dispensaPendente = null;
+    aplicarPainel(await chamar("painel"));
+    await redesenharAcademia();
+  });
+}
+
+// A release can't be undone: the first click only arms the button, and only a click of
+// its own confirms.
+async function dispensarJovem(j, botao, ev) {
   if (dispensaPendente !== j.id) {
     dispensaPendente = j.id;
     botao.textContent = "Confirmar dispensa";
@@ -309,31 +323,43 @@ async function dispensarJovem(j, botao) {
     status("Clique de novo para dispensar " + j.nome + ". Não tem volta.");
     return;
   }
+  if (cliqueRepetido(ev)) return;
   dispensaPendente = null;
-  status(await chamar("dispensar", { id: j.id }));
-  return carregarBase();
+  await comBotoesDesligados(botoesDoCartao(botao), async () => {
+    try {
+      status(await chamar("dispensar", { id: j.id }));
+    } catch (erro) {
+      // refused: the button back in its first form, as nothing is armed any more
+      botao.textContent = "Dispensar";
+      botao.classList.remove("perigo");
+      throw erro;
+    }
+    await redesenharAcademia();
+  });
 }
 
-async function proporJovem(j, botao) {
+async function proporJovem(j, botao, ev) {
   if (propostaPendente !== j.id) {
     propostaPendente = j.id;
     botao.textContent = "Confirmar " + dinheiro(j.preco);
     status("Clique de novo para propor " + dinheiro(j.preco) + " por " + j.nome + ".");
     return;
   }
+  if (cliqueRepetido(ev)) return;
   propostaPendente = null;
   let r;
+  botao.disabled = true;
   try {
     r = await chamar("base_propor", { id: j.id, valor: j.preco });
   } catch (erro) {
     botao.textContent = "Propor " + dinheiro(j.preco);
+    botao.disabled = false;
     seguirAposRecusa(erro);
     return;
   }
   status(r.texto);
   aplicarPainel(await chamar("painel"));
-  const t = typeof times === "object" && times ? times : null;
-  if (t && t.aberto !== null && t.aberto !== undefined) abrirTime(t.aberto).catch(seguirAposRecusa);
+  if (times.aberto !== null) abrirTime(times.aberto).catch(seguirAposRecusa);
 }
 
 function ligarElenco() {

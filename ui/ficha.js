@@ -125,8 +125,9 @@ async function tirarDaVitrine() {
   carregarElenco().catch(seguirAposRecusa);
 }
 
-// Retiring can't be undone: the first click arms the button and shows the boy's name field.
-async function aposentarDaFicha() {
+// Retiring can't be undone: the first click arms the button and shows the boy's name
+// field, and only a click of its own confirms (Enter in the field is one).
+async function aposentarDaFicha(ev) {
   const f = fichaAberta;
   const botao = $("#ficha-aposentar");
   if (aposentaPendente !== f.id) {
@@ -140,9 +141,16 @@ async function aposentarDaFicha() {
       "Um garoto entra na base no lugar dele — dê o nome dele ao lado, ou deixe em branco. Não tem volta.");
     return;
   }
+  if (cliqueRepetido(ev)) return;
   aposentaPendente = null;
   const nome = $("#ficha-garoto").value.trim();
-  const frase = await chamar("aposentar", { id: f.id, nome: nome === "" ? null : nome });
+  botao.disabled = true;
+  let frase;
+  try {
+    frase = await chamar("aposentar", { id: f.id, nome: nome === "" ? null : nome });
+  } finally {
+    botao.disabled = false;
+  }
   status(frase);
   fecharFicha();
   aplicarPainel(await chamar("painel"));
@@ -162,7 +170,7 @@ function ligarFicha() {
   });
   $("#ficha-anunciar").addEventListener("click", () => anunciarDaFicha().catch(seguirAposRecusa));
   $("#ficha-tirar").addEventListener("click", () => tirarDaVitrine().catch(seguirAposRecusa));
-  $("#ficha-aposentar").addEventListener("click", () => aposentarDaFicha().catch(seguirAposRecusa));
+  $("#ficha-aposentar").addEventListener("click", (ev) => aposentarDaFicha(ev).catch(seguirAposRecusa));
   $("#ficha-garoto").addEventListener("keydown", (ev) => {
     if (ev.key !== "Enter") return;
     ev.preventDefault();

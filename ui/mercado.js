@@ -5,7 +5,7 @@
 // ---------------------------------------------------------------- state
 
 let mercadoTimer = null;  // the pending delayed search
-let neg = null;           // the open negotiation: { id, av, modo, fechada }
+let neg = null;           // the open negotiation: { id, av, modo, fechada, enviando }
 // A renewal's counter-offer by player id, { salario, anos }; the page's own memory,
 // good for one season (the demand is drawn from the player and the season).
 const contrapropostas = new Map();
@@ -41,10 +41,15 @@ function cartaoDeContrato(r, livre) {
         r.dispensado ? "Deixando sair" : "Deixar sair de graça")));
 }
 
+// The buttons of the contract card that holds `botao`: all off while one of them is
+// answered (a double click on a term offers once), back on after a refusal, which shows on
+// the status line ("o seu elenco está no limite de 30 jogadores") and the game goes on.
+const botoesDoContrato = (botao) => Array.from(botao.closest(".renovacao").querySelectorAll("button"));
+
 // Every term button of the box (a counter-offer's "Aceitar" too) is a whole offer.
 function ligarPrazos(alvo, livre) {
   for (const botao of $$(alvo + " .prazo")) {
-    botao.addEventListener("click", async () => {
+    botao.addEventListener("click", () => comBotoesDesligados(botoesDoContrato(botao), async () => {
       const id = Number(botao.dataset.id);
       const n = Number(botao.dataset.anos);
       const resposta = await chamar(livre ? "contratar_livre" : "renovar",
@@ -57,13 +62,13 @@ function ligarPrazos(alvo, livre) {
       aplicarPainel(await chamar("painel"));
       if (livre) await carregarMercado();
       else recarregarElenco();
-    });
+    }));
   }
 }
 
 // The squad tab's loaders, the renewal box among them.
 function recarregarElenco() {
-  for (const carregador of carregadoresDaAba("elenco")) carregador().catch(seguirAposRecusa);
+  recarregarAba("elenco").catch(seguirAposRecusa);
 }
 
 async function carregarRenovacoes() {
@@ -87,11 +92,11 @@ async function carregarRenovacoes() {
   $("#renovacoes").replaceChildren(...lista.map((r) => cartaoDeContrato(r, false)));
   ligarPrazos("#renovacoes", false);
   for (const botao of $$("#renovacoes .acao-dispensar")) {
-    botao.addEventListener("click", async () => {
+    botao.addEventListener("click", () => comBotoesDesligados(botoesDoContrato(botao), async () => {
       status(await chamar("dispensar_no_fim", { id: Number(botao.dataset.id) }));
       aplicarPainel(await chamar("painel"));
       recarregarElenco();
-    });
+    }));
   }
 }
 
@@ -213,11 +218,11 @@ async function listarVitrine() {
       el("span", { classe: "fraco" }, "vale " + dinheiro(j.valor)),
       el("button", {
         classe: "secundario",
-        onclick: async () => {
+        onclick: (ev) => comBotoesDesligados([ev.currentTarget], async () => {
           await chamar("mercado_listar", { id: j.id, preco: null });
           status("Tirado da vitrine.");
           await carregarMercado();
-        },
+        }),
       }, "Tirar da vitrine"))));
 }
 
@@ -234,7 +239,7 @@ function buscarEmInstantes() {
 
 async function abrirNegociacao(id) {
   const av = await chamar("mercado_avaliar", { id });
-  neg = { id, av, modo: "compra", fechada: false };
+  neg = { id, av, modo: "compra", fechada: false, enviando: false };
   $("#neg-nome").textContent = av.nome;
   $("#neg-linha").textContent = av.clube + " · " + av.posicao + " · " + av.idade + " anos · hab " + av.habilidade +
     " · " + av.papel + " · contrato até " + av.contrato_ate;
@@ -251,7 +256,8 @@ async function abrirNegociacao(id) {
   $("#neg-participacao").value = String(Math.max(50, av.participacao_minima));
   dicaDoEmprestimo();
   aplicarModo("compra");
-  abrirSobreposicao("#negociar", "#neg-enviar");
+  // A purchase blocked leaves "Enviar proposta" off: the focus goes to "Fechar" instead.
+  abrirSobreposicao("#negociar", "#neg-enviar", "#neg-cancelar");
 }
 
 // What the chosen share of his wage costs the coach a year.
@@ -264,7 +270,8 @@ function dicaDoEmprestimo() {
 }
 
 // Each mode has its own obstacle: a player nobody sells may still be lent. A deal done
-// closes both until the overlay opens again: a second offer could only be refused.
+// closes both until the overlay opens again: a second offer could only be refused; and
+// an offer under way keeps both off until its answer.
 function aplicarModo(modo) {
   if (!neg) return;
   neg.modo = modo;
@@ -275,7 +282,7 @@ function aplicarModo(modo) {
   const bloqueio = $("#neg-bloqueio");
   bloqueio.hidden = !obstaculo;
   bloqueio.textContent = obstaculo ? maiuscula(obstaculo) + "." : "";
-  $("#neg-enviar").disabled = Boolean(obstaculo) || neg.fechada;
+  $("#neg-enviar").disabled = Boolean(obstaculo) || neg.fechada || neg.enviando;
 }
 
 function mostrarResposta(aceita, texto) {
@@ -285,46 +292,60 @@ function mostrarResposta(aceita, texto) {
   caixa.hidden = false;
 }
 
+// An answer belongs to the negotiation that sent it: once the overlay has been opened
+// again (another player, or the same one afresh), it no longer touches the overlay, though
+// a deal it brings still redraws the dashboard and the tab behind.
 async function enviarProposta() {
-  if (!neg) return;
+  if (!neg || neg.enviando) return;
   const esta = neg;
-  const botao = $("#neg-enviar");
+  const aberta = () => neg === esta;
   let valor = null, salario = null;
-  if (neg.modo === "compra") {
+  if (esta.modo === "compra") {
     valor = lerCampoNumerico("#neg-valor", false);
     salario = lerCampoNumerico("#neg-salario", false);
     if (!valor || !salario) return;
   }
-  botao.disabled = true;
+  esta.enviando = true;
+  $("#neg-enviar").disabled = true;
   try {
-    const r = neg.modo === "compra"
+    const r = esta.modo === "compra"
       ? await chamar("mercado_propor", {
-        id: neg.id,
+        id: esta.id,
         valor: valor.valor,
         salario: salario.valor,
         anos: Number($("#neg-anos").value),
       })
-      : await chamar("mercado_emprestar", { id: neg.id, participacao: Number($("#neg-participacao").value) });
-    let texto = r.texto;
-    if (r.contraproposta !== null) {
-      $("#neg-valor").value = r.contraproposta;
-      lerDinheiroDoCampo("#neg-valor");
-      texto += " O campo já está no valor que eles aceitam.";
+      : await chamar("mercado_emprestar", { id: esta.id, participacao: Number($("#neg-participacao").value) });
+    esta.enviando = false;
+    if (r.aceita) esta.fechada = true;
+    if (aberta()) {
+      let texto = r.texto;
+      if (r.contraproposta !== null) {
+        $("#neg-valor").value = r.contraproposta;
+        lerDinheiroDoCampo("#neg-valor");
+        texto += " O campo já está no valor que eles aceitam.";
+      }
+      mostrarResposta(r.aceita, texto);
+      aplicarModo(esta.modo);
     }
-    mostrarResposta(r.aceita, texto);
-    if (!r.aceita) {
-      botao.disabled = false;
-      return;
-    }
-    esta.fechada = true;
+    if (!r.aceita) return;
     status(r.texto);
     aplicarPainel(await chamar("painel"));
-    await carregarMercado();
+    await redesenharAtrasDaNegociacao();
   } catch (erro) {
+    esta.enviando = false;
     if (typeof erro !== "string") throw erro;
-    mostrarResposta(false, erro);
-    botao.disabled = esta.fechada;
+    if (aberta()) {
+      mostrarResposta(false, erro);
+      aplicarModo(esta.modo);
+    }
   }
+}
+
+// After a deal the tab behind the overlay is drawn again where it stands: a rival's page
+// in Times loses the player bought, keeping its place; the market, its search.
+function redesenharAtrasDaNegociacao() {
+  return recarregarAba(abaAtiva() || "clube");
 }
 
 function fecharNegociacao() {

@@ -123,7 +123,13 @@ function mostrarResultado(r) {
     el("span", { classe: "m" }, j.mandante),
     el("span", { classe: "p" }, j.placar ? j.placar[0] + " x " + j.placar[1] : "—"),
     el("span", { classe: "v" }, j.visitante))));
-  abrirSobreposicao("#modal");
+  abrirResultado();
+}
+
+// The result takes the keys on "Continuar": Enter or Space closes it with what its click
+// does (the tab drawn again, then a new dismissal or offer), as Escape does not.
+function abrirResultado() {
+  abrirSobreposicao("#modal", "#modal-fechar");
 }
 
 // A World Cup date in the same overlay as a day of the game: the national team's match on
@@ -152,7 +158,7 @@ function mostrarResultadoDoMundial(r) {
     el("span", { classe: "p" }, j.placar[0] + " x " + j.placar[1],
       j.penaltis ? [" ", el("span", { classe: "copa-pen" }, "(" + j.penaltis[0] + "–" + j.penaltis[1] + ")")] : null),
     el("span", { classe: "v" }, brasao(j.sigla_v), " ", j.visitante))));
-  abrirSobreposicao("#modal");
+  abrirResultado();
 }
 
 function mostrarNotas(sj) {

@@ -18,7 +18,10 @@ async function carregarSelecao() {
   selNac.v = v;
   selNac.m = m;
 
+  // The strip drawn with its buttons on: an answer under way turns them off.
   $("#sel-convite").hidden = !v.convite;
+  $("#sel-aceitar").disabled = false;
+  $("#sel-recusar").disabled = false;
   $("#sel-convite-texto").replaceChildren("A federação de ", el("b", null, v.convite || ""),
     " quer você como técnico da seleção. O cargo acumula com o clube: a seleção só joga na entre-temporada.");
   $("#badge-selecao").hidden = !v.convite;
@@ -134,12 +137,34 @@ async function salvarConvocacao() {
   status(frase);
 }
 
-async function responderConvite(aceitar) {
-  const frase = await chamar("responder_convite_selecao", { aceitar });
-  aplicarPainel(await chamar("painel"));
+// The tab read again with its ticks taken afresh from the core's answers. A read refused
+// keeps the ticks the table still shows, so that a tick after it still counts.
+async function carregarComMarcasNovas() {
+  const antes = selNac.marcados;
   selNac.marcados = null;
-  await carregarSelecao();
-  status(frase);
+  try {
+    await carregarSelecao();
+  } catch (erro) {
+    if (selNac.marcados === null) selNac.marcados = antes;
+    throw erro;
+  }
+}
+
+// Both buttons off while the answer is under way: a double click answers once. A refusal
+// ("não há convite de seleção na mesa") shows on the status line and the tab goes on.
+function responderConvite(aceitar) {
+  return comBotoesDesligados([$("#sel-aceitar"), $("#sel-recusar")], async () => {
+    const frase = await chamar("responder_convite_selecao", { aceitar });
+    aplicarPainel(await chamar("painel"));
+    await carregarComMarcasNovas();
+    status(frase);
+  });
+}
+
+// The squad the automatic criterion makes, the unsaved ticks dropped; the button off while
+// the tab is read again (its drawing sets it back as the call-up allows).
+function convocarOsMelhores() {
+  return comBotoesDesligados([$("#sel-auto")], carregarComMarcasNovas);
 }
 
 // One World Cup date: the core plays the stage's matches and saves by itself, and after
@@ -163,15 +188,10 @@ async function jogarMundial() {
   }
 }
 
-// A failure while loading the tab or answering the invitation is left to the page's
-// unhandled-rejection handler.
 function ligarSelecao() {
   $("#sel-aceitar").addEventListener("click", () => responderConvite(true));
   $("#sel-recusar").addEventListener("click", () => responderConvite(false));
-  $("#sel-auto").addEventListener("click", () => {
-    selNac.marcados = null;
-    carregarSelecao();
-  });
+  $("#sel-auto").addEventListener("click", convocarOsMelhores);
   $("#sel-salvar").addEventListener("click", salvarConvocacao);
   $("#sel-jogar").addEventListener("click", jogarMundial);
 }

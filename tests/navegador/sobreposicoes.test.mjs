@@ -1,0 +1,230 @@
+// The keys while an overlay stands over the page, at the window's own size and at its
+// minimum (1100×800, 1024×768): the round's result opens with the focus on "Continuar",
+// which Enter or Space closes with what its click does; the negotiation with the focus on
+// "Enviar proposta", or on "Fechar" when the purchase is blocked; an Enter or a Space aimed
+// at anything behind an open overlay (an armed "Dispensar", a tab, a header) does nothing;
+// inside the dismissal its own buttons take the keys, the digits still switch the tab
+// behind it, and Escape leaves it, and the club page behind it, where they are.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { abrirAmbiente, esperarAsCargas, esperarAte } from "./ambiente.mjs";
+
+let ambiente;
+
+before(async () => {
+  ambiente = await abrirAmbiente("qv-sobreposicoes-");
+});
+
+after(async () => {
+  if (ambiente) await ambiente.fechar();
+});
+
+const TAMANHOS = [[1100, 800], [1024, 768]];
+
+const esperar = (pagina, condicao, rotulo, arg) => esperarAte(() => pagina.evaluate(condicao, arg), rotulo, 60000);
+
+const abrirAba = (p, aba) => esperarAsCargas(p, () => p.click(`#atalhos .atalho[data-aba="${aba}"]`), "a aba " + aba);
+
+// Every command the page sends from now on, in window.__enviados: counted where the page
+// calls the core (the bridge itself is frozen).
+const contarComandos = (p) => p.evaluate(() => {
+  window.__enviados = [];
+  const chamarDaPagina = window.chamar;
+  window.chamar = (cmd, args) => {
+    window.__enviados.push(cmd);
+    return chamarDaPagina(cmd, args);
+  };
+});
+const enviados = (p, cmd) => p.evaluate((c) => window.__enviados.filter((x) => x === c).length, cmd);
+
+async function semFalha(p) {
+  assert.equal(await p.locator(".falha").count(), 0);
+  assert.ok(!(await p.textContent("#status")).startsWith("Erro"), await p.textContent("#status"));
+}
+
+// Where the focus is, by id (or its text, for a button without one), and whether it lies
+// inside the overlay `sobreposicao`, inside its box's visible part and inside the window.
+function foco(sobreposicao) {
+  const a = document.activeElement;
+  const caixa = document.querySelector(sobreposicao + " .modal-caixa");
+  const c = caixa.getBoundingClientRect();
+  const r = a.getBoundingClientRect();
+  return {
+    id: a.id || a.textContent.trim(),
+    dentro: caixa.contains(a),
+    aVista: r.height > 0 && r.top >= c.top - 0.5 && r.bottom <= c.bottom + 0.5 && r.bottom <= innerHeight + 0.5 &&
+      r.right <= innerWidth + 0.5,
+    rolada: caixa.scrollTop + Array.from(caixa.querySelectorAll("*")).reduce((s, e) => s + e.scrollTop, 0),
+  };
+}
+
+// A key's click, a tab's switch, a header's sort and a command's sending all happen while
+// the key is dispatched, before keyboard.press returns: what the keys below did not do is
+// read at once, with no wait.
+
+// ---------------------------------------------------------------- the round's result
+
+// From the advance to the result: a watched match skipped with Escape, a counted round
+// run to its end with Space and closed with Enter.
+async function ateOResultado(p) {
+  await esperar(p, () => !document.querySelector("#ao-vivo").hidden || !document.querySelector("#modal").hidden, "o dia");
+  if (await p.evaluate(() => Boolean(viva))) {
+    await p.keyboard.press("Escape");
+  } else if (await p.evaluate(() => !document.querySelector("#ao-vivo").hidden)) {
+    await p.keyboard.press(" ");
+    await esperar(p, () => !vivo || vivo.progresso >= 1, "o fim da contagem");
+    await p.keyboard.press("Enter");
+  }
+  await esperar(p, () => !document.querySelector("#modal").hidden, "o resultado");
+}
+
+const garotos = (p) => p.evaluate(() => document.querySelectorAll("#base-grade .jovem").length);
+
+test("o resultado abre com o foco em Continuar, Enter ou Espaço nele fecham com o que o clique faz, e nada atrás dele é clicado", async () => {
+  const { p } = await ambiente.carreiraSalva();
+  await contarComandos(p);
+  for (const [i, [largura, altura]] of TAMANHOS.entries()) {
+    const onde = `${largura}×${altura}`;
+    await p.setViewportSize({ width: largura, height: altura });
+    // A release armed in the Base tab, its button keeping the focus: Space plays the day.
+    await abrirAba(p, "base");
+    const n = await garotos(p);
+    assert.ok(n > 0, onde + ": garotos na base");
+    const armado = p.locator("#base-grade .jovem").first().locator(".jovem-rodape button.secundario");
+    await armado.click();
+    assert.equal(await armado.textContent(), "Confirmar dispensa", onde);
+    await p.keyboard.press(" ");
+    await ateOResultado(p);
+    assert.deepEqual(await p.evaluate(foco, "#modal"), { id: "modal-fechar", dentro: true, aVista: true, rolada: 0 },
+      onde + ": o foco em Continuar, à vista, a caixa do topo");
+
+    // Aimed behind the result, at the armed release and at a tab: nothing is clicked.
+    for (const atras of [armado, p.locator('#atalhos .atalho[data-aba="elenco"]')]) {
+      await atras.focus();
+      await p.keyboard.press("Enter");
+      await p.keyboard.press(" ");
+    }
+    assert.deepEqual(await p.evaluate(() => [document.querySelector("#modal").hidden, abaAtiva()]), [false, "base"],
+      onde + ": o resultado aberto, a aba a mesma");
+    assert.equal(await enviados(p, "dispensar"), 0, onde + ": ninguém dispensado por trás do resultado");
+
+    // Enter (then, at the other size, Space) on "Continuar": closed, and the tab drawn again.
+    await p.focus("#modal-fechar");
+    await esperarAsCargas(p, () => p.keyboard.press(i === 0 ? "Enter" : " "), "o resultado fechado");
+    assert.deepEqual(await p.evaluate(() => [document.querySelector("#modal").hidden,
+      document.querySelector("#btn-avancar").disabled,
+      Array.from(document.querySelectorAll("#base-grade button")).some((b) => b.textContent === "Confirmar dispensa")]),
+    [true, false, false], onde + ": fechado, o avanço livre, a base desenhada de novo");
+    assert.equal(await garotos(p), n, onde);
+  }
+  await semFalha(p);
+  await p.close();
+});
+
+// ---------------------------------------------------------------- the negotiation
+
+test("a negociação abre com o foco em Enviar proposta, ou em Fechar com a compra e o empréstimo bloqueados, e Enter atrás dela não a abre de novo", async () => {
+  // A club of no standing: the bigger clubs' stars and starters are out of its reach.
+  const { p } = await ambiente.carreiraSalva((s) => { s.clubes[s.clube].reputacao = 1; });
+  await abrirAba(p, "mercado");
+  // One he can buy ("Pedem de você" priced), one neither bought nor lent.
+  const [livre, bloqueado] = await p.evaluate(() => {
+    const linhas = Array.from(document.querySelectorAll("#tabela-mercado tbody tr"));
+    return [linhas.find((tr) => tr.children[7].textContent !== "—"), linhas.find((tr) => tr.classList.contains("fora-de-alcance"))]
+      .map((tr) => tr && tr.dataset.id);
+  });
+  assert.ok(livre && bloqueado, "uma linha à venda para ele e uma fora do alcance");
+  await contarComandos(p);
+  for (const [largura, altura] of TAMANHOS) {
+    const onde = `${largura}×${altura}`;
+    await p.setViewportSize({ width: largura, height: altura });
+    const negociar = (id) => p.locator(`#tabela-mercado tr[data-id="${id}"] .acao`);
+
+    await esperarAsCargas(p, () => negociar(livre).click(), "a negociação");
+    assert.deepEqual(await p.evaluate(foco, "#negociar"), { id: "neg-enviar", dentro: true, aVista: true, rolada: 0 }, onde);
+    await p.keyboard.press("Escape");
+
+    await esperarAsCargas(p, () => negociar(bloqueado).click(), "a negociação bloqueada");
+    assert.equal(await p.isDisabled("#neg-enviar"), true, onde + ": Enviar proposta desligado");
+    assert.deepEqual(await p.evaluate(foco, "#negociar"), { id: "neg-cancelar", dentro: true, aVista: true, rolada: 0 },
+      onde + ": o foco em Fechar, dentro da negociação");
+
+    // A wage typed, then the keys aimed at the row's "Negociar" behind: nothing reopens.
+    await p.fill("#neg-salario", "123");
+    const avaliacoes = await enviados(p, "mercado_avaliar");
+    await negociar(bloqueado).focus();
+    await p.keyboard.press("Enter");
+    await p.keyboard.press(" ");
+    assert.deepEqual([await enviados(p, "mercado_avaliar"), await p.inputValue("#neg-salario"), await p.isVisible("#negociar")],
+      [avaliacoes, "123", true], onde + ": a negociação como estava");
+    // Inside the overlay the keys keep their action: Enter on "Fechar" closes it.
+    await p.focus("#neg-cancelar");
+    await p.keyboard.press("Enter");
+    assert.equal(await p.isVisible("#negociar"), false, onde + ": Enter em Fechar fecha");
+  }
+  await semFalha(p);
+  await p.close();
+});
+
+// ---------------------------------------------------------------- the dismissal
+
+test("com a demissão aberta, os seus botões tomam as teclas, os dígitos trocam a aba atrás, nada atrás é acionado e o Escape não tira a página do clube", async () => {
+  let opcoes;
+  const { p } = await ambiente.carreiraSalva((s) => {
+    const meu = s.clubes[s.clube];
+    opcoes = s.clubes.filter((c) => c.id !== s.clube && c.pais === meu.pais && c.divisao === meu.divisao).slice(0, 2);
+    s.demissao = { clube: s.clube, nome: meu.nome, motivo: "a diretoria perdeu a paciência", temporada: s.temporada,
+      rodada: 0, opcoes: opcoes.map((c) => c.id) };
+  });
+  await contarComandos(p);
+  const aberta = () => p.evaluate(() => !document.querySelector("#demissao").hidden);
+  assert.equal(await aberta(), true, "a demissão abre ao entrar");
+  for (const [largura, altura] of TAMANHOS) {
+    const onde = `${largura}×${altura}`;
+    await p.setViewportSize({ width: largura, height: altura });
+
+    // "3" opens the squad behind it; Enter and Space on its header, or on a tab, do nothing.
+    await esperarAsCargas(p, () => p.keyboard.press("3"), "o elenco por trás");
+    assert.equal(await p.evaluate(() => abaAtiva()), "elenco", onde + ": o dígito troca a aba atrás da demissão");
+    const hab = '#tabela-elenco th[data-col="habilidade"]';
+    await p.focus(hab);
+    await p.keyboard.press("Enter");
+    await p.keyboard.press(" ");
+    await p.focus('#atalhos .atalho[data-aba="base"]');
+    await p.keyboard.press("Enter");
+    await p.keyboard.press(" ");
+    assert.deepEqual([await p.evaluate(() => [estado.ordem.col, abaAtiva()]), await aberta()],
+      [[null, "elenco"], true], onde + ": nada atrás da demissão acionado");
+
+    // Inside it, Enter on "Ver o mundo antes de decidir" does what its click does.
+    await p.focus("#demissao-depois");
+    await p.keyboard.press("Enter");
+    assert.equal(await aberta(), false, onde + ": Enter em Ver o mundo esconde a demissão");
+
+    // A club page open in Times, the dismissal shown over it (as "Continuar" after a day
+    // shows a new one): Escape leaves both where they are.
+    await abrirAba(p, "times");
+    await esperar(p, () => document.querySelectorAll("#times-grade .time-cartao").length > 5, "a lista de times");
+    await esperarAsCargas(p, () => p.click(`#times-grade .time-cartao[data-id="${opcoes[0].id}"]`), "a página do clube");
+    await p.evaluate(() => abrirDemissao());
+    await p.keyboard.press("Escape");
+    assert.deepEqual(await p.evaluate(() => [!document.querySelector("#demissao").hidden, times.aberto,
+      document.querySelector("#times-clube").hidden]), [true, opcoes[0].id, false],
+    onde + ": a demissão aberta e a página do clube atrás dela");
+    await p.focus("#demissao-depois");
+    await p.keyboard.press(" ");
+    assert.equal(await aberta(), false, onde + ": Espaço em Ver o mundo esconde a demissão");
+    await esperarAsCargas(p, () => p.click("#times-voltar"), "a lista de volta");
+    await p.click('#atalhos .atalho[data-aba="clube"]');
+    await p.click("#aviso-demissao-abrir");
+  }
+  assert.equal(await enviados(p, "aceitar_recolocacao"), 0);
+
+  // A club chosen by the keyboard.
+  await p.focus(`.demissao-opcao[data-clube="${opcoes[1].id}"]`);
+  await esperarAsCargas(p, () => p.keyboard.press("Enter"), "o clube novo");
+  await esperar(p, () => document.querySelector("#status").textContent.startsWith("Você assumiu o "), "o clube assumido");
+  assert.equal(await aberta(), false);
+  await semFalha(p);
+  await p.close();
+});
