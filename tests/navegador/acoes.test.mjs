@@ -8,7 +8,7 @@
 // and a negotiation's answer that touches only the negotiation that sent it.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente, esperarAsCargas, esperarAte } from "./ambiente.mjs";
+import { abrirAmbiente, esperarAsCargas, TAMANHOS, esperarNaPagina, abrirAba, contarComandos, enviados } from "./ambiente.mjs";
 
 let ambiente;
 
@@ -20,28 +20,11 @@ after(async () => {
   if (ambiente) await ambiente.fechar();
 });
 
-const TAMANHOS = [[1100, 800], [1024, 768]];
 const SEM_CLUBE = "Erro: você não dirige nenhum clube: escolha o próximo antes";
-
-const esperar = (pagina, condicao, rotulo, arg) => esperarAte(() => pagina.evaluate(condicao, arg), rotulo, 60000);
-
-const abrirAba = (p, aba) => esperarAsCargas(p, () => p.click(`#atalhos .atalho[data-aba="${aba}"]`), "a aba " + aba);
 
 const semFalha = async (p, onde) => assert.equal(await p.locator(".falha").count(), 0, onde + ": sem a tela de falha");
 
 const statusDaPagina = (p) => p.textContent("#status");
-
-// Every command the page sends from now on, in window.__enviados: counted where the page
-// calls the core (the bridge itself is frozen).
-const contarComandos = (p) => p.evaluate(() => {
-  window.__enviados = [];
-  const chamarDaPagina = window.chamar;
-  window.chamar = (cmd, args) => {
-    window.__enviados.push(cmd);
-    return chamarDaPagina(cmd, args);
-  };
-});
-const enviados = (p, cmd) => p.evaluate((c) => window.__enviados.filter((x) => x === c).length, cmd);
 
 // The next `cmd` the page sends waits, and goes on to the core only at soltar(): the page's
 // call under way, held for a look. (The wrapper stays, passing every later call through,
@@ -62,7 +45,7 @@ const soltar = (p) => p.evaluate(() => { window.__segura.soltar(); });
 
 // The status line written anew, so that the next wait sees the next answer.
 const limparStatus = (p) => p.evaluate(() => status("—"));
-const esperarStatus = (p, comeco) => esperar(p, (c) => document.querySelector("#status").textContent.startsWith(c),
+const esperarStatus = (p, comeco) => esperarNaPagina(p, (c) => document.querySelector("#status").textContent.startsWith(c),
   "o status " + comeco, comeco);
 
 // Whether each button of the element `seletor` is off.
@@ -103,7 +86,7 @@ test("um prazo clicado duas vezes oferece uma vez, renovando ou contratando; com
   const cartao = `#livres .renovacao[data-id="${await p.locator("#livres .renovacao").first().getAttribute("data-id")}"]`;
   await segurar(p, "contratar_livre");
   await p.locator(cartao + " .prazo").first().click();
-  await esperar(p, () => window.__segura.chegou, "a contratação no ar");
+  await esperarNaPagina(p, () => window.__segura.chegou, "a contratação no ar");
   assert.ok((await desligados(p, cartao)).every((d) => d), "o cartão desligado enquanto a proposta não volta");
   await soltar(p);
   await esperarStatus(p, "Erro: o seu elenco está no limite de 30 jogadores");
@@ -138,7 +121,7 @@ test("sem clube, as recusas dos cartões ficam na linha de status e o jogo segue
   // While the call runs, the card is off.
   await segurar(p, "dispensar_no_fim");
   await p.click(renovacao + " .acao-dispensar");
-  await esperar(p, () => window.__segura.chegou, "a dispensa no ar");
+  await esperarNaPagina(p, () => window.__segura.chegou, "a dispensa no ar");
   assert.ok((await desligados(p, renovacao)).every((d) => d), "o cartão desligado enquanto a resposta não volta");
   await recusada("Deixar sair de graça", renovacao, () => soltar(p));
   await recusada("um prazo", renovacao, () => p.locator(renovacao + " .prazo").first().click());
@@ -183,7 +166,7 @@ test("o convite da seleção responde uma vez a dois cliques e uma resposta recu
     await p.evaluate(() => chamar("responder_convite_selecao", { aceitar: false }));
     await segurar(p, "responder_convite_selecao");
     await p.click("#sel-aceitar");
-    await esperar(p, () => window.__segura.chegou, "a resposta no ar");
+    await esperarNaPagina(p, () => window.__segura.chegou, "a resposta no ar");
     assert.deepEqual(await desligados(p, "#sel-convite"), [true, true], "Aceitar e Recusar desligados enquanto a resposta não volta");
     await soltar(p);
     await esperarStatus(p, "Erro: não há convite de seleção na mesa");
@@ -207,7 +190,7 @@ test("o convite da seleção responde uma vez a dois cliques e uma resposta recu
     assert.equal(await p.isDisabled("#sel-auto"), false, "a convocação editável");
     await segurar(p, "selecao_nacional");
     await p.click("#sel-auto");
-    await esperar(p, () => window.__segura.chegou, "a leitura no ar");
+    await esperarNaPagina(p, () => window.__segura.chegou, "a leitura no ar");
     assert.equal(await p.isDisabled("#sel-auto"), true, "Convocar os melhores desligado enquanto a aba lê");
     await esperarAsCargas(p, () => soltar(p), "a convocação lida");
     assert.equal(await p.isDisabled("#sel-auto"), false);
@@ -251,7 +234,7 @@ const rolarAte = (p, y) => p.evaluate((alvo) => {
 async function abrirClube(p, seu, painel) {
   await abrirAba(p, "times");
   if (!(await p.isVisible("#times-lista"))) await esperarAsCargas(p, () => p.click("#times-voltar"), "a lista");
-  await esperar(p, () => document.querySelectorAll("#times-grade .time-cartao").length > 5, "a lista de times");
+  await esperarNaPagina(p, () => document.querySelectorAll("#times-grade .time-cartao").length > 5, "a lista de times");
   const id = await p.evaluate((meu) => [...document.querySelectorAll("#times-grade .time-cartao")]
     .filter((c) => c.classList.contains("seu") === meu).pop().dataset.id, seu);
   await esperarAsCargas(p, () => p.click(`#times-grade .time-cartao[data-id="${id}"]`), "a página do clube");
@@ -428,7 +411,7 @@ test("com a proposta no ar, as abas de modo não religam o envio, e a resposta q
   await negociar(a);
   await segurar(p, "mercado_propor");
   await p.click("#neg-enviar");
-  await esperar(p, () => window.__segura.chegou, "a proposta no ar");
+  await esperarNaPagina(p, () => window.__segura.chegou, "a proposta no ar");
   const passos = [await p.isDisabled("#neg-enviar")];
   for (const modo of ["emprestimo", "compra"]) {
     await p.click(`.neg-abas .aba[data-modo="${modo}"]`);

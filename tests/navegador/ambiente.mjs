@@ -108,6 +108,37 @@ export async function esperarAsCargas(pagina, abrir, rotulo) {
   }
 }
 
+// The sizes every screen is judged at: the window's own and its minimum.
+export const TAMANHOS = [[1100, 800], [1024, 768]];
+
+// `esperarAte` of a condition read in the page (with its argument).
+export const esperarNaPagina = (pagina, condicao, rotulo, arg) =>
+  esperarAte(() => pagina.evaluate(condicao, arg), rotulo);
+
+// Opens a tab by its button and waits for its loads.
+export const abrirAba = (pagina, aba) =>
+  esperarAsCargas(pagina, () => pagina.click(`#atalhos .atalho[data-aba="${aba}"]`), "a aba " + aba);
+
+// No failure overlay, and no refusal on the status line.
+export async function semFalha(pagina) {
+  assert.equal(await pagina.locator(".falha").count(), 0);
+  assert.ok(!(await pagina.textContent("#status")).startsWith("Erro"), await pagina.textContent("#status"));
+}
+
+// Every command the page sends from now on, in window.__enviados: counted where the page
+// calls the core (the bridge itself is frozen), wrapped once however often it is asked.
+export const contarComandos = (pagina) => pagina.evaluate(() => {
+  window.__enviados = [];
+  if (window.__contando) return;
+  window.__contando = true;
+  const chamarDaPagina = window.chamar;
+  window.chamar = (cmd, args) => {
+    window.__enviados.push(cmd);
+    return chamarDaPagina(cmd, args);
+  };
+});
+export const enviados = (pagina, cmd) => pagina.evaluate((c) => window.__enviados.filter((x) => x === c).length, cmd);
+
 // A page of the environment at the game screen of a new career (coach "Ana", club 0,
 // seed 7), at the window's own size, 1100 × 800. `preparar` sees the page before it loads
 // (a fake clock, say).

@@ -3,7 +3,7 @@
 // the seven formations measured on screen, with long short names.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente, paginaComCarreiraNova } from "./ambiente.mjs";
+import { abrirAmbiente, paginaComCarreiraNova, TAMANHOS } from "./ambiente.mjs";
 
 let ambiente, p, paginaDaPartida;
 
@@ -17,7 +17,6 @@ after(async () => {
   if (ambiente) await ambiente.fechar();
 });
 
-const TAMANHOS = [[1100, 800], [1024, 768]];
 // Short names of twelve letters, wide ones among them.
 const NOMES = ["Maximilianoo", "Wellingtonmw", "Wanderson Mo"];
 

@@ -2,7 +2,7 @@
 // core, edited on disk where a test needs results, and loaded through the start screen.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente } from "./ambiente.mjs";
+import { abrirAmbiente, semFalha } from "./ambiente.mjs";
 
 let base, fechar, carreiraSalva;
 
@@ -48,11 +48,6 @@ const carreira = async (mudar, preparar) => (await carreiraSalva(mudar, preparar
 
 async function abrirAba(p, aba) {
   await p.click(`#atalhos .atalho[data-aba="${aba}"]`);
-}
-
-async function semFalha(p) {
-  assert.equal(await p.locator(".falha").count(), 0);
-  assert.ok(!(await p.textContent("#status")).startsWith("Erro"), await p.textContent("#status"));
 }
 
 const textos = (p, seletor) => p.$$eval(seletor, (es) => es.map((e) => e.textContent));

@@ -2,7 +2,7 @@
 // drag, the swap by two clicks, the takers and the layout at three widths.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente, esperarAsCargas, paginaComCarreiraNova } from "./ambiente.mjs";
+import { abrirAmbiente, esperarAsCargas, paginaComCarreiraNova, contarComandos, enviados } from "./ambiente.mjs";
 
 let ambiente, p;
 
@@ -157,20 +157,10 @@ test("batedores: só titulares, nunca o goleiro; o envio guarda a tática", asyn
 });
 
 // Every command the page sends from now on, by name.
-async function contarChamadas() {
-  await p.evaluate(() => {
-    window.__enviados = [];
-    if (window.__contando) return;
-    window.__contando = true;
-    const original = window.chamar;
-    window.chamar = (cmd, args) => { window.__enviados.push(cmd); return original(cmd, args); };
-  });
-}
-const enviados = (cmd) => p.evaluate((c) => window.__enviados.filter((x) => x === c).length, cmd);
 
 test("abrir a aba solta quem estava escolhido para a troca, pelo clique e pela tecla: um clique depois só escolhe", async () => {
   await abrirEscalacao();
-  await contarChamadas();
+  await contarComandos(p);
   const idDa = (vaga) => p.evaluate((v) => esc.dados.vagas[v].id, vaga);
   const escolhidos = () => p.evaluate(() => ({
     sel: esc.sel,
@@ -199,7 +189,7 @@ test("abrir a aba solta quem estava escolhido para a troca, pelo clique e pela t
     // One click on another slot picks him; nothing is swapped.
     await vaga(7).click();
     assert.equal((await escolhidos()).sel, await idDa(7), como);
-    assert.equal(await enviados("trocar_escalacao"), 0, como);
+    assert.equal(await enviados(p, "trocar_escalacao"), 0, como);
     assert.equal(await idDa(6), seis, como);
     await vaga(7).click();
     assert.equal((await escolhidos()).sel, null, como);

@@ -6,7 +6,7 @@
 // brings the clubs' list back where he left it.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente, esperarAsCargas, esperarAte } from "./ambiente.mjs";
+import { abrirAmbiente, esperarAsCargas, TAMANHOS, esperarNaPagina, abrirAba, semFalha } from "./ambiente.mjs";
 
 let ambiente;
 
@@ -17,18 +17,6 @@ before(async () => {
 after(async () => {
   if (ambiente) await ambiente.fechar();
 });
-
-const TAMANHOS = [[1100, 800], [1024, 768]];
-
-const esperar = (pagina, condicao, rotulo, arg) => esperarAte(() => pagina.evaluate(condicao, arg), rotulo, 30000);
-
-async function semFalha(p) {
-  assert.equal(await p.locator(".falha").count(), 0);
-  assert.ok(!(await p.textContent("#status")).startsWith("Erro"), await p.textContent("#status"));
-}
-
-// Opens a tab by its button and waits for its loads.
-const abrirAba = (p, aba) => esperarAsCargas(p, () => p.click(`#atalhos .atalho[data-aba="${aba}"]`), "a aba " + aba);
 
 // A closed season of a player, as the turn writes it into his record.
 const temporadaJogada = (sigla, temporada, idade) => ({ temporada, clube: sigla, divisao: 1, idade, jogos: 31, gols: 6,
@@ -99,7 +87,7 @@ test("a ficha de quem já jogou uma temporada abre do topo, o nome e a habilidad
     // From the market, by the name in the search: the box left scrolled down by the last card.
     await abrirAba(p, "mercado");
     await esperarAsCargas(p, () => p.fill("#f-texto", outro.nome), "a busca pelo nome");
-    await esperar(p, (id) => document.querySelector(`#tabela-mercado tr[data-id="${id}"]`), "a linha do jogador", outro.id);
+    await esperarNaPagina(p, (id) => document.querySelector(`#tabela-mercado tr[data-id="${id}"]`), "a linha do jogador", outro.id);
     await esperarAsCargas(p, () => p.click(`#tabela-mercado tr[data-id="${outro.id}"] .nome-jogador`), "a ficha do mercado");
     await p.locator("#ficha").waitFor();
     conferir(onde + ", do mercado", await p.evaluate(medirFicha));
@@ -117,7 +105,7 @@ test("a ficha de quem já jogou uma temporada abre do topo, o nome e a habilidad
 // on the sub-tab `painel` when given; answers the club's id.
 async function abrirOutroClube(p, painel) {
   await abrirAba(p, "times");
-  await esperar(p, () => document.querySelectorAll("#times-grade .time-cartao").length > 5, "a lista de times");
+  await esperarNaPagina(p, () => document.querySelectorAll("#times-grade .time-cartao").length > 5, "a lista de times");
   const id = await p.evaluate(() => [...document.querySelectorAll("#times-grade .time-cartao:not(.seu)")].pop().dataset.id);
   await esperarAsCargas(p, () => p.click(`#times-grade .time-cartao[data-id="${id}"]`), "a página do clube");
   if (painel) await esperarAsCargas(p, () => p.click(`#tc-abas [data-tc="${painel}"]`), "o painel " + painel);
@@ -198,7 +186,7 @@ test("o elenco de outro clube ordena pelos cabeçalhos como o seu: clique, Enter
   });
   const DICA = "Ordenar por esta coluna (o terceiro clique volta à ordem do elenco)";
   const cabecalho = (col) => `#tabela-time th[data-col="${col}"]`;
-  const marcado = (col, sentido) => esperar(p, ([c, s]) =>
+  const marcado = (col, sentido) => esperarNaPagina(p, ([c, s]) =>
     document.querySelector(`#tabela-time th[data-col="${c}"]`).getAttribute("aria-sort") === s, col + " " + sentido, [col, sentido]);
   for (const [largura, altura] of TAMANHOS) {
     const onde = `${largura}×${altura}`;
@@ -371,7 +359,7 @@ test("a página de um clube abre do topo, guarda o lugar quando se redesenha (a 
     const onde = `${largura}×${altura}`;
     await p.setViewportSize({ width: largura, height: altura });
     await abrirAba(p, "times");
-    await esperar(p, () => document.querySelectorAll("#times-grade .time-cartao").length > 5, "a lista de times");
+    await esperarNaPagina(p, () => document.querySelectorAll("#times-grade .time-cartao").length > 5, "a lista de times");
 
     // The list scrolled down, a club opened from there: the page at its top, its name in view.
     const lugarDaLista = await rolarPainel(p, 170);
@@ -391,7 +379,7 @@ test("a página de um clube abre do topo, guarda o lugar quando se redesenha (a 
     await propor.click();
     assert.match(await propor.textContent(), /^Confirmar /, onde);
     await esperarAsCargas(p, () => propor.click(), "a proposta e a página de novo");
-    await esperar(p, (id) => !document.querySelector(`#tc-base-grade .jovem[data-id="${id}"]`), "o garoto fora da academia deles",
+    await esperarNaPagina(p, (id) => !document.querySelector(`#tc-base-grade .jovem[data-id="${id}"]`), "o garoto fora da academia deles",
       garotos[garotos.length - 1]);
     const depois = await p.evaluate(lugarDoPainel);
     assert.ok(depois.rolada > 100 && depois.rolada === Math.min(naBase, depois.maximo),
@@ -416,12 +404,12 @@ test("a página de um clube abre do topo, guarda o lugar quando se redesenha (a 
 
     // "Voltar" and Escape: the list where the player left it.
     await esperarAsCargas(p, () => p.click("#times-voltar"), "a lista de volta");
-    await esperar(p, lista, "a lista à vista");
+    await esperarNaPagina(p, lista, "a lista à vista");
     assert.equal((await p.evaluate(lugarDoPainel)).rolada, lugarDaLista, onde + ": o Voltar devolve a lista ao lugar");
     await esperarAsCargas(p, () => p.click(`#times-grade .time-cartao[data-id="${clube}"]`), "a página do clube");
     assert.equal((await p.evaluate(lugarDoPainel)).rolada, 0, onde + ": a página aberta do topo");
     await esperarAsCargas(p, () => p.keyboard.press("Escape"), "a lista pelo Escape");
-    await esperar(p, lista, "a lista à vista");
+    await esperarNaPagina(p, lista, "a lista à vista");
     assert.equal((await p.evaluate(lugarDoPainel)).rolada, lugarDaLista, onde + ": o Escape devolve a lista ao lugar");
   }
   await semFalha(p);

@@ -4,7 +4,7 @@
 // ellipsis carries its whole text as a tooltip.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente, esperarAsCargas, esperarAte, paginaComCarreiraNova } from "./ambiente.mjs";
+import { abrirAmbiente, esperarAsCargas, paginaComCarreiraNova, TAMANHOS, esperarNaPagina } from "./ambiente.mjs";
 
 let ambiente, p;
 
@@ -17,16 +17,12 @@ after(async () => {
   if (ambiente) await ambiente.fechar();
 });
 
-const TAMANHOS = [[1100, 800], [1024, 768]];
-
-const esperar = (pagina, condicao, rotulo, arg) => esperarAte(() => pagina.evaluate(condicao, arg), rotulo);
-
 // ---------------------------------------------------------------- a tab opens at its top
 
 // Opens a tab by its button and waits for its loads and its rows; answers nothing.
 async function abrirPeloBotao(nome, linhas) {
   await esperarAsCargas(p, () => p.click(`#atalhos .atalho[data-aba="${nome}"]`), "a aba " + nome);
-  await esperar(p, (s) => document.querySelectorAll(s).length > 5, "as linhas de " + nome, linhas);
+  await esperarNaPagina(p, (s) => document.querySelectorAll(s).length > 5, "as linhas de " + nome, linhas);
 }
 
 // Scrolls the main area to its bottom and answers how far it went.
@@ -90,7 +86,7 @@ test("uma aba aberta começa do topo: pelo clique, pela tecla e pelo Continuar d
       continental: [], jogos: [], selecao: [] }));
     await p.click("#modal-fechar");
     conferir(onde + ": o mercado recarregado do topo", await rolada(), 0);
-    await esperar(p, () => document.querySelectorAll("#tabela-mercado tbody tr").length > 5, "o mercado recarregado");
+    await esperarNaPagina(p, () => document.querySelectorAll("#tabela-mercado tbody tr").length > 5, "o mercado recarregado");
     conferir(onde + ": e continua no topo", await rolada(), 0);
 
     // The same tab redrawn without being opened (its own reload) keeps the player's place.
@@ -107,7 +103,7 @@ test("uma aba aberta começa do topo: pelo clique, pela tecla e pelo Continuar d
     const pagina = await p.evaluate(caixasAVista, "#tc-nome");
     conferir(onde + ": a página do clube aberta do topo", [pagina.n, pagina.rolada, pagina.fora], [1, 0, []]);
     await p.keyboard.press("Escape");
-    await esperar(p, () => !document.querySelector("#times-lista").hidden, "a lista de times de volta");
+    await esperarNaPagina(p, () => !document.querySelector("#times-lista").hidden, "a lista de times de volta");
   }
   await p.click('#atalhos .atalho[data-aba="clube"]');
   assert.deepEqual(falhas, []);
@@ -227,7 +223,7 @@ async function resultadoLongo(dia) {
     // The best eleven opened: brought into view inside the body, "Continuar" still whole.
     await p.evaluate(() => { document.querySelector("#modal-jogos").parentElement.scrollTop = 0; });
     await p.click("#modal-selecao-abrir");
-    await esperar(p, () => {
+    await esperarNaPagina(p, () => {
       const s = document.querySelector("#modal-selecao").getBoundingClientRect();
       const corpo = document.querySelector("#modal-selecao").parentElement.getBoundingClientRect();
       return s.height > 0 && s.bottom <= corpo.bottom + 0.5;
@@ -291,7 +287,7 @@ test("a 1024×768, todo nome cortado por reticências em Fora do time, Em campo 
     assert.deepEqual(semDica(banco.banco), [], "Banco");
   } finally {
     await q.evaluate(() => pularViva());
-    await esperar(q, () => !document.querySelector("#modal").hidden, "o resultado");
+    await esperarNaPagina(q, () => !document.querySelector("#modal").hidden, "o resultado");
     await q.close();
   }
 });

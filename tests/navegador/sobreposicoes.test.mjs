@@ -7,7 +7,7 @@
 // behind it, and Escape leaves it, and the club page behind it, where they are.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente, esperarAsCargas, esperarAte } from "./ambiente.mjs";
+import { abrirAmbiente, esperarAsCargas, TAMANHOS, esperarNaPagina, abrirAba, contarComandos, enviados, semFalha } from "./ambiente.mjs";
 
 let ambiente;
 
@@ -18,29 +18,6 @@ before(async () => {
 after(async () => {
   if (ambiente) await ambiente.fechar();
 });
-
-const TAMANHOS = [[1100, 800], [1024, 768]];
-
-const esperar = (pagina, condicao, rotulo, arg) => esperarAte(() => pagina.evaluate(condicao, arg), rotulo, 60000);
-
-const abrirAba = (p, aba) => esperarAsCargas(p, () => p.click(`#atalhos .atalho[data-aba="${aba}"]`), "a aba " + aba);
-
-// Every command the page sends from now on, in window.__enviados: counted where the page
-// calls the core (the bridge itself is frozen).
-const contarComandos = (p) => p.evaluate(() => {
-  window.__enviados = [];
-  const chamarDaPagina = window.chamar;
-  window.chamar = (cmd, args) => {
-    window.__enviados.push(cmd);
-    return chamarDaPagina(cmd, args);
-  };
-});
-const enviados = (p, cmd) => p.evaluate((c) => window.__enviados.filter((x) => x === c).length, cmd);
-
-async function semFalha(p) {
-  assert.equal(await p.locator(".falha").count(), 0);
-  assert.ok(!(await p.textContent("#status")).startsWith("Erro"), await p.textContent("#status"));
-}
 
 // Where the focus is, by id (or its text, for a button without one), and whether it lies
 // inside the overlay `sobreposicao`, inside its box's visible part and inside the window.
@@ -67,15 +44,15 @@ function foco(sobreposicao) {
 // From the advance to the result: a watched match skipped with Escape, a counted round
 // run to its end with Space and closed with Enter.
 async function ateOResultado(p) {
-  await esperar(p, () => !document.querySelector("#ao-vivo").hidden || !document.querySelector("#modal").hidden, "o dia");
+  await esperarNaPagina(p, () => !document.querySelector("#ao-vivo").hidden || !document.querySelector("#modal").hidden, "o dia");
   if (await p.evaluate(() => Boolean(viva))) {
     await p.keyboard.press("Escape");
   } else if (await p.evaluate(() => !document.querySelector("#ao-vivo").hidden)) {
     await p.keyboard.press(" ");
-    await esperar(p, () => !vivo || vivo.progresso >= 1, "o fim da contagem");
+    await esperarNaPagina(p, () => !vivo || vivo.progresso >= 1, "o fim da contagem");
     await p.keyboard.press("Enter");
   }
-  await esperar(p, () => !document.querySelector("#modal").hidden, "o resultado");
+  await esperarNaPagina(p, () => !document.querySelector("#modal").hidden, "o resultado");
 }
 
 const garotos = (p) => p.evaluate(() => document.querySelectorAll("#base-grade .jovem").length);
@@ -204,7 +181,7 @@ test("com a demissão aberta, os seus botões tomam as teclas, os dígitos troca
     // A club page open in Times, the dismissal shown over it (as "Continuar" after a day
     // shows a new one): Escape leaves both where they are.
     await abrirAba(p, "times");
-    await esperar(p, () => document.querySelectorAll("#times-grade .time-cartao").length > 5, "a lista de times");
+    await esperarNaPagina(p, () => document.querySelectorAll("#times-grade .time-cartao").length > 5, "a lista de times");
     await esperarAsCargas(p, () => p.click(`#times-grade .time-cartao[data-id="${opcoes[0].id}"]`), "a página do clube");
     await p.evaluate(() => abrirDemissao());
     await p.keyboard.press("Escape");
@@ -223,7 +200,7 @@ test("com a demissão aberta, os seus botões tomam as teclas, os dígitos troca
   // A club chosen by the keyboard.
   await p.focus(`.demissao-opcao[data-clube="${opcoes[1].id}"]`);
   await esperarAsCargas(p, () => p.keyboard.press("Enter"), "o clube novo");
-  await esperar(p, () => document.querySelector("#status").textContent.startsWith("Você assumiu o "), "o clube assumido");
+  await esperarNaPagina(p, () => document.querySelector("#status").textContent.startsWith("Você assumiu o "), "o clube assumido");
   assert.equal(await aberta(), false);
   await semFalha(p);
   await p.close();

@@ -4,7 +4,7 @@
 // button in view and the dashboard's squad card.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente, esperarAsCargas, esperarAte, paginaComCarreiraNova } from "./ambiente.mjs";
+import { abrirAmbiente, esperarAsCargas, paginaComCarreiraNova, TAMANHOS, esperarNaPagina } from "./ambiente.mjs";
 
 let ambiente, p;
 
@@ -16,10 +16,6 @@ before(async () => {
 after(async () => {
   if (ambiente) await ambiente.fechar();
 });
-
-const TAMANHOS = [[1100, 800], [1024, 768]];
-
-const esperar = (pagina, condicao, rotulo) => esperarAte(() => pagina.evaluate(condicao), rotulo);
 
 // Every tab's box and its label's against the bar and the save and advance buttons.
 function caixasDaBarra() {
@@ -87,7 +83,7 @@ test("da partida pulada ao resultado fechado, o avanço não anda: nem o botão,
       };
     });
     await q.keyboard.press("Escape");
-    await esperar(q, () => document.querySelector("#ao-vivo").hidden && window.__chamadas.includes("salvar"),
+    await esperarNaPagina(q, () => document.querySelector("#ao-vivo").hidden && window.__chamadas.includes("salvar"),
       "o apito final");
     for (let passo = 0; passo < 4; passo++) {
       assert.equal(await q.isDisabled("#btn-avancar"), true, "o botão travado no passo " + passo);
@@ -98,7 +94,7 @@ test("da partida pulada ao resultado fechado, o avanço não anda: nem o botão,
       await q.clock.runFor(400);
     }
     await q.clock.runFor(1000);
-    await esperar(q, () => !document.querySelector("#modal").hidden, "o resultado");
+    await esperarNaPagina(q, () => !document.querySelector("#modal").hidden, "o resultado");
     assert.equal(await q.isDisabled("#btn-avancar"), true, "o botão travado sob o resultado");
     const chamadas = await q.evaluate(() => window.__chamadas);
     assert.deepEqual(chamadas.filter((c) => ["assistir", "avancar"].includes(c)), [], chamadas.join(", "));
@@ -139,7 +135,7 @@ test("Espaço e Enter avançam com o foco num botão ou numa aba, e só os cabe�
     await p.locator("#tabela-elenco th[data-col]").first().waitFor();
     await p.focus("#tabela-elenco th[data-col]");
     await p.keyboard.press(" ");
-    await esperar(p, () => document.querySelectorAll("#tabela-elenco th.ordenando").length === 1, "a coluna ordenada");
+    await esperarNaPagina(p, () => document.querySelectorAll("#tabela-elenco th.ordenando").length === 1, "a coluna ordenada");
     assert.equal(await avancos(), 4);
     // A calendar day opens its round and advances nothing.
     await p.evaluate(() => mostrarAba("calendario"));
@@ -323,7 +319,7 @@ test("a tela inicial mostra ao menos 8 clubes a 1100×800 e 6 a 1024×768, com C
       await q.setViewportSize({ width: largura, height: altura });
       await q.goto(ambiente.base + "/index.html");
       await q.locator("#lista-clubes .clube-linha").first().waitFor();
-      await esperar(q, () => document.querySelector("#creditos-base").textContent !== "", "os créditos");
+      await esperarNaPagina(q, () => document.querySelector("#creditos-base").textContent !== "", "os créditos");
       // With a club picked and a message in the box, as when a career is being created.
       for (const passo of ["inicial", "escolhido"]) {
         if (passo === "escolhido") {
@@ -552,7 +548,7 @@ test("na partida assistida, os nomes dos outros jogos aparecem inteiros nas duas
     }
   } finally {
     await q.evaluate(() => pularViva());
-    await esperar(q, () => !document.querySelector("#modal").hidden, "o resultado");
+    await esperarNaPagina(q, () => !document.querySelector("#modal").hidden, "o resultado");
     await q.close();
   }
 });
