@@ -13,9 +13,11 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -146,7 +148,8 @@ struct Linha {
     uint64_t clube;                         // the user's, in the first run's starting world
     std::optional<std::string> recusa;      // `carregar`'s sentence; none: the career goes on
     // A line the close writes when the career goes on: in the second run, or, when its
-    // base.json was broken and mended after the refusal, in the third.
+    // base.json was broken and mended after the refusal, in the third (empty there: the
+    // third run only loads the save, its close seen by a row with the same save and mend).
     std::string na_historia = {};
     bool save_antigo = false;               // the save as builds before the leagues kept their moves wrote it
     Estrago estrago = Estrago::nenhum;      // the second run's base.json
@@ -193,19 +196,18 @@ const std::vector<Linha>& linhas() {
         // the built-in copy plays.
         {"base_json_cortado_ao_meio", com_o_pais_xyz, com_o_pais_xyz, true, 160,
          sem_xyz_porque(recusa_do_cortado(com_o_pais_xyz)), "Primeira de 2026: ", false, Estrago::cortado_ao_meio},
+        // The same mend as the row above: opened again, the game takes the save, whose
+        // close that row has seen already.
         {"base_json_uma_pasta", com_o_pais_xyz, com_o_pais_xyz, true, 160, sem_xyz_porque("é uma pasta, não um arquivo"),
-         "Primeira de 2026: ", false, Estrago::pasta},
+         "", false, Estrago::pasta},
         {"base_json_sem_leitura", com_o_pais_xyz, com_o_pais_xyz, true, 160,
-         sem_xyz_porque("o arquivo não se lê: Permission denied (os error 13)"), "Primeira de 2026: ", false,
-         Estrago::sem_leitura},
+         sem_xyz_porque("o arquivo não se lê: Permission denied (os error 13)"), "", false, Estrago::sem_leitura},
         {"base_json_link_quebrado", com_o_pais_xyz, com_o_pais_xyz, true, 160,
-         sem_xyz_porque("é um link para um arquivo que não existe"), "Primeira de 2026: ", false,
-         Estrago::link_quebrado},
-        {"base_json_fifo", com_o_pais_xyz, com_o_pais_xyz, true, 160, sem_xyz_porque("não é um arquivo comum"),
-         "Primeira de 2026: ", false, Estrago::fifo},
+         sem_xyz_porque("é um link para um arquivo que não existe"), "", false, Estrago::link_quebrado},
+        {"base_json_fifo", com_o_pais_xyz, com_o_pais_xyz, true, 160, sem_xyz_porque("não é um arquivo comum"), "",
+         false, Estrago::fifo},
         {"base_json_grande_demais", com_o_pais_xyz, com_o_pais_xyz, true, 160,
-         sem_xyz_porque("tem mais de 64 MiB, o limite de um pacote de dados"), "Primeira de 2026: ", false,
-         Estrago::grande_demais},
+         sem_xyz_porque("tem mais de 64 MiB, o limite de um pacote de dados"), "", false, Estrago::grande_demais},
         // A save the built-in copy closes goes on, whatever the folder's file says.
         {"base_json_cortado_com_save_do_embutido", std::nullopt, com_o_pais_xyz, true, 0, std::nullopt,
          "Série B de 2026: ", false, Estrago::cortado_ao_meio},
@@ -465,6 +467,7 @@ bool consertado(const Linha& l) { return l.recusa && l.estrago != Estrago::nenhu
     abrir_o_jogo(m, pasta, true);
     const RespostaDoComando carregado = m.chamar("carregar");
     if (!carregado.ok) parar("carregar recusou no jogo aberto de novo: " + carregado.texto);
+    if (l.na_historia.empty()) std::_Exit(0);
     ate_o_fechamento(m, l);
 }
 
@@ -473,11 +476,23 @@ bool consertado(const Linha& l) { return l.recusa && l.estrago != Estrago::nenhu
 TEST(TrocaDePacotePeloDespachante, TodaATemporadaDeCadaLinha) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const PastaDasExecucoes pastas;
+    // Rows whose first run is the same (no base.json, or the package of the same change;
+    // taken or not; the same club) share its save: a new career played to its last round,
+    // the same one each time.
+    std::map<std::tuple<bool, void (*)(Json&), bool, uint64_t>, fs::path> saves;
     for (const Linha& l : linhas()) {
         SCOPED_TRACE(l.nome);
-        const fs::path feito = pastas.de(l, "feito");
+        void (*const* mudanca)(Json&) = l.feito_com ? l.feito_com->target<void (*)(Json&)>() : nullptr;
+        const bool partilhado = !l.feito_com || mudanca;
+        const auto chave = std::make_tuple(l.feito_com.has_value(), mudanca ? *mudanca : nullptr, l.lido, l.clube);
+        fs::path feito = pastas.de(l, "feito");
+        if (const auto ja = saves.find(chave); partilhado && ja != saves.end()) {
+            feito = ja->second;
+        } else {
+            EXPECT_EXIT(fazer_o_save(l, feito), ::testing::ExitedWithCode(0), "");
+            if (partilhado) saves.emplace(chave, feito);
+        }
         const fs::path continuado = pastas.de(l, "continuado");
-        EXPECT_EXIT(fazer_o_save(l, feito), ::testing::ExitedWithCode(0), "");
         EXPECT_EXIT(continuar(l, feito, continuado), ::testing::ExitedWithCode(0), "");
         if (fs::exists(continuado / PULADA)) {
             std::printf("[  PULADA  ] linha %s: %s\n", l.nome, ler(continuado / PULADA).c_str());
