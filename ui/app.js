@@ -590,6 +590,10 @@ function ativa(seletor) {
   return !$(seletor).hidden;
 }
 
+// The overlays opened through here, the latest last, each with the buttons it gives the
+// focus to: one closed over another still shown hands the focus back to the one beneath.
+const sobreposicoesAbertas = [];
+
 // Every overlay opens through here: at its top, every scrolling part of it too (a hidden
 // box keeps the scroll its last opening left), and the focus on its button without
 // scrolling the box, which a button at the box's foot would pull down past the name.
@@ -601,11 +605,37 @@ function abrirSobreposicao(seletor, ...focos) {
   for (const parte of sobreposicao.querySelectorAll("*")) {
     if (parte.scrollTop) parte.scrollTop = 0;
   }
+  esquecerSobreposicao(seletor);
+  sobreposicoesAbertas.push({ seletor, focos });
+  focarNaSobreposicao(sobreposicao, focos);
+}
+
+function focarNaSobreposicao(sobreposicao, focos) {
   if (!focos.length) return;
   const podeTerFoco = (e) => e && !e.disabled && e.tabIndex >= 0 && e.getClientRects().length > 0;
   const alvo = focos.map((f) => $(f)).find(podeTerFoco) ||
     Array.from(sobreposicao.querySelectorAll("button, select, input, textarea, [tabindex]")).find(podeTerFoco);
   if (alvo) alvo.focus({ preventScroll: true });
+}
+
+function esquecerSobreposicao(seletor) {
+  const i = sobreposicoesAbertas.findIndex((s) => s.seletor === seletor);
+  if (i >= 0) sobreposicoesAbertas.splice(i, 1);
+}
+
+// A card closed over the round's result would leave the focus on its hidden button, or on
+// the page's body after a click beside its box, and the keys would reach neither: the
+// overlay still shown beneath takes it back, on its own button.
+function fecharSobreposicao(seletor) {
+  const sobreposicao = $(seletor);
+  if (!sobreposicao) return;
+  const ativo = document.activeElement;
+  const focoSemLugar = !ativo || ativo === document.body || sobreposicao.contains(ativo);
+  sobreposicao.hidden = true;
+  esquecerSobreposicao(seletor);
+  if (!focoSemLugar) return;
+  const deBaixo = sobreposicoesAbertas.filter((s) => ativa(s.seletor)).pop();
+  if (deBaixo) focarNaSobreposicao($(deBaixo.seletor), deBaixo.focos);
 }
 
 function abaAtiva() {

@@ -97,7 +97,7 @@ async function abrirFicha(id) {
 }
 
 function fecharFicha() {
-  $("#ficha").hidden = true;
+  fecharSobreposicao("#ficha");
 }
 
 async function anunciarDaFicha() {

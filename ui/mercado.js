@@ -349,8 +349,7 @@ function redesenharAtrasDaNegociacao() {
 }
 
 function fecharNegociacao() {
-  const sobreposicao = $("#negociar");
-  if (sobreposicao) sobreposicao.hidden = true;
+  fecharSobreposicao("#negociar");
 }
 
 // ---------------------------------------------------------------- controls

@@ -1,6 +1,7 @@
 // The keys while an overlay stands over the page, at the window's own size and at its
 // minimum (1100×800, 1024×768): the round's result opens with the focus on "Continuar",
-// which Enter or Space closes with what its click does; the negotiation with the focus on
+// which Enter or Space closes with what its click does, and which takes the focus back when
+// a card or a negotiation opened over it closes; the negotiation with the focus on
 // "Enviar proposta", or on "Fechar" when the purchase is blocked; an Enter or a Space aimed
 // at anything behind an open overlay (an armed "Dispensar", a tab, a header) does nothing;
 // inside the dismissal its own buttons take the keys, the digits still switch the tab
@@ -93,6 +94,47 @@ test("o resultado abre com o foco em Continuar, Enter ou Espaço nele fecham com
       Array.from(document.querySelectorAll("#base-grade button")).some((b) => b.textContent === "Confirmar dispensa")]),
     [true, false, false], onde + ": fechado, o avanço livre, a base desenhada de novo");
     assert.equal(await garotos(p), n, onde);
+  }
+  await semFalha(p);
+  await p.close();
+});
+
+test("um jogador aberto do resultado, e a negociação aberta da ficha dele, devolvem ao fechar o foco a Continuar, que o Enter fecha", async () => {
+  const { p } = await ambiente.carreiraSalva();
+  for (const [largura, altura] of TAMANHOS) {
+    const onde = `${largura}×${altura}`;
+    await p.setViewportSize({ width: largura, height: altura });
+    await p.evaluate(() => document.activeElement.blur());
+    await p.keyboard.press(" ");
+    await ateOResultado(p);
+    if (!(await p.evaluate(() => document.querySelector("#modal-notas").open))) await p.click("#modal-notas > summary");
+    const rival = p.locator("#modal-notas-corpo .nota-linha:not(.seu) .nome-jogador").first();
+    const abrirRival = () => esperarAsCargas(p, () => rival.click(), "a ficha");
+    const voltouAContinuar = async (como) => {
+      assert.deepEqual(await p.evaluate(() => [document.querySelector("#ficha").hidden, document.querySelector("#negociar").hidden,
+        document.activeElement.id]), [true, true, "modal-fechar"], onde + ": " + como + " devolve o foco a Continuar");
+    };
+    // The card closed by its button's click, by Enter on it, and by a click beside its box.
+    const fechos = [
+      ["o clique em Fechar", () => p.click("#ficha-fechar")],
+      ["o Enter em Fechar", () => p.keyboard.press("Enter")],
+      ["o clique fora da caixa", () => p.mouse.click(3, 3)],
+    ];
+    for (const [como, fechar] of fechos) {
+      await abrirRival();
+      assert.equal(await p.evaluate(() => document.activeElement.id), "ficha-fechar", onde + ": a ficha com o foco em Fechar");
+      await fechar();
+      await voltouAContinuar(como);
+    }
+    // "Negociar" swaps the card for the negotiation, which its "Fechar" closes.
+    await abrirRival();
+    await esperarAsCargas(p, () => p.click("#ficha-negociar"), "a negociação");
+    assert.equal(await p.isVisible("#negociar"), true, onde + ": a negociação sobre o resultado");
+    await p.click("#neg-cancelar");
+    await voltouAContinuar("o Fechar da negociação");
+
+    await p.keyboard.press("Enter");
+    assert.equal(await p.evaluate(() => document.querySelector("#modal").hidden), true, onde + ": o Enter fecha o resultado");
   }
   await semFalha(p);
   await p.close();
