@@ -40,7 +40,8 @@ async function listaNaTela(indice) {
   const c = getComputedStyle(e);
   const px = (v) => parseFloat(v) || 0;
   const r = e.getBoundingClientRect();
-  const borda = { esq: px(c.borderLeftWidth), dir: px(c.borderRightWidth), topo: px(c.borderTopWidth), base: px(c.borderBottomWidth) };
+  const borda = { esq: px(c.borderLeftWidth), dir: px(c.borderRightWidth),
+    topo: px(c.borderTopWidth), base: px(c.borderBottomWidth) };
   const texto = e.selectedOptions[0] ? e.selectedOptions[0].text : "";
   const cor = (v) => v.match(/[\d.]+/g).slice(0, 3).map(Number);
   return {
