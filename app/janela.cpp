@@ -200,6 +200,18 @@ std::optional<std::string> executar_janela(App& app, Instalado& instalado) {
     GtkApplication* aplicativo = gtk_application_new(ID_DO_APLICATIVO, G_APPLICATION_NON_UNIQUE);
     g_application_register(G_APPLICATION(aplicativo), nullptr, nullptr);
 
+    // An open list of the page is the toolkit's own menu, out of the page's style sheet's
+    // reach: it takes the game's dark green and its light text here, and its chosen line the
+    // light green of the page's active tabs, instead of the system's white and blue.
+    GtkCssProvider* listas = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(listas,
+                                    "treeview.view { background-color: #0d3a20; color: #eef2ee; }\n"
+                                    "treeview.view:selected { background-color: #1c6b3a; color: #ffffff; }\n",
+                                    -1, nullptr);
+    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(listas),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(listas);
+
     WebKitWebContext* contexto = webkit_web_context_new();
     webkit_web_context_set_cache_model(contexto, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     webkit_web_context_register_uri_scheme(contexto, ESQUEMA, servir, nullptr, nullptr);

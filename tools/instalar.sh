@@ -9,10 +9,11 @@ $SUDO apt-get install -y --no-install-recommends \
   build-essential clang cmake pkg-config ccache python3 \
   libgtest-dev libgmock-dev libbenchmark-dev \
   libcurl4-openssl-dev libssl-dev libbrotli-dev libtbb-dev nlohmann-json3-dev \
-  libgtk-3-dev libwebkit2gtk-4.1-dev \
+  libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver \
   libcpp-httplib-dev chromium xvfb xauth nodejs ca-certificates python3-xlib \
   fonts-noto-color-emoji
 
-# The browser tests' Node packages (playwright-core drives the system's chromium).
+# The browser tests' Node packages (playwright-core drives the system's chromium,
+# selenium-webdriver talks to WebKitWebDriver).
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 (cd "$raiz/tests/navegador" && npm ci --no-audit --no-fund)

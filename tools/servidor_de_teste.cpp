@@ -3,6 +3,8 @@
 //   servidor_de_teste   → listens on 127.0.0.1 at a free port and prints it
 // GET  <path>          answers like the window's asset scheme
 // GET  /__ponte.js     the window's bridge script over fetch (injected by the test)
+// GET  /__com_ponte.html  the page with that script already in it, for a browser driven
+//                      over WebDriver, which has no script of its own to run before the page's
 // POST /__ponte        body {"cmd": name, "args": object}; answers the envelope
 // GET  /__reais?v=a,b   the core's money text of each amount, one a line (the page's
 //                      `dinheiro` is checked against it)
@@ -18,6 +20,7 @@
 #include "app/paginas.h"
 #include "app/ponte.h"
 #include "career/core/dinheiro.h"
+#include "career/core/invariante.h"
 
 int main() {
     App app;
@@ -39,6 +42,13 @@ int main() {
         script += "({ postMessage: function (t) { return fetch('/__ponte', { method: 'POST', body: t })"
                   ".then(function (r) { return r.text(); }); } });\n";
         resposta.set_content(script, "text/javascript; charset=utf-8");
+    });
+    servidor.Get("/__com_ponte.html", [](const httplib::Request&, httplib::Response& resposta) {
+        auto pagina = servir_pagina("/index.html");
+        const auto antes = pagina.corpo.find("<script");
+        exigir(antes != std::string::npos, "a página inicial não carrega script");
+        pagina.corpo.insert(antes, "<script src=\"/__ponte.js\"></script>\n");
+        resposta.set_content(std::move(pagina.corpo), std::string(pagina.tipo));
     });
     servidor.Get("/__reais", [](const httplib::Request& pedido, httplib::Response& resposta) {
         const std::string lista = pedido.get_param_value("v");

@@ -103,6 +103,15 @@ def perto(c, alvo, tol=6):
     return all(abs(a - b) <= tol for a, b in zip(c, alvo))
 
 
+def contraste(a, b):
+    """The contrast of two colours, (L1 + 0.05) / (L2 + 0.05) of their relative luminances."""
+    def luz(cor):
+        r, g, b = ((v / 255) / 12.92 if v / 255 <= 0.03928 else ((v / 255 + 0.055) / 1.055) ** 2.4 for v in cor)
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b
+    claro, escuro = sorted((luz(a), luz(b)), reverse=True)
+    return (claro + 0.05) / (escuro + 0.05)
+
+
 def pagina_desenhada(contagem):
     """The start screen is on screen: mostly background, some start box, the title."""
     total = sum(contagem.values())

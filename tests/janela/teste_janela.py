@@ -9,7 +9,8 @@ minimum of 1024 x 768, shows the page (its colours on screen, not blank), and
 closing it ends the program with exit code 0. On the real start screen a club is
 picked, a name typed and a career started: the game screen's top bar comes up, and its
 save button writes that career (with the typed name) to the data folder. On the line-up
-tab the goalkeeper is dragged to another cell and saved there, and while he is held still no
+tab the formation list opens with a click, its lines and its chosen line readable; the
+goalkeeper is dragged to another cell and saved there, and while he is held still no
 tooltip covers the pitch. Then the advance button opens the user's match live, the match
 plays on its bench, and the skip ends it on the round's result, with the day saved.
 
@@ -32,8 +33,8 @@ from Xlib import X, display, protocol
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from apoio_janela import (CAIXA, DESTAQUE, ESCAPE, FALHA, FUNDO, LINHA_DO_BANCO, PRAZO, VERDE, VERDE_CLARO,  # noqa: E402
                           Tela, ambiente, avancar_ate_a_partida, barra_do_jogo, comando, comecar_carreira,
-                          cor_em, cores, data_do_save, descendentes, divisores_de_clube, esperar, iniciar_xvfb,
-                          linhas_da_cor, pagina_desenhada, perto, procurar_janela)
+                          contraste, cor_em, cores, data_do_save, descendentes, divisores_de_clube, esperar,
+                          iniciar_xvfb, linhas_da_cor, pagina_desenhada, perto, procurar_janela)
 
 falhas = []
 
@@ -137,6 +138,79 @@ def retangulo_preto(dados, largura, altura, topo, esquerda, direita):
     linhas = linhas_da_cor(dados[topo * largura * 4:], largura, altura - topo, (0, 0, 0), 20, tol=4)
     pretas = sorted(topo + y for y, xs in linhas.items() if sum(esquerda <= x <= direita for x in xs) >= 20)
     return pretas if len(pretas) >= 8 else None
+
+
+def lista_aberta_na_escalacao(tela):
+    """Opens the line-up tab (key 2) and its formation list with a click, as a player does:
+    the open list is the toolkit's own menu, a window of its own over the game's, which the
+    page's style sheet does not reach. Its lines and its chosen line must read at 4.5:1 at
+    least; Escape closes it, and a click beside the list gives the keys back to the page."""
+    largura, altura = tela.largura, tela.altura
+    tela.tecla(ord("2"))
+
+    # The tab drawn from its load: the pitch with its players' boxes (whose colour is near
+    # the page's background: counted inside the pitch only).
+    def com_jogadores(f):
+        linhas = campinho(f, largura, altura)
+        if not linhas:
+            return None
+        esquerda = min(min(xs) for xs in linhas.values()) + 4
+        direita = max(max(xs) for xs in linhas.values()) - 4
+        caixas = linhas_da_cor(f, largura, altura, CAIXA_DO_JOGADOR, 20)
+        dentro = [y for y, xs in caixas.items()
+                  if min(linhas) < y < max(linhas) and sum(esquerda <= x <= direita for x in xs) >= 20]
+        return linhas if len(dentro) >= 8 else None
+    linhas, dados = tela.esperar_foto(com_jogadores)
+    if not conferir(linhas is not None, "o campinho da escalação aparece com os jogadores"):
+        return
+    # The list stands in the row just above the pitch beside its label: of the things
+    # there, apart by the row's gaps, the one with a box filled in.
+    topo = min(linhas)
+    faixa = range(topo - 34, topo - 10)
+    colunas = {}
+    for y in faixa:
+        for x in range(0, largura // 2):
+            if not perto(cor_em(dados, largura, x, y), FUNDO):
+                colunas.setdefault(x, []).append(y)
+    pedacos = []
+    for x in sorted(colunas):
+        if pedacos and x - pedacos[-1][-1] <= 4:
+            pedacos[-1].append(x)
+        else:
+            pedacos.append([x])
+    if not conferir(bool(pedacos), "a linha da formação acima do campinho"):
+        return
+    lista = max(pedacos, key=lambda xs: sum(len(colunas[x]) for x in xs))
+    ys = sorted({y for x in lista for y in colunas[x]})
+    meio = ((lista[0] + lista[-1]) // 2, (ys[0] + ys[-1]) // 2)
+    tela.clicar(*meio)
+    menu = esperar(tela.dica)
+    if not conferir(menu is not None, "a lista da formação abre"):
+        return
+    x, y, w, h = menu
+    img = tela.d.screen().root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF).data
+    pixels = [[(img[(j * w + i) * 4 + 2], img[(j * w + i) * 4 + 1], img[(j * w + i) * 4]) for i in range(w)]
+              for j in range(h)]
+
+    def leitura(linhas_do_menu):
+        """The colour most of the lines take, and the pixel that stands out most from it."""
+        contagem = {}
+        for linha in linhas_do_menu:
+            for c in linha:
+                contagem[c] = contagem.get(c, 0) + 1
+        fundo = max(contagem, key=contagem.get)
+        texto = max(contagem, key=lambda c: contraste(fundo, c))
+        return fundo, texto, contraste(fundo, texto)
+    # The chosen line: the rows of another colour than the menu's across most of its width.
+    fundo, _, _ = leitura(pixels)
+    escolhida = [linha for linha in pixels if sum(c != fundo for c in linha) > w * 0.8]
+    fundo, texto, k = leitura([linha for linha in pixels if linha not in escolhida])
+    fundo_e, texto_e, k_e = leitura(escolhida) if escolhida else (None, None, 0)
+    tela.tecla(ESCAPE)
+    conferir(esperar(lambda: tela.dica() is None), "Escape fecha a lista da formação")
+    tela.clicar(largura - 40, ys[0])
+    conferir(k >= 4.5, "as linhas da lista aberta se leem: %r sobre %r, %.2f:1" % (texto, fundo, k))
+    conferir(k_e >= 4.5, "a linha escolhida da lista aberta se lê: %r sobre %r, %.2f:1" % (texto_e, fundo_e, k_e))
 
 
 def arrastar_na_escalacao(tela, pasta):
@@ -338,6 +412,7 @@ def principal():
 
             # The real start screen, played: a career begins in the window.
             if carreira_na_janela(tela, pasta):
+                lista_aberta_na_escalacao(tela)
                 arrastar_na_escalacao(tela, pasta)
                 partida_assistida(tela, pasta)
 

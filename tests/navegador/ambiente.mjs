@@ -154,3 +154,30 @@ export async function paginaComCarreiraNova(ambiente, preparar = async () => {})
   await p.locator("#tela-jogo").waitFor();
   return p;
 }
+
+// The screens that hold the lists and number fields, each reached from the one before by
+// a step run in the page, in this order.
+export const TELAS_COM_CAMPOS = {
+  escalacao: () => mostrarAba("escalacao"),
+  mercado: () => mostrarAba("mercado"),
+  tabela: () => mostrarAba("tabela"),
+  copa: () => mostrarAba("copa"),
+  "negociação, compra": async () => {
+    mostrarAba("mercado");
+    await carregarMercado();
+    document.querySelector("#tabela-mercado tbody .acao").click();
+  },
+  "negociação, empréstimo": () => document.querySelector('.neg-abas [data-modo="emprestimo"]').click(),
+  "a ficha de um dos seus": async () => {
+    fecharNegociacao();
+    await abrirFicha((await chamar("elenco", { clube: null }))[1].id);
+  },
+};
+
+// Opens one of those screens. The loan's tab asks the core nothing; every other step
+// waits for its answers. `pagina` is anything with Playwright's `evaluate`.
+export async function abrirTelaComCampos(pagina, tela, rotulo) {
+  const passo = `(${TELAS_COM_CAMPOS[tela].toString()})()`;
+  if (tela === "negociação, empréstimo") await pagina.evaluate(passo);
+  else await esperarAsCargas(pagina, () => pagina.evaluate(passo), rotulo);
+}

@@ -4,7 +4,7 @@
 // button in view and the dashboard's squad card.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente, esperarAsCargas, paginaComCarreiraNova, TAMANHOS, esperarNaPagina } from "./ambiente.mjs";
+import { abrirAmbiente, esperarAsCargas, paginaComCarreiraNova, TAMANHOS, esperarNaPagina, TELAS_COM_CAMPOS, abrirTelaComCampos } from "./ambiente.mjs";
 
 let ambiente, p;
 
@@ -695,31 +695,13 @@ const BORDA = "1px solid rgb(43, 95, 63)";
 const FUNDO_PROPRIO = { "ficha-preco": "rgb(11, 38, 23)", "f-texto": "rgb(10, 32, 20)" };
 
 test("listas e campos numéricos no verde-escuro do jogo, com o anel de 2 px por dentro; nada cortado nem sobre o vizinho, nas duas medidas", async () => {
-  const abrir = {
-    escalacao: () => mostrarAba("escalacao"),
-    mercado: () => mostrarAba("mercado"),
-    tabela: () => mostrarAba("tabela"),
-    copa: () => mostrarAba("copa"),
-    "negociação, compra": async () => {
-      mostrarAba("mercado");
-      await carregarMercado();
-      document.querySelector("#tabela-mercado tbody .acao").click();
-    },
-    "negociação, empréstimo": () => document.querySelector('.neg-abas [data-modo="emprestimo"]').click(),
-    "a ficha de um dos seus": async () => {
-      fecharNegociacao();
-      await abrirFicha((await chamar("elenco", { clube: null }))[1].id);
-    },
-  };
   const vistos = new Set();
   try {
     for (const [largura, altura] of TAMANHOS) {
       await p.setViewportSize({ width: largura, height: altura });
-      for (const [tela, fazer] of Object.entries(abrir)) {
+      for (const tela of Object.keys(TELAS_COM_CAMPOS)) {
         const onde = largura + "×" + altura + " · " + tela;
-        // The loan tab asks the core nothing; every other step waits for its answers.
-        if (tela === "negociação, empréstimo") await p.evaluate(`(${fazer.toString()})()`);
-        else await esperarAsCargas(p, () => p.evaluate(`(${fazer.toString()})()`), onde);
+        await abrirTelaComCampos(p, tela, onde);
         const campos = await p.evaluate(camposNaTela);
         assert.ok(campos.length > 0, onde + ": algum campo na tela");
         for (const c of campos) {
