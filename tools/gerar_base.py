@@ -115,13 +115,15 @@ PRIMEIROS_NOMES = {
     "FRA": ["Antoine", "Baptiste", "Clément", "Enzo", "Gaëtan", "Hugo", "Jérémy", "Lucas", "Mathis", "Nolan", "Quentin", "Théo"],
 }
 
+# No two pairs of one pool make names that differ only by accents ("Arrizabal" and
+# "Arrizábal"): the market's search folds them, and could not tell the players apart.
 SOBRENOMES = {
     "BRA": (["Vasc", "Mor", "Alb", "Quint", "Carv", "Lob", "Sant", "Pest", "Brag", "Riv", "Fag", "Tav"],
             ["onde", "atelli", "ernaz", "eiro", "alho", "ão", "iago", "ana", "ilho", "edo", "undes", "arim"]),
     "POR": (["Ferr", "Cout", "Salg", "Mour", "Trind", "Sequ", "Lour", "Bast"],
             ["eiral", "inho", "ado", "ão", "ade", "eira", "enço", "os"]),
     "ESP": (["Arri", "Echa", "Villa", "Garri", "Olaz", "Mend", "Zubi", "Larra"],
-            ["zabal", "varría", "nueva", "do", "ábal", "izábal", "ondo", "ñaga"]),
+            ["zabal", "varría", "nueva", "do", "ategui", "ola", "ondo", "ñaga"]),
     "ARG": (["Pell", "Bons", "Gorr", "Cast", "Iriar", "Ledes", "Mans", "Quir"],
             ["egrini", "ignore", "iti", "elnuovo", "te", "ma", "illa", "oga"]),
     "ENG": (["Ash", "Black", "Thorn", "Whit", "Hargr", "Pember", "Fairw", "Cald"],
@@ -176,17 +178,36 @@ SILABA_DO_FIM = {fim: inicio.rsplit(" ", 1)[1] for inicio, fim in (corte.split("
 # languages not listed double any but w.
 DOBRADAS = {"BRA": "rs", "POR": "rs", "ESP": "clnr", "ARG": "clnr"}
 
+IBERICOS = ("BRA", "POR", "ESP", "ARG")
+CASTELHANOS = ("ESP", "ARG")
+VOGAIS = "aeiouy"
+# The pairs of consonants with which Spanish closes a syllable ("Constanza", "Iriarte" has one).
+CODAS_CASTELHANAS = ("ns", "rs", "bs")
+
+
+def vogal(letra):
+    return sem_acento(letra).lower() in VOGAIS
+
 
 def juntar(inicio, fim, pais):
-    """Two halves drawn apart made one whole name; it draws nothing, so every later draw stays."""
+    """Two halves drawn apart made one whole name; it draws nothing, so every later draw stays.
+
+    Each mend keeps apart the names that the halves keep apart, so that the draws that
+    refuse a name already used refuse the same ones."""
     if not fim:
         return inicio
-    if inicio.endswith(" ") and fim[0].islower():
-        # A place's word before the end of a name: the name whole ("Cerro Alvear").
-        return inicio + SILABA_DO_FIM[fim] + fim
-    if " " in inicio and not inicio.endswith(" ") and fim[0].isupper():
-        # A name's first syllable before a whole name: the syllable gives way ("Lomas de Dorado").
-        return inicio[:inicio.rindex(" ") + 1] + fim
+    if " " in inicio:
+        # A place cut after its name's first syllable ("Lomas de Ti|mbú"): the start's own
+        # words before the name whole that the end brings ("Cerro Alvear", "Lomas de Dorado").
+        inteiro = fim if fim[0].isupper() else SILABA_DO_FIM[fim] + fim
+        palavras = inicio if inicio.endswith(" ") else inicio[:inicio.rindex(" ") + 1]
+        return palavras + inteiro
+    if inicio.endswith("-Om"):
+        # "Saint-Om" is Saint-Omer's first syllable: the saint's name is the end ("Saint-Roy").
+        return inicio[:-2] + fim[0].upper() + fim[1:]
+    if fim.lower().startswith(inicio.lower()):
+        # An end that begins with the start: the word is written once ("Ville", "Clairval").
+        return fim[0].upper() + fim[1:]
     if fim[0] == "ñ":
         # Spanish writes ñ after a vowel: the start's last consonants give way ("Quiñal").
         return inicio.rstrip("bcdfghjklmnpqrstvwxyz") + fim
@@ -197,6 +218,32 @@ def juntar(inicio, fim, pais):
     if ultima == fim[0] and ultima not in "aeiou" + DOBRADAS.get(pais, "bcdfghjklmnpqrstvxyz"):
         # A consonant the language does not double there is written once ("Mendo", "Fairwell").
         return inicio + fim[1:]
+    if inicio.endswith("q"):
+        # Italian writes q only before u and a vowel: it takes the u ("Pasquini"), or is
+        # a c before a u that a consonant follows ("Pascuzzi").
+        return inicio[:-1] + ("c" + fim if fim[0] == "u" and not vogal(fim[1]) else "qu" + fim)
+    if pais == "POR" and vogal(inicio[-1]) and vogal(fim[0]) and inicio[-2:] != "qu":
+        if inicio.endswith("ou"):
+            # Portuguese writes an r between "ou" and a vowel ("Louredo", "Lourinhas").
+            return inicio + "r" + fim
+        if vogal(inicio[-2]) or vogal(fim[1]):
+            # Three vowels no Portuguese word writes: the start's last gives way ("Alvouço", "Alveira").
+            return inicio[:-1] + fim
+    if pais in IBERICOS and inicio.endswith("n") and fim[0] in "pb":
+        # Portuguese and Spanish write m before p and b ("Quimblanca").
+        return inicio[:-1] + "m" + fim
+    if not vogal(inicio[-1]) and not vogal(fim[0]) and len(inicio) > 1 and not vogal(inicio[-2]):
+        fecho = inicio[-2:]
+        if pais in CASTELHANOS:
+            if fecho in ("ll", "rr"):
+                # Spanish writes ll and rr only before a vowel ("Pelma", "Gorte").
+                return inicio[:-1] + fim
+            if fecho not in CODAS_CASTELHANAS:
+                # Two consonants Spanish closes no syllable with take a vowel ("Mendizabal").
+                return inicio + "i" + fim
+        if pais == "ENG" and fecho[1] in "rw":
+            # An r or w after a consonant closes no English syllable ("Hargton", "Fairley").
+            return inicio[:-1] + fim
     return inicio + fim
 
 

@@ -199,7 +199,7 @@ TEST(TemporadaDeDias, TodaATemporadaNoMotorComUmEOitoThreads) {
     assinar_o_mundo(assinatura, um);
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(assinatura.h));
-    EXPECT_EQ(std::string(hex), "8deef1c168b2280f");
+    EXPECT_EQ(std::string(hex), "1dcd86f8e5b5591d");
     EXPECT_EQ(um.temporada, 2027u);
     EXPECT_EQ(um.rodada, 0u);
     for (const char* t : {"Copa do Brasil 2026", "Libertadores 2026", "Champions League 2026", "Sul-Americana 2026",

@@ -14,6 +14,7 @@
 
 #include "career/save/save.h"
 #include "career/virada/campeoes.h"
+#include "career/virada/rodada_completa.h"
 #include "career/world/consultas.h"
 
 #ifndef QV_SALVAS
@@ -69,6 +70,63 @@ TEST(SalvasDeRegressao, AsPrimeirasDizemOQueDiziam) {
         EXPECT_EQ(c.temporada, caso.temporada) << caso.arquivo;
         EXPECT_EQ(c.rodada, caso.rodada) << caso.arquivo;
         EXPECT_FALSE(c.demissao) << caso.arquivo;
+    }
+}
+
+// The built-in package renamed some of its clubs and players after these saves were
+// written ("Lomas de Tivear" is "Lomas de Alvear" now, "Tyler Hargrton" is "Tyler
+// Hargton"): a save keeps the names it was made with, also through a day played on it.
+TEST(SalvasDeRegressao, GuardamOsNomesDeAntesDoPacote) {
+    struct Nome {
+        const char* no_save;
+        const char* no_pacote;
+        bool clube;
+    };
+    const Nome nomes[] = {
+        {"Deportivo Lomas de Tivear", "Deportivo Lomas de Alvear", true},
+        {"Académico Lououço", "Académico Lourouço", true},
+        {"AS Villeville", "AS Ville", true},
+        {"Olympique Saint-Omgravier", "Olympique Saint-Gravier", true},
+        {"Racing Quinblanca", "Racing Quimblanca", true},
+        {"Tyler Hargrton", "Tyler Hargton", false},
+        {"Reece Fairwmore", "Reece Fairmore", false},
+        {"Bruno Pasqoni", "Bruno Pasquoni", false},
+        {"Íñigo Mendzabal", "Íñigo Mendizabal", false},
+    };
+    const Pacote& pacote = *pacote_do_processo();
+    const auto no_pacote = [&](const std::string& nome, bool clube) {
+        return std::any_of(pacote.clubes.begin(), pacote.clubes.end(), [&](const ClubePacote& c) {
+            return clube ? c.nome == nome
+                         : std::any_of(c.elenco.begin(), c.elenco.end(),
+                                       [&](const JogadorPacote& j) { return j.nome == nome; });
+        });
+    };
+    const auto na_carreira = [](const Career& c, const std::string& nome, bool clube) {
+        return std::any_of(c.clubes.begin(), c.clubes.end(), [&](const Clube& cl) {
+            return clube ? cl.nome == nome
+                         : std::any_of(cl.elenco.begin(), cl.elenco.end(),
+                                       [&](const Jogador& j) { return j.nome == nome; });
+        });
+    };
+    auto r = carregar(PASTA / "2026-12-18b_inicio.json");
+    ASSERT_TRUE(std::holds_alternative<Career>(r)) << std::get<std::string>(r);
+    Career& c = std::get<Career>(r);
+    for (const Nome& n : nomes) {
+        EXPECT_FALSE(no_pacote(n.no_save, n.clube)) << n.no_save;
+        EXPECT_TRUE(no_pacote(n.no_pacote, n.clube)) << n.no_pacote;
+        EXPECT_TRUE(na_carreira(c, n.no_save, n.clube)) << n.no_save;
+        EXPECT_FALSE(na_carreira(c, n.no_pacote, n.clube)) << n.no_pacote;
+    }
+    const uint64_t rodada = c.rodada;
+    const Etapa etapa = c.etapa;
+    const auto dia = avancar(c);
+    ASSERT_TRUE(std::holds_alternative<RodadaView>(dia)) << std::get<Recusa>(dia).texto;
+    EXPECT_TRUE(c.rodada != rodada || c.etapa != etapa);
+    const auto de_novo = ler_carreira(escrever_carreira(c));
+    ASSERT_TRUE(std::holds_alternative<Career>(de_novo)) << std::get<std::string>(de_novo);
+    for (const Nome& n : nomes) {
+        EXPECT_TRUE(na_carreira(c, n.no_save, n.clube)) << n.no_save;
+        EXPECT_TRUE(na_carreira(std::get<Career>(de_novo), n.no_save, n.clube)) << n.no_save;
     }
 }
 
