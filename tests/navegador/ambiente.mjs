@@ -154,3 +154,10 @@ export async function paginaComCarreiraNova(ambiente, preparar = async () => {})
   await p.locator("#tela-jogo").waitFor();
   return p;
 }
+
+// The round's result takes no key for a moment after it comes to the front (a second press
+// meant for what was there before does not close it unseen): a test's own key for it waits
+// that moment out. On a page of the real clock; a fake one moves it by runFor.
+export const esperarOResultadoOuvir = (pagina) => esperarNaPagina(pagina,
+  () => frente.seletor !== "#modal" || performance.now() - frente.desde >= RESPIRO_DO_RESULTADO_MS,
+  "o resultado ouvindo as teclas");
