@@ -28,6 +28,11 @@ export async function abrirAmbiente(prefixo) {
     rmSync(pasta, { recursive: true, force: true });
     throw erro;
   }
+  // Playwright's own waits (an element to show, a click to land, waitForFunction) give the
+  // minute that esperarAte gives, not their 30 s: a saved career loaded through the start
+  // screen already takes some 8 s on two cores kept busy, and a slower machine must only
+  // make the run slower.
+  contexto.setDefaultTimeout(60000);
   // An error the page did not catch (a function missing from the scripts, say) fails the
   // file, unless the test provokes it on purpose and says so with `permitirErros`.
   const errosDaPagina = [];
