@@ -237,31 +237,15 @@ function status(msg) {
   }
 }
 
-// The refusal on the status line and the command it answered: it stays until that same
-// command, sent again after it, succeeds (a search corrected, say). The screens' own
-// loads, running beside it, never wipe it before the player has read it.
-let recusaNoStatus = null;
-let chamadasEnviadas = 0;
-
+// A refusal stays on the status line (and in the start screen's box) until another message
+// replaces it: a command that succeeds afterwards writes nothing of its own there.
 async function chamar(cmd, args) {
-  const numero = ++chamadasEnviadas;
-  let resposta;
   try {
-    resposta = args === undefined ? await window.ponte.invoke(cmd) : await window.ponte.invoke(cmd, args);
+    return args === undefined ? await window.ponte.invoke(cmd) : await window.ponte.invoke(cmd, args);
   } catch (erro) {
     status("Erro: " + erro);
-    recusaNoStatus = { cmd, texto: $("#status").textContent, depoisDe: chamadasEnviadas };
     throw erro;
   }
-  const r = recusaNoStatus;
-  if (r && r.cmd === cmd && numero > r.depoisDe) {
-    recusaNoStatus = null;
-    if ($("#status").textContent === r.texto) {
-      $("#status").textContent = "Pronto.";
-      $("#erro-inicio").hidden = true;
-    }
-  }
-  return resposta;
 }
 
 // ---------------------------------------------------------------- number fields
@@ -612,10 +596,33 @@ function abrirSobreposicao(seletor, ...focos) {
 
 function focarNaSobreposicao(sobreposicao, focos) {
   if (!focos.length) return;
-  const podeTerFoco = (e) => e && !e.disabled && e.tabIndex >= 0 && e.getClientRects().length > 0;
-  const alvo = focos.map((f) => $(f)).find(podeTerFoco) ||
-    Array.from(sobreposicao.querySelectorAll("button, select, input, textarea, [tabindex]")).find(podeTerFoco);
-  if (alvo) alvo.focus({ preventScroll: true });
+  const alvo = focos.map((f) => $(f)).find(podeTerFoco) || lugaresDeFoco(sobreposicao)[0];
+  if (alvo) focarComAnel(alvo, { preventScroll: true });
+}
+
+// Where the keyboard may stand inside an overlay, in the document's order: what is shown,
+// on, and not taken out of the Tab order.
+const LUGARES_DE_FOCO = "button, input, select, textarea, summary, a[href], [tabindex]";
+
+// Shown means drawn: a closed `details` keeps its content's boxes but hides it, and the
+// browser gives such an element no focus.
+function podeTerFoco(e) {
+  if (!e || e.disabled || e.tabIndex < 0) return false;
+  if (e.checkVisibility) return e.checkVisibility({ visibilityProperty: true });
+  return e.getClientRects().length > 0 && getComputedStyle(e).visibility !== "hidden";
+}
+
+function lugaresDeFoco(sobreposicao) {
+  return Array.from(sobreposicao.querySelectorAll(LUGARES_DE_FOCO)).filter(podeTerFoco);
+}
+
+// A focus the page gives (the overlay's button that Enter would press) shows its ring as the
+// keyboard's does: WebKit draws none for a focus given by a script until Tab has been used.
+function focarComAnel(alvo, opcoes) {
+  alvo.focus(opcoes);
+  if (document.activeElement !== alvo) return;
+  alvo.classList.add("foco-marcado");
+  alvo.addEventListener("blur", () => alvo.classList.remove("foco-marcado"), { once: true });
 }
 
 function esquecerSobreposicao(seletor) {
@@ -636,6 +643,93 @@ function fecharSobreposicao(seletor) {
   if (!focoSemLugar) return;
   const deBaixo = sobreposicoesAbertas.filter((s) => ativa(s.seletor)).pop();
   if (deBaixo) focarNaSobreposicao($(deBaixo.seletor), deBaixo.focos);
+}
+
+// ---------------------------------------------------------------- the screen in front
+
+// The screen the keys are for: the last overlay shown in the document's order (a later one
+// covers an earlier one), or the page itself (null), with the moment it came to the front.
+// Kept from the overlays' own `hidden`, so every way one is shown or hidden counts (Escape,
+// a command's answer, a click).
+const frente = { seletor: null, desde: 0 };
+
+// The keys whose press was swallowed: their release goes with it (a button's Space acts on
+// the release).
+const teclasEngolidas = new Set();
+
+// The round's result comes up by itself, at the end of a count or of a match, or uncovered
+// when a card over it closes, under the finger that did it: for this long it takes no Enter,
+// Space or Escape, so a second press meant for what was there before (the count's "Continuar",
+// the card's "Fechar", a double tap 40 to 250 ms later) does not close it unseen. Half a
+// second is more than a double tap takes (GTK's double-click time is 400 ms) and less than
+// anyone takes to read a score; the mouse is not held back.
+const RESPIRO_DO_RESULTADO_MS = 500;
+
+function sobreposicaoDeCima() {
+  const aberta = $$(".modal").filter((m) => !m.hidden).pop();
+  return aberta ? "#" + aberta.id : null;
+}
+
+function acompanharAFrente() {
+  const deCima = sobreposicaoDeCima();
+  if (deCima === frente.seletor) return;
+  frente.seletor = deCima;
+  frente.desde = performance.now();
+}
+
+function vigiarAFrente() {
+  const observador = new MutationObserver(acompanharAFrente);
+  for (const sobreposicao of $$(".modal")) observador.observe(sobreposicao, { attributes: true, attributeFilter: ["hidden"] });
+  acompanharAFrente();
+}
+
+// Before every other handler. Enter, Space and Escape do nothing as a held key's repeat (the
+// Enter that closed the count, still down over the result, or over the page once the
+// result is closed), nor when they reach the round's result within its moment; inside a
+// field the keys stay the field's. Tab walks the overlay in front only.
+function teclaNaFrente(ev) {
+  if (ev.key === "Tab") {
+    tabNaSobreposicao(ev);
+    return;
+  }
+  if (ev.key !== "Enter" && ev.key !== " " && ev.key !== "Escape") return;
+  const codigo = ev.code || ev.key;
+  teclasEngolidas.delete(codigo);
+  const alvo = ev.target;
+  if (alvo && ["SELECT", "INPUT", "TEXTAREA"].includes(alvo.tagName)) return;
+  const cedoDemais = frente.seletor === "#modal" && performance.now() - frente.desde < RESPIRO_DO_RESULTADO_MS;
+  if (!ev.repeat && !cedoDemais) return;
+  ev.preventDefault();
+  ev.stopImmediatePropagation();
+  teclasEngolidas.add(codigo);
+}
+
+function teclaSolta(ev) {
+  if (!teclasEngolidas.delete(ev.code || ev.key)) return;
+  ev.preventDefault();
+  ev.stopImmediatePropagation();
+}
+
+// Tab and Shift+Tab go round the overlay in front, the last place to the first and back; from
+// anywhere outside it, the first Tab enters at its first place (Shift+Tab at its last).
+function tabNaSobreposicao(ev) {
+  const deCima = sobreposicaoDeCima();
+  if (!deCima) return;
+  ev.preventDefault();
+  const sobreposicao = $(deCima);
+  const lugares = lugaresDeFoco(sobreposicao);
+  if (!lugares.length) return;
+  const ativo = document.activeElement;
+  let alvo;
+  if (!ativo || !sobreposicao.contains(ativo)) {
+    alvo = ev.shiftKey ? lugares[lugares.length - 1] : lugares[0];
+  } else if (ev.shiftKey) {
+    const antes = lugares.filter((e) => e.compareDocumentPosition(ativo) & Node.DOCUMENT_POSITION_FOLLOWING);
+    alvo = antes.length ? antes[antes.length - 1] : lugares[lugares.length - 1];
+  } else {
+    alvo = lugares.find((e) => e.compareDocumentPosition(ativo) & Node.DOCUMENT_POSITION_PRECEDING) || lugares[0];
+  }
+  focarComAnel(alvo);
 }
 
 function abaAtiva() {
@@ -1026,6 +1120,9 @@ function ligarControles() {
   $("#proposta-aceitar").addEventListener("click", () => responderProposta(true));
   $("#proposta-recusar").addEventListener("click", () => responderProposta(false));
   $("#proposta-depois").addEventListener("click", () => { $("#proposta").hidden = true; });
+  vigiarAFrente();
+  window.addEventListener("keydown", teclaNaFrente, true);
+  window.addEventListener("keyup", teclaSolta, true);
   // Before any element's own handler: a header behind an overlay sorts nothing either.
   document.addEventListener("keydown", teclaAtrasDaSobreposicao, true);
   document.addEventListener("keydown", aoTeclar);

@@ -85,13 +85,9 @@ async function abrirFicha(id) {
   marcarCampo($("#ficha-preco"), null);
   lerDinheiroDoCampo("#ficha-preco");
   $("#ficha-tirar").hidden = !(f.seu && presente(f.pedido));
-  const aposentar = $("#ficha-aposentar");
-  aposentar.hidden = !f.pode_aposentar;
-  aposentar.textContent = "Aposentar";
-  aposentar.classList.remove("perigo");
-  const garoto = $("#ficha-garoto");
-  garoto.hidden = true;
-  garoto.value = "";
+  $("#ficha-aposentar").hidden = !f.pode_aposentar;
+  desarmarAposentadoria();
+  $("#ficha-garoto").value = "";
 
   abrirSobreposicao("#ficha", "#ficha-fechar");
 }
@@ -125,6 +121,17 @@ async function tirarDaVitrine() {
   carregarElenco().catch(seguirAposRecusa);
 }
 
+// The retirement's first form: nothing armed, the button says so, the boy's name field
+// put away (its text kept for another try on the same card).
+function desarmarAposentadoria() {
+  const botao = $("#ficha-aposentar");
+  botao.textContent = "Aposentar";
+  botao.classList.remove("perigo");
+  const campo = $("#ficha-garoto");
+  if (campo.contains(document.activeElement) && !botao.hidden) botao.focus();
+  campo.hidden = true;
+}
+
 // Retiring can't be undone: the first click arms the button and shows the boy's name
 // field, and only a click of its own confirms (Enter in the field is one).
 async function aposentarDaFicha(ev) {
@@ -148,9 +155,13 @@ async function aposentarDaFicha(ev) {
   let frase;
   try {
     frase = await chamar("aposentar", { id: f.id, nome: nome === "" ? null : nome });
-  } finally {
+  } catch (erro) {
+    // Refused, nothing is armed any more: a button still reading "Confirmar" would lie.
     botao.disabled = false;
+    desarmarAposentadoria();
+    throw erro;
   }
+  botao.disabled = false;
   status(frase);
   fecharFicha();
   aplicarPainel(await chamar("painel"));

@@ -116,14 +116,21 @@ function mostrarResultado(r) {
   caixaCont.hidden = !cont.length;
   caixaCont.replaceChildren(...cont.flatMap((j) => [el("h3", null, j.torneio + " · " + j.fase), linhaDeJogoDeCopa(j)]));
 
-  // A day with no other game shows no heading over an empty list.
-  $("#modal-jogos-titulo").hidden = !(r.jogos || []).length;
-  $("#modal-jogos").replaceChildren(...(r.jogos || []).map((j) => el("div",
+  mostrarOutrosJogos((r.jogos || []).map((j) => el("div",
     { classe: j.seu_jogo ? "jogo-linha seu" : "jogo-linha" },
     el("span", { classe: "m" }, j.mandante),
     el("span", { classe: "p" }, j.placar ? j.placar[0] + " x " + j.placar[1] : "—"),
     el("span", { classe: "v" }, j.visitante))));
   abrirResultado();
+}
+
+// A day with no other game (the midweek's) shows neither the heading nor the list's framed
+// box: an empty frame under no heading reads as something that failed to load.
+function mostrarOutrosJogos(linhas) {
+  $("#modal-jogos-titulo").hidden = !linhas.length;
+  const lista = $("#modal-jogos");
+  lista.hidden = !linhas.length;
+  lista.replaceChildren(...linhas);
 }
 
 // The result takes the keys on "Continuar": Enter or Space closes it with what its click
@@ -151,8 +158,7 @@ function mostrarResultadoDoMundial(r) {
   $("#modal-copa").hidden = true;
   $("#modal-continental").hidden = true;
   mostrarMensagensDoDia(r.mensagens);
-  $("#modal-jogos-titulo").hidden = !r.jogos.length;
-  $("#modal-jogos").replaceChildren(...r.jogos.map((j) => el("div",
+  mostrarOutrosJogos(r.jogos.map((j) => el("div",
     { classe: j.sua ? "jogo-linha seu" : "jogo-linha" },
     el("span", { classe: "m" }, brasao(j.sigla_m), " ", j.mandante),
     el("span", { classe: "p" }, j.placar[0] + " x " + j.placar[1],
@@ -488,7 +494,7 @@ function encerrarAoVivo() {
   $("#av-preenche").style.width = "100%";
   const continuar = $("#av-continuar");
   continuar.disabled = false;
-  continuar.focus({ preventScroll: true });
+  focarComAnel(continuar, { preventScroll: true });
 }
 
 function fecharAoVivo() {

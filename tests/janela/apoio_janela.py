@@ -342,10 +342,17 @@ def avancar_ate_a_partida(tela, save, conferir, dias=4):
             return dia, antes
         if not conferir(dia == "contado", "o dia avança (para a partida ou contado)"):
             return None
-        # Skip the count, continue to the result, close it: keys of one queue, taken in order.
-        for k in (ESCAPE, ENTER, ESCAPE):
+        # Skip the count and continue to the result: keys of one queue, taken in order. The
+        # result takes no key for a moment after it comes up, so its Escape is pressed again
+        # until a picture shows it closed.
+        for k in (ESCAPE, ENTER):
             tela.tecla(k)
-        fechado, _ = tela.esperar_foto(lambda f: barra_do_jogo(f, largura) and botao_de_avancar(f, largura))
+
+        def fechou():
+            tela.tecla(ESCAPE)
+            aberto, _ = tela.esperar_foto(lambda f: barra_do_jogo(f, largura) and botao_de_avancar(f, largura), prazo=2)
+            return aberto
+        fechado = esperar(fechou)
         if not conferir(fechado, "o dia contado se fecha e o avançar volta"):
             return None
     conferir(False, "a partida assistida abre com o banco em %d dias" % dias)

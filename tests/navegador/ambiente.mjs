@@ -28,6 +28,11 @@ export async function abrirAmbiente(prefixo) {
     rmSync(pasta, { recursive: true, force: true });
     throw erro;
   }
+  // Playwright's own waits (an element to show, a click to land, waitForFunction) give the
+  // minute that esperarAte gives, not their 30 s: a saved career loaded through the start
+  // screen already takes some 8 s on two cores kept busy, and a slower machine must only
+  // make the run slower.
+  contexto.setDefaultTimeout(60000);
   // An error the page did not catch (a function missing from the scripts, say) fails the
   // file, unless the test provokes it on purpose and says so with `permitirErros`.
   const errosDaPagina = [];
@@ -181,3 +186,10 @@ export async function abrirTelaComCampos(pagina, tela, rotulo) {
   if (tela === "negociação, empréstimo") await pagina.evaluate(passo);
   else await esperarAsCargas(pagina, () => pagina.evaluate(passo), rotulo);
 }
+
+// The round's result takes no key for a moment after it comes to the front (a second press
+// meant for what was there before does not close it unseen): a test's own key for it waits
+// that moment out. On a page of the real clock; a fake one moves it by runFor.
+export const esperarOResultadoOuvir = (pagina) => esperarNaPagina(pagina,
+  () => frente.seletor !== "#modal" || performance.now() - frente.desde >= RESPIRO_DO_RESULTADO_MS,
+  "o resultado ouvindo as teclas");

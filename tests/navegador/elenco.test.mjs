@@ -162,6 +162,23 @@ test("dispensar e aposentar pedem dois cliques", async () => {
   assert.equal(await p.isVisible("#ficha-garoto"), true);
   assert.match(await p.textContent("#status"), /^Clique de novo para encerrar a carreira de .*Não tem volta\.$/);
   assert.equal((await chamadas("aposentar")).length, 0);
+  // A refused confirmation leaves nothing armed, and the button says so: its first form, the
+  // name field put away, the card open; the next click arms it again.
+  const forma = () => p.evaluate(() => {
+    const b = document.querySelector("#ficha-aposentar");
+    return [b.textContent, b.classList.contains("perigo"), !document.querySelector("#ficha-garoto").hidden,
+      !document.querySelector("#ficha").hidden];
+  });
+  await p.evaluate(() => {
+    window.__chamarAntes = window.chamar;
+    window.chamar = (cmd, args) => (cmd === "aposentar" ? Promise.reject("recusa de teste") : window.__chamarAntes(cmd, args));
+  });
+  await aposentar.click();
+  await p.waitForFunction(() => !document.querySelector("#ficha-aposentar").disabled);
+  await p.evaluate(() => { window.chamar = window.__chamarAntes; });
+  assert.deepEqual(await forma(), ["Aposentar", false, false, true]);
+  await aposentar.click();
+  assert.deepEqual(await forma(), ["Confirmar aposentadoria", true, true, true]);
   // Reopening the card starts over.
   await p.evaluate((i) => abrirFicha(i), veterano.id);
   assert.equal(await aposentar.textContent(), "Aposentar");

@@ -68,6 +68,24 @@ test("recusa mostra \"Erro: \" e o texto na linha de status, e na caixa da tela 
   await p.close();
 });
 
+test("a recusa fica na linha de status e na caixa da tela inicial quando o mesmo comando dá certo depois", async () => {
+  const p = await abrir();
+  // The ranking switch sent as it stands: a command that answers on this screen and changes nothing.
+  const ligado = await p.evaluate(() => chamar("estado_instalacao").then((i) => i.ranking));
+  const erro = await p.evaluate(() => chamar("definir_ranking", { ligado: "sim" }).then(() => "resolveu", (e) => e));
+  assert.ok(erro.startsWith("invalid args"), erro);
+  const quadro = () => p.evaluate(() => [document.querySelector("#status").textContent,
+    document.querySelector("#erro-inicio").textContent, !document.querySelector("#erro-inicio").hidden]);
+  assert.deepEqual(await quadro(), ["Erro: " + erro, "Erro: " + erro, true]);
+  // The same command, answered this time, and the start screen still up: the message stays.
+  await p.evaluate((l) => chamar("definir_ranking", { ligado: l }), ligado);
+  assert.deepEqual(await quadro(), ["Erro: " + erro, "Erro: " + erro, true]);
+  // The next message replaces it, in both.
+  await p.evaluate(() => status("Criando a carreira..."));
+  assert.deepEqual(await quadro(), ["Criando a carreira...", "Criando a carreira...", true]);
+  await p.close();
+});
+
 test("recusa não tratada abre a capa de falha, que não sai", async () => {
   const p = await abrir();
   permitirErros(p);

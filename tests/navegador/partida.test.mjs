@@ -53,6 +53,8 @@ after(async () => {
 const esperar = (condicao, arg, rotulo) => esperarAte(() => p.evaluate(condicao, arg), rotulo || String(condicao));
 
 const texto = (seletor) => p.textContent(seletor);
+// The moment after the round's result comes up, when it takes no key, passed on the fake clock.
+const depoisDoRespiro = () => p.clock.runFor(1000);
 // The banner animates on the compositor's own clock, which the fake one does not move.
 const aberto = (seletor) => p.evaluate((s) => !document.querySelector(s).hidden, seletor);
 
@@ -157,6 +159,7 @@ test("a contagem: meio tempo em 45 e 46, dois gols num passo dão um aviso, pula
   assert.equal(await texto("#modal-titulo"), "Rodada 3");
   assert.equal(await texto("#modal-seu-jogo"), "Seu clube não jogou nesta rodada.");
   assert.equal(await p.isVisible("#modal-notas"), false);
+  await depoisDoRespiro();
   await p.keyboard.press("Escape");
   assert.equal(await p.isVisible("#modal"), false);
   await p.evaluate(() => { window.anunciarGol = anunciarGol; });
@@ -213,6 +216,106 @@ test("o resultado: marcas, a estrela da rodada pelo desempate e o time da rodada
     estado.propostaNova = false;
     return window.__abertas;
   }), ["demissao"]);
+});
+
+// The result a day ends on comes up by itself, under the finger that closed the count or a
+// card: it closes only by a key pressed once it is there. The count run to its end by
+// Space; its "Continuar" taken by Enter (or by the mouse).
+async function ateOFimDaContagem(dia = DIA) {
+  await p.evaluate((r) => iniciarAoVivo(r), dia);
+  await p.keyboard.press(" ");
+  assert.equal(await p.isEnabled("#av-continuar"), true);
+}
+const resultadoAberto = () => aberto("#modal");
+
+test("no fim da contagem, um segundo Enter 40 ou 120 ms depois do que a fechou e um Enter segurado deixam o resultado aberto", async () => {
+  for (const intervalo of [40, 120]) {
+    await ateOFimDaContagem();
+    await p.keyboard.press("Enter");
+    assert.equal(await resultadoAberto(), true, intervalo + " ms: o Enter fecha a contagem e abre o resultado");
+    await p.clock.runFor(intervalo);
+    await p.keyboard.press("Enter");
+    assert.equal(await resultadoAberto(), true, intervalo + " ms: o segundo Enter não fecha o resultado");
+    // A press of its own, a moment later, closes it.
+    await depoisDoRespiro();
+    await p.keyboard.press("Enter");
+    assert.equal(await resultadoAberto(), false, intervalo + " ms: um Enter depois fecha");
+  }
+
+  // Enter held for 0.8 s: the key's repeat, every 33 ms after the first half second, and its
+  // release leave the result open, and the day behind it is not advanced.
+  await ateOFimDaContagem();
+  await p.evaluate(() => { window.__avancos = 0; window.__acionar = acionarAvanco; window.acionarAvanco = () => { window.__avancos++; }; });
+  await p.keyboard.down("Enter");
+  assert.equal(await resultadoAberto(), true);
+  await p.clock.runFor(500);
+  for (let t = 500; t < 800; t += 33) {
+    await p.keyboard.down("Enter");
+    await p.clock.runFor(33);
+  }
+  await p.keyboard.up("Enter");
+  assert.deepEqual([await resultadoAberto(), await p.evaluate(() => window.__avancos)], [true, 0],
+    "o Enter segurado não fecha o resultado nem avança o dia");
+  // Nor does Space held on it, nor Escape pressed at once after it came up: the one closes
+  // on the key's release, the other hides it.
+  await depoisDoRespiro();
+  await p.keyboard.press("Enter");
+  assert.equal(await resultadoAberto(), false);
+  await ateOFimDaContagem();
+  await p.keyboard.press("Enter");
+  await p.keyboard.down(" ");
+  await p.keyboard.down(" ");
+  await p.keyboard.up(" ");
+  await p.keyboard.press("Escape");
+  assert.equal(await resultadoAberto(), true, "Espaço e Escape logo depois não fecham o resultado");
+  await depoisDoRespiro();
+  await p.keyboard.press(" ");
+  assert.equal(await resultadoAberto(), false, "um Espaço depois fecha");
+  await p.evaluate(() => { window.acionarAvanco = window.__acionar; });
+});
+
+test("dois Enter no Fechar de uma ficha aberta sobre o resultado fecham a ficha e deixam o resultado aberto", async () => {
+  const meu = await p.evaluate(async () => (await chamar("elenco", { clube: null }))[0]);
+  const nota = { id: meu.id, nome: meu.nome, sigla: "CAS", posicao: "ZAG", casa: true, nota: 6.5, gols: 0,
+    assistencias: 0, amarelos: 0, vermelho: false, seu: true };
+  const dia = { ...DIA, seu_jogo: { mandante: "Casa", visitante: "Fora", placar: [1, 0], artilheiros: [], craque: null,
+    posse: [50, 50], chutes: [1, 1], no_gol: [1, 0], faltas: [0, 0], notas: [nota] } };
+  for (const intervalo of [40, 120, 250]) {
+    await ateOFimDaContagem(dia);
+    await p.click("#av-continuar");
+    if (!(await p.evaluate(() => document.querySelector("#modal-notas").open))) await p.click("#modal-notas > summary");
+    await p.click("#modal-notas-corpo .nome-jogador");
+    await esperar(() => !document.querySelector("#ficha").hidden && document.activeElement.id === "ficha-fechar", null, "a ficha");
+    await p.keyboard.press("Enter");
+    assert.equal(await aberto("#ficha"), false, intervalo + " ms: o primeiro Enter fecha a ficha");
+    await p.clock.runFor(intervalo);
+    await p.keyboard.press("Enter");
+    assert.equal(await resultadoAberto(), true, intervalo + " ms: o segundo Enter não fecha o resultado");
+    await depoisDoRespiro();
+    await p.keyboard.press("Enter");
+    assert.equal(await resultadoAberto(), false, intervalo + " ms: um Enter depois fecha");
+  }
+});
+
+test("o resultado aberto pelo mouse mostra o foco em Continuar, onde o Enter age; sem outros jogos nem o título nem a caixa da lista", async () => {
+  await ateOFimDaContagem();
+  await p.click("#av-continuar");
+  const anel = () => p.evaluate(() => {
+    const c = getComputedStyle(document.activeElement);
+    return [document.activeElement.id, c.outlineStyle, c.outlineWidth];
+  });
+  assert.deepEqual(await anel(), ["modal-fechar", "solid", "2px"]);
+  // The day had no other game: neither the heading "Outros jogos" nor its list's framed box.
+  const caixa = (s) => p.evaluate((sel) => {
+    const e = document.querySelector(sel);
+    return e.getClientRects().length > 0 && e.getBoundingClientRect().height > 0;
+  }, s);
+  assert.deepEqual([await caixa("#modal-jogos-titulo"), await caixa("#modal-jogos")], [false, false]);
+  await p.click("#modal-fechar");
+  // With one, both.
+  await p.evaluate((r) => mostrarResultado(r), { ...DIA, jogos: [{ mandante: "A", visitante: "B", placar: [1, 0], seu_jogo: false }] });
+  assert.deepEqual([await caixa("#modal-jogos-titulo"), await caixa("#modal-jogos")], [true, true]);
+  await p.click("#modal-fechar");
 });
 
 test("a partida assistida: o motor um minuto à frente, um pedido por vez, dois minutos drenados, trocas, pausa e pular", async () => {

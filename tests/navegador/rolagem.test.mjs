@@ -4,7 +4,7 @@
 // ellipsis carries its whole text as a tooltip.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente, esperarAsCargas, paginaComCarreiraNova, TAMANHOS, esperarNaPagina } from "./ambiente.mjs";
+import { abrirAmbiente, esperarAsCargas, paginaComCarreiraNova, TAMANHOS, esperarNaPagina, esperarOResultadoOuvir } from "./ambiente.mjs";
 
 let ambiente, p;
 
@@ -230,6 +230,7 @@ async function resultadoLongo(dia) {
     }, "o time da rodada à vista no corpo");
     const aberto = await p.evaluate(medirResultado);
     conferirResultado(aberto, onde + " com o time da rodada aberto");
+    await esperarOResultadoOuvir(p);
     await p.keyboard.press("Escape");
   }
 }
@@ -333,6 +334,7 @@ test("a 1024×768, nome ou clube cortado por reticências nas outras listas tamb
     alternarSelecao();
   }, dia);
   const noResultado = await conferir("resultado", "#modal");
+  await esperarOResultadoOuvir(p);
   await p.keyboard.press("Escape");
   assert.ok(noResultado > 0, "nomes cortados no resultado");
 

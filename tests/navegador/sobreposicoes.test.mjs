@@ -8,7 +8,8 @@
 // behind it, and Escape leaves it, and the club page behind it, where they are.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente, esperarAsCargas, TAMANHOS, esperarNaPagina, abrirAba, contarComandos, enviados, semFalha } from "./ambiente.mjs";
+import { abrirAmbiente, esperarAsCargas, TAMANHOS, esperarNaPagina, abrirAba, contarComandos, enviados, semFalha,
+  esperarOResultadoOuvir } from "./ambiente.mjs";
 
 let ambiente;
 
@@ -88,6 +89,7 @@ test("o resultado abre com o foco em Continuar, Enter ou Espaço nele fecham com
 
     // Enter (then, at the other size, Space) on "Continuar": closed, and the tab drawn again.
     await p.focus("#modal-fechar");
+    await esperarOResultadoOuvir(p);
     await esperarAsCargas(p, () => p.keyboard.press(i === 0 ? "Enter" : " "), "o resultado fechado");
     assert.deepEqual(await p.evaluate(() => [document.querySelector("#modal").hidden,
       document.querySelector("#btn-avancar").disabled,
@@ -133,8 +135,61 @@ test("um jogador aberto do resultado, e a negociação aberta da ficha dele, dev
     await p.click("#neg-cancelar");
     await voltouAContinuar("o Fechar da negociação");
 
+    await esperarOResultadoOuvir(p);
     await p.keyboard.press("Enter");
     assert.equal(await p.evaluate(() => document.querySelector("#modal").hidden), true, onde + ": o Enter fecha o resultado");
+  }
+  await semFalha(p);
+  await p.close();
+});
+
+// Tab pressed as many times as the overlay has places for the focus, then Shift+Tab as
+// many: every stop inside the overlay, the forward round ends where it began, and the way
+// back walks it in reverse.
+async function umaVoltaDeTab(p, sobreposicao, onde) {
+  const lugares = await p.evaluate((s) => Array.from(document.querySelector(s)
+    .querySelectorAll("button, input, select, textarea, summary, a[href], [tabindex]"))
+    .filter((e) => !e.disabled && e.tabIndex >= 0 && e.checkVisibility({ visibilityProperty: true })).length, sobreposicao);
+  assert.ok(lugares >= 2, onde + ": lugares para o foco em " + sobreposicao);
+  const aqui = () => p.evaluate((s) => {
+    const a = document.activeElement;
+    return (document.querySelector(s).contains(a) ? "" : "FORA ") + (a.id || a.textContent.trim().slice(0, 30));
+  }, sobreposicao);
+  const inicio = await aqui();
+  const ida = [];
+  for (let i = 0; i < lugares; i++) {
+    await p.keyboard.press("Tab");
+    ida.push(await aqui());
+  }
+  const volta = [];
+  for (let i = 0; i < lugares; i++) {
+    await p.keyboard.press("Shift+Tab");
+    volta.push(await aqui());
+  }
+  assert.ok(![inicio, ...ida, ...volta].some((l) => l.startsWith("FORA ")), onde + ": " + [inicio, ...ida].join(" → "));
+  assert.equal(ida[lugares - 1], inicio, onde + ": a volta do Tab termina onde começou");
+  assert.deepEqual(volta, [...ida.slice(0, -1).reverse(), inicio], onde + ": o Shift+Tab faz o caminho de volta");
+}
+
+test("Tab e Shift+Tab ficam dentro da sobreposição de cima: o resultado, uma ficha sobre ele e a negociação", async () => {
+  const { p } = await ambiente.carreiraSalva();
+  for (const [largura, altura] of TAMANHOS) {
+    const onde = `${largura}×${altura}`;
+    await p.setViewportSize({ width: largura, height: altura });
+    await p.evaluate(() => document.activeElement.blur());
+    await p.keyboard.press(" ");
+    await ateOResultado(p);
+    await p.focus("#modal-fechar");
+    await umaVoltaDeTab(p, "#modal", onde + ", o resultado");
+    if (!(await p.evaluate(() => document.querySelector("#modal-notas").open))) await p.click("#modal-notas > summary");
+    await esperarAsCargas(p, () => p.click("#modal-notas-corpo .nota-linha:not(.seu) .nome-jogador"), "a ficha");
+    await umaVoltaDeTab(p, "#ficha", onde + ", a ficha sobre o resultado");
+    await esperarAsCargas(p, () => p.click("#ficha-negociar"), "a negociação");
+    await umaVoltaDeTab(p, "#negociar", onde + ", a negociação sobre o resultado");
+    await p.click("#neg-cancelar");
+    await p.click("#modal-fechar");
+    await esperarNaPagina(p, () => document.querySelector("#modal").hidden && !document.querySelector("#btn-avancar").disabled,
+      "o resultado fechado");
   }
   await semFalha(p);
   await p.close();

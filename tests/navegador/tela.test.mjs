@@ -225,14 +225,16 @@ test("um campo numérico fora da faixa dá a dica em português, não envia nada
     assert.ok(await p.evaluate(() => document.querySelectorAll("#tabela-mercado tbody tr").length) > 0);
     assert.equal(await p.evaluate(() => document.querySelectorAll(".dica-campo:not([hidden])").length), 0);
 
-    // A refusal of the core empties the list, and its line goes at the next success.
+    // A refusal of the core stays on the status line, a search answered after it included:
+    // the line always reads the last message written.
     await p.evaluate(async () => {
       const filtro = { ...filtroAtual(), idade_max: -5 };
       await chamar("mercado_buscar", { filtro }).catch(() => {});
     });
-    assert.match(await p.textContent("#status"), /^Erro: /);
+    const recusa = await p.textContent("#status");
+    assert.match(recusa, /^Erro: /);
     await p.evaluate(() => carregarMercado());
-    assert.doesNotMatch(await p.textContent("#status"), /^Erro/);
+    assert.equal(await p.textContent("#status"), recusa);
     // A search that the core refuses clears the rows it would replace.
     await p.evaluate(async () => {
       const original = window.chamar;
