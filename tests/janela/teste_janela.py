@@ -232,8 +232,10 @@ def arrastar_na_escalacao(tela, pasta):
         if not linhas:
             return None
         topo, fundo = min(linhas), max(linhas)
-        esquerda = min(min(xs) for xs in linhas.values())
-        direita = max(max(xs) for xs in linhas.values())
+        # the edges most rows share: a pixel of text beside the pitch (the green of "banco"
+        # smoothed over its row) may fall in the grass's range
+        esquerda = sorted(min(xs) for xs in linhas.values())[len(linhas) // 2]
+        direita = sorted(max(xs) for xs in linhas.values())[len(linhas) // 2]
         x0, y0 = esquerda + (direita - esquerda) // 2, fundo - int((fundo - topo) * 0.0928)
         return (topo, fundo, esquerda, direita, x0, y0) if perto(cor_em(f, largura, x0, y0), CAIXA_DO_JOGADOR) else None
     achado, dados = tela.esperar_foto(com_goleiro)

@@ -193,3 +193,28 @@ export async function abrirTelaComCampos(pagina, tela, rotulo) {
 export const esperarOResultadoOuvir = (pagina) => esperarNaPagina(pagina,
   () => frente.seletor !== "#modal" || performance.now() - frente.desde >= RESPIRO_DO_RESULTADO_MS,
   "o resultado ouvindo as teclas");
+
+// How many of the list's rows show whole without scrolling, with the button and the credit
+// line against the box's visible area and the window.
+export function clubesAVista() {
+  const lista = document.querySelector("#lista-clubes");
+  const caixa = document.querySelector(".inicio-caixa");
+  const l = lista.getBoundingClientRect(), c = caixa.getBoundingClientRect();
+  const topo = l.top + lista.clientTop + (lista.querySelector(".clubes-cabecalho")?.offsetHeight || 0);
+  const base = l.top + lista.clientTop + lista.clientHeight;
+  const inteiros = [...lista.querySelectorAll(".clube-linha")].filter((r) => {
+    const q = r.getBoundingClientRect();
+    return q.top >= topo - 0.5 && q.bottom <= base + 0.5;
+  }).length;
+  const visivel = { topo: c.top + caixa.clientTop, base: c.top + caixa.clientTop + caixa.clientHeight };
+  const inteiro = (s) => {
+    const q = document.querySelector(s).getBoundingClientRect();
+    return q.height > 0 && q.top >= visivel.topo - 0.5 && q.bottom <= visivel.base + 0.5 && q.bottom <= innerHeight && q.right <= innerWidth;
+  };
+  return {
+    inteiros, total: lista.querySelectorAll(".clube-linha").length,
+    rolavel: caixa.scrollHeight - caixa.clientHeight, rolada: caixa.scrollTop,
+    botao: inteiro("#btn-comecar"), creditos: inteiro("#creditos-base"),
+    textoDosCreditos: document.querySelector("#creditos-base").textContent,
+  };
+}

@@ -135,7 +135,7 @@ test("a caixa, a grade e a nota dos batedores como o jogo as desenha", async () 
       // Three centre-backs 9 % apart, each as wide less 3 px (8.6 % of a pitch 690 px wide);
       // a wing-back far from anyone, the tidy 15.5 %.
       larguras: [1, 2, 3, 4].map((v) => largura(v).toFixed(1)),
-      nota: document.querySelector("#s-penalti").closest(".esc-controles").previousElementSibling.innerHTML,
+      nota: document.querySelector("#s-penalti").closest(".batedores").previousElementSibling.innerHTML,
     };
   });
   assert.equal(r.caixa, "rgb(12, 36, 23) | rgba(255, 255, 255, 0.3) | 3px | 4px | 1 | 12px");

@@ -264,6 +264,11 @@ test("campo de 372 × 521 numa janela de 600 px; layouts a 1280, 1180 e 860 px",
       };
     });
     assert.equal(m.transborda, false, largura + " px");
+    if (largura === 860) {
+      // one column: the list under the pitch, the tactic under the list
+      assert.ok(m.lado.top >= m.campo.bottom + 17 && m.tatica.top >= m.lado.bottom, "860 px: uma coluna");
+      continue;
+    }
     assert.ok(m.lado.left >= m.campo.right + 17, largura + " px: o banco ao lado do campo");
     if (largura === 1280) assert.ok(m.tatica.left >= m.lado.right + 17, "três colunas");
     else assert.ok(m.tatica.top >= m.campo.bottom, largura + " px: a tática sob o campo");

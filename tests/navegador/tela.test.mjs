@@ -4,7 +4,7 @@
 // button in view and the dashboard's squad card.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente, esperarAsCargas, paginaComCarreiraNova, TAMANHOS, esperarNaPagina, TELAS_COM_CAMPOS, abrirTelaComCampos } from "./ambiente.mjs";
+import { abrirAmbiente, clubesAVista, esperarAsCargas, paginaComCarreiraNova, TAMANHOS, esperarNaPagina, TELAS_COM_CAMPOS, abrirTelaComCampos } from "./ambiente.mjs";
 
 let ambiente, p;
 
@@ -287,31 +287,6 @@ test("a tela inicial mostra Começar carreira sem rolar e nomeia as colunas da l
     await q.close();
   }
 });
-
-// How many of the list's rows show whole without scrolling, with the button and the credit
-// line against the box's visible area and the window.
-function clubesAVista() {
-  const lista = document.querySelector("#lista-clubes");
-  const caixa = document.querySelector(".inicio-caixa");
-  const l = lista.getBoundingClientRect(), c = caixa.getBoundingClientRect();
-  const topo = l.top + lista.clientTop + (lista.querySelector(".clubes-cabecalho")?.offsetHeight || 0);
-  const base = l.top + lista.clientTop + lista.clientHeight;
-  const inteiros = [...lista.querySelectorAll(".clube-linha")].filter((r) => {
-    const q = r.getBoundingClientRect();
-    return q.top >= topo - 0.5 && q.bottom <= base + 0.5;
-  }).length;
-  const visivel = { topo: c.top + caixa.clientTop, base: c.top + caixa.clientTop + caixa.clientHeight };
-  const inteiro = (s) => {
-    const q = document.querySelector(s).getBoundingClientRect();
-    return q.height > 0 && q.top >= visivel.topo - 0.5 && q.bottom <= visivel.base + 0.5 && q.bottom <= innerHeight && q.right <= innerWidth;
-  };
-  return {
-    inteiros, total: lista.querySelectorAll(".clube-linha").length,
-    rolavel: caixa.scrollHeight - caixa.clientHeight, rolada: caixa.scrollTop,
-    botao: inteiro("#btn-comecar"), creditos: inteiro("#creditos-base"),
-    textoDosCreditos: document.querySelector("#creditos-base").textContent,
-  };
-}
 
 test("a tela inicial mostra ao menos 8 clubes a 1100×800 e 6 a 1024×768, com Começar carreira e os créditos inteiros", async () => {
   const q = await ambiente.contexto.newPage();
@@ -637,7 +612,7 @@ function camposNaTela() {
     copia.remove();
     return r;
   };
-  const LINHAS = ".esc-formacoes, .esc-controles, .merc-filtros, .neg-campo, .ficha-rodape";
+  const LINHAS = ".esc-formacoes, .controles, .batedores, .merc-filtros, .neg-campo, .ficha-rodape";
   return [...document.querySelectorAll("select, input[type=number], input[type=search]")].filter(visivel).map((e) => {
     // Brought into view as the player would scroll to it: then wholly inside its box.
     e.scrollIntoView({ block: "nearest", inline: "nearest" });

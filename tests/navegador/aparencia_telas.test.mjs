@@ -1,0 +1,451 @@
+// The look of the start screen, the tab bar, the line-up, the small pitch, the live bench,
+// the player card and the dressing room, measured in the page at the window's own size and
+// at its minimum: a table of rules (screen, selector, property, expected), the names that
+// must show whole, and the few measures the page keeps apart from the plain rule because
+// that one would cut names or hide a tab (each with its count).
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { abrirAmbiente, abrirAba, clubesAVista, esperarNaPagina, TAMANHOS } from "./ambiente.mjs";
+
+let ambiente, p;
+
+const VERDE = "rgb(20, 83, 45)", VERDE_CLARO = "rgb(28, 107, 58)", VERDE_ESCURO = "rgb(13, 58, 32)";
+const LINHA = "rgb(43, 95, 63)", FRACO = "rgb(157, 179, 163)", DESTAQUE = "rgb(255, 210, 74)";
+
+// The line-up's pitch is as high as the smaller of 62 % of the window and 560 px, and 0.86
+// times as wide.
+const alturaDoCampo = (l, a) => Math.min(0.62 * a, 560);
+const larguraDoCampo = (l, a) => 0.86 * alturaDoCampo(l, a);
+// ... and widens up to 1.4 times its height where the window has room (kept: below).
+const larguraDoCampoLargo = (l, a) => 1.4 * alturaDoCampo(l, a);
+
+// [screen, selector, property, expected]. The property is getComputedStyle's, or
+// "colunas": the grid's tracks in px, each expected as a number (±1 px), "N+" (at least N),
+// "A-B" (between) or "*"; "largura" and "altura" are the element's box. An expected value
+// may depend on the window: a function of its width and height.
+const MEDIDAS = [
+  ["início", ".inicio-caixa", "padding", "22px 26px"],
+  ["início", ".inicio-caixa h1", "font-size", "34px"],
+  ["início", ".inicio-caixa h1", "letter-spacing", "5px"],
+  ["início", ".inicio-caixa h1", "margin", "0px"],
+  ["início", ".inicio-caixa .sub", "letter-spacing", "2px"],
+  ["início", ".inicio-caixa .sub", "color", FRACO],
+  ["início", ".inicio-caixa .campo > label", "margin-bottom", "5px"],
+  ["início", ".lista-clubes", "max-height", "320px"],
+  ["início", ".lista-clubes", "overflow-y", "auto"],
+  ["início", ".clube-linha", "colunas", "46 * 62 62 92"],
+  ["início", ".clube-linha", "gap", "8px"],
+  ["início", ".clube-linha", "padding", "7px 10px"],
+  ["início", ".rodape-inicio", "gap", "10px"],
+  ["início", ".rodape-inicio", "margin-top", "6px"],
+  ["início", ".creditos-base", "font-size", "10px"],
+  ["início", ".creditos-base", "margin-top", "10px"],
+  ["início", ".creditos-base", "line-height", "15px"],
+  ["início", "#apelido-form", "gap", "8px"],
+  ["início", "#ranking-detalhe", "margin-top", "6px"],
+
+  ["escalação", ".esc-layout", "column-gap", "18px"],
+  ["escalação", "#esc-campo", "altura", alturaDoCampo],
+  ["escalação", ".esc-lado", "altura", alturaDoCampo],
+  ["escalação", ".esc-lado h3", "margin", "0px 0px 2px"],
+  ["escalação", ".esc-lado > .fraco", "font-size", "11px"],
+  ["escalação", "#esc-reservas", "overflow-y", "auto"],
+  ["escalação", ".esc-tatica", "margin-top", "6px"],
+  ["escalação", ".esc-tatica", "overflow-y", "visible"],
+  ["escalação", ".esc-tatica", "padding-right", "8px"],
+  ["escalação", ".esc-tatica .controles", "colunas", "240+ 240+ 240+"],
+  ["escalação", ".esc-tatica .controles", "column-gap", "16px"],
+  ["escalação", ".esc-tatica .batedores", "colunas", "240+ 240+ 240+"],
+  ["escalação", ".esc-tatica .batedores", "column-gap", "16px"],
+  ["escalação", ".controle", "background-color", VERDE_ESCURO],
+  ["escalação", ".controle", "border", "1px solid " + LINHA],
+  ["escalação", ".controle", "padding", "14px"],
+  ["escalação", ".controle label", "display", "block"],
+  ["escalação", ".controle .escala", "justify-content", "space-between"],
+  ["escalação", ".controle .escala", "font-size", "10px"],
+  ["escalação", ".batedor select", "font-size", "13px"],
+  ["escalação", ".batedor select", "padding-left", "8px"],
+  ["escalação", ".batedor select", "padding-top", "7px"],
+  ["escalação", ".batedor .fraco", "margin-top", "6px"],
+  ["escalação", "#esc-formacao", "appearance", "none"],
+  ["escalação", "#esc-formacao", "background-color", VERDE_ESCURO],
+  ["escalação", ".esc-formacoes label", "font-size", "11px"],
+  ["escalação", ".esc-formacoes label", "color", FRACO],
+  ["escalação", "#esc-reservas .av-jog", "column-gap", "7px"],
+  ["escalação", "#esc-reservas .av-jog", "padding", "4px 7px"],
+  ["escalação", "#esc-reservas .av-jog", "font-size", "12px"],
+  ["escalação", "#esc-reservas .av-jog", "background-color", "rgb(13, 42, 26)"],
+  ["escalação", "#esc-reservas .av-jog .folego", "height", "7px"],
+  ["escalação", "#esc-reservas .av-jog .folego", "background-color", "rgb(6, 24, 14)"],
+  ["escalação", "#esc-campo .cp-jog", "padding", "3px 2px 4px"],
+
+  ["banco", ".av-banco", "padding", "8px 14px 12px"],
+  ["banco", ".av-banco-topo", "margin-bottom", "8px"],
+  ["banco", ".av-banco-topo", "column-gap", "12px"],
+  ["banco", ".av-banco-cols", "column-gap", "14px"],
+  ["banco", ".av-banco-cols h4", "font-size", "11px"],
+  ["banco", ".av-banco-cols h4", "margin-bottom", "5px"],
+  ["banco", ".av-banco .av-jog", "column-gap", "7px"],
+  ["banco", ".av-banco .av-jog", "font-size", "12px"],
+  ["banco", ".av-banco .av-jog", "background-color", "rgb(13, 42, 26)"],
+  ["banco", ".av-banco .av-jog", "padding", "4px 7px"],
+  ["banco", ".av-banco .av-jog .folego", "height", "7px"],
+
+  ["ficha", ".ficha-caixa", "largura", 620],
+  ["ficha", ".ficha-contrato-linha", "font-size", "12px"],
+  ["ficha", ".ficha-contrato-linha", "border-bottom", "1px solid " + LINHA],
+  ["ficha", ".ficha-contrato-linha", "justify-content", "space-between"],
+
+  ["nome sob o ponteiro", "#tabela-elenco .nome-jogador:hover", "text-decoration-style", "dotted"],
+  ["nome sob o ponteiro", "#tabela-elenco .nome-jogador:hover", "text-underline-offset", "3px"],
+  ["nome sob o ponteiro", "#tabela-elenco .nome-jogador:hover", "color", DESTAQUE],
+
+  ["vestiário", ".conversa .retorno", "border-left", "2px solid " + VERDE_CLARO],
+  ["vestiário", ".conversa .retorno", "background-color", VERDE],
+  ["vestiário", ".conversa .retorno", "font-size", "12px"],
+  ["vestiário", ".conversa .retorno .rotulo", "font-size", "10px"],
+];
+
+// The measured value of each row of one screen, read in the page.
+function medirNaPagina(linhas) {
+  return linhas.map(([, seletor, propriedade]) => {
+    const e = document.querySelector(seletor);
+    if (!e) return "(nenhum " + seletor + ")";
+    const c = getComputedStyle(e), r = e.getBoundingClientRect();
+    if (propriedade === "colunas") return c.gridTemplateColumns;
+    if (propriedade === "largura") return r.width;
+    if (propriedade === "altura") return r.height;
+    return c.getPropertyValue(propriedade);
+  });
+}
+
+function confere(esperado, medido) {
+  if (typeof esperado === "number") return Math.abs(esperado - medido) <= 1;
+  if (!Array.isArray(esperado)) return esperado === medido;
+  // the tracks that an auto-fit grid collapsed take no room
+  const trilhas = medido.split(" ").map(parseFloat).filter((v) => v > 0);
+  return trilhas.length === esperado.length && esperado.every((x, i) => {
+    const v = trilhas[i];
+    if (typeof x === "number") return Math.abs(x - v) <= 1;
+    if (x === "*") return true;
+    if (x.endsWith("+")) return v >= parseFloat(x) - 0.5;
+    const [de, ate] = x.split("-").map(parseFloat);
+    return v >= de - 0.5 && v <= ate + 0.5;
+  });
+}
+
+// The rows of a screen that differ at this size, as lines of a table.
+async function diferencas(pagina, tela, largura, altura) {
+  const linhas = MEDIDAS.filter((m) => m[0] === tela);
+  const medidos = await pagina.evaluate(medirNaPagina, linhas.map(([t, s, pr]) => [t, s.replace(":hover", ""), pr]));
+  return linhas.flatMap(([, seletor, propriedade, esperado], i) => {
+    let e = typeof esperado === "function" ? esperado(largura, altura) : esperado;
+    if (typeof e === "string" && propriedade === "colunas") e = e.split(" ").map((x) => (/^[\d.]+$/.test(x) ? +x : x));
+    return confere(e, medidos[i]) ? [] :
+      [`${largura}×${altura} | ${tela} | ${seletor} | ${propriedade} | esperado ${JSON.stringify(e)} | medido ${JSON.stringify(medidos[i])}`];
+  });
+}
+
+// Texts cut at their line's end or below their box, among the matches of a selector.
+function cortadosNaPagina(seletor) {
+  const todos = [...document.querySelectorAll(seletor)].filter((e) => e.getClientRects().length > 0);
+  return {
+    n: todos.length,
+    cortados: todos.filter((e) => e.scrollWidth > e.clientWidth + 0.5 || e.scrollHeight > e.clientHeight + 0.5)
+      .map((e) => e.textContent),
+  };
+}
+const cortados = (pagina, seletor) => pagina.evaluate(cortadosNaPagina, seletor);
+
+// The pairs of a pitch's player boxes that lie over each other.
+function sobrepostosNaPagina(campo) {
+  const caixas = [...document.querySelectorAll(campo + " .cp-jog")].map((e) => e.getBoundingClientRect());
+  let n = 0;
+  caixas.forEach((a, i) => caixas.slice(i + 1).forEach((b) => {
+    if (Math.min(a.right, b.right) - Math.max(a.left, b.left) > 1 && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 1) n++;
+  }));
+  return { n: caixas.length, sobrepostos: n };
+}
+
+// The card's footer: a row inside the box, and every button on one line.
+function rodapeDaFichaNaPagina() {
+  const rodape = document.querySelector("#ficha .ficha-rodape");
+  const caixa = document.querySelector(".ficha-caixa").getBoundingClientRect();
+  const umaLinha = document.querySelector("#ficha-fechar").getBoundingClientRect().height;
+  const botoes = [...rodape.querySelectorAll("button")].filter((b) => b.getClientRects().length > 0);
+  return {
+    fora: botoes.filter((b) => b.getBoundingClientRect().right > caixa.right + 0.5).map((b) => b.textContent),
+    dobrados: botoes.filter((b) => b.getBoundingClientRect().height > umaLinha + 0.5).map((b) => b.textContent),
+  };
+}
+
+// The card of the club's oldest player, of whom the coach can list or retire, and of a
+// rival's: each footer the card can show.
+async function rodapesDaFicha() {
+  const r = {};
+  await abrirAba(p, "elenco");
+  await p.evaluate(() => abrirFicha(estado.elenco.reduce((a, b) => (b.idade > a.idade ? b : a)).id));
+  await p.locator("#ficha-aposentar").waitFor();
+  r["do clube"] = await p.evaluate(rodapeDaFichaNaPagina);
+  await p.click("#ficha-aposentar");
+  await p.locator("#ficha-garoto").waitFor();
+  r["confirmando a aposentadoria"] = await p.evaluate(rodapeDaFichaNaPagina);
+  await p.evaluate(() => fecharFicha());
+  await p.evaluate(async () => abrirFicha((await chamar("elenco", { clube: 1 }))[0].id));
+  await p.locator("#ficha-negociar").waitFor();
+  r["de outro clube"] = await p.evaluate(rodapeDaFichaNaPagina);
+  await p.evaluate(() => fecharFicha());
+  return r;
+}
+
+// A rule as the plain layout gives it, laid over the page for one count and taken away.
+async function comARegra(pagina, css, medir) {
+  const estilo = await pagina.addStyleTag({ content: css });
+  try {
+    await pagina.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    return await medir();
+  } finally {
+    await estilo.evaluate((e) => e.remove());
+  }
+}
+
+// A saved career with one conversation already answered and one waiting, loaded through the
+// start screen.
+before(async () => {
+  ambiente = await abrirAmbiente("qv-aparencia-");
+  ({ p } = await ambiente.carreiraSalva((s) => {
+    const [a, b] = s.clubes[s.clube].elenco;
+    s.conversas = [
+      { id: 1, jogador: a.id, nome: a.nome, posicao: "MEI", temporada: s.temporada, rodada: s.rodada,
+        assunto: "quer_sair", variante: 0 },
+      { id: 2, jogador: b.id, nome: b.nome, posicao: "ATA", temporada: s.temporada, rodada: s.rodada,
+        assunto: "desanimado", variante: 1 },
+    ];
+  }));
+  await abrirAba(p, "vestiario");
+  await p.click(".conversa:nth-child(2) button");
+  await esperarNaPagina(p, () => document.querySelector(".conversa .retorno") !== null, "a resposta");
+});
+
+after(async () => {
+  if (ambiente) await ambiente.fechar();
+});
+
+// The measures kept apart from the plain rule, each with what the plain rule would do at
+// the window's sizes: the rule is laid over the page, counted, and taken away.
+const BANCO_SIMPLES = `
+  .av-banco-cols { grid-template-columns: minmax(165px, 225px) 1fr 1fr; }
+  .av-banco-listas { display: contents; }
+  .av-banco-cols .campinho { min-height: 0; height: min(46vh, 400px); }
+  @media (max-width: 1040px) {
+    .av-banco-cols { grid-template-columns: minmax(150px, 200px) 1fr; }
+    .av-banco-listas { display: flex; }
+  }`;
+const NOME_EM_UMA_LINHA = `.cp-nome { display: block; white-space: nowrap; text-overflow: ellipsis; font-size: 1em; }`;
+const INICIO_SIMPLES = `
+  .inicio-titulo { display: block; margin-bottom: 0; }
+  .inicio-caixa .sub { margin: 2px 0 18px; }
+  .inicio-caixa .campo { margin-bottom: 16px; }
+  .inicio-escolhas .abas { margin-bottom: 8px; }
+  .ranking-linha { flex-wrap: wrap; }
+  #apelido-form { order: 3; flex: 0 0 100%; margin-top: 8px; }`;
+const ABAS_SIMPLES = `.atalho, #atalhos .salvar { min-width: 62px; padding: 4px 10px; }`;
+
+function abasSobSalvar() {
+  const salvar = document.querySelector("#btn-salvar").getBoundingClientRect().left;
+  return abasDaBarra().filter((b) => b.getBoundingClientRect().right > salvar + 0.5).length;
+}
+
+// The three centre-backs of a 3-5-2: the boxes of one band closest together. The formation
+// goes back as it was. First of the file: once a match is under way (the live
+// bench's pages) the formation can't change.
+test("num 3-5-2, o campo a 0,86 da altura ou o nome numa linha cortariam nomes nas duas medidas", async (t) => {
+  await abrirAba(p, "escalacao");
+  const antes = await p.evaluate(() => esc.dados.formacao);
+  const desenhar = (nome) => p.evaluate(async (n) => {
+    esc.dados = await chamar("definir_formacao", { nome: n });
+    esc.sel = null;
+    desenharEscalacao();
+  }, nome);
+  try {
+    await desenhar("3-5-2");
+    for (const [largura, altura] of TAMANHOS) {
+      await p.setViewportSize({ width: largura, height: altura });
+      const hoje = await cortados(p, "#esc-campo .cp-nome");
+      assert.deepEqual(hoje.cortados, [], largura + "×" + altura);
+      for (const [rotulo, css] of [["com o campo a 0,86 da altura", ".esc-layout { --esc-campo: calc(var(--cp-alt) * 0.86); }"],
+        ["com o nome numa linha", NOME_EM_UMA_LINHA]]) {
+        const r = await comARegra(p, css, () => cortados(p, "#esc-campo .cp-nome"));
+        t.diagnostic(`${largura}×${altura} 3-5-2 ${rotulo}: ${r.cortados.length} de ${r.n} nomes cortados`);
+        assert.ok(r.cortados.length > 0, largura + "×" + altura + " " + rotulo + ": nada cortado");
+      }
+    }
+  } finally {
+    await desenhar(antes);
+    await p.setViewportSize({ width: 1100, height: 800 });
+  }
+});
+
+// Opens each screen of the career's page at one size; the live bench comes last, on a page
+// of its own, since the match it opens ends the day.
+const ABRIR = {
+  "escalação": () => abrirAba(p, "escalacao"),
+  "ficha": async () => {
+    await abrirAba(p, "elenco");
+    await p.evaluate(() => abrirFicha(estado.elenco[0].id));
+    await esperarNaPagina(p, () => document.querySelector("#ficha-mercado .ficha-contrato-linha") !== null, "a ficha");
+  },
+  "nome sob o ponteiro": async () => {
+    await p.evaluate(() => fecharFicha());
+    await p.hover("#tabela-elenco .nome-jogador >> nth=0");
+  },
+  "vestiário": async () => {
+    await p.mouse.move(0, 0);
+    await abrirAba(p, "vestiario");
+  },
+};
+
+async function abrirBanco() {
+  const q = await ambiente.contexto.newPage();
+  await q.addInitScript({ content: ambiente.scriptDaPonte });
+  await q.setViewportSize({ width: 1100, height: 800 });
+  await q.goto(ambiente.base + "/index.html");
+  await q.click("#btn-continuar");
+  await q.locator("#tela-jogo").waitFor();
+  await q.evaluate(() => avancar());
+  await q.locator("#av-reservas .av-jog").first().waitFor();
+  await q.evaluate(() => alternarPausa());
+  return q;
+}
+
+test("as regras de aparência das telas, como a tabela as dá, nas duas medidas", async () => {
+  const linhas = [];
+  const inicio = await ambiente.contexto.newPage();
+  const banco = await abrirBanco();
+  try {
+    await inicio.addInitScript({ content: ambiente.scriptDaPonte });
+    for (const [largura, altura] of TAMANHOS) {
+      await inicio.setViewportSize({ width: largura, height: altura });
+      await inicio.goto(ambiente.base + "/index.html");
+      await inicio.locator("#lista-clubes .clube-linha").first().waitFor();
+      linhas.push(...await diferencas(inicio, "início", largura, altura));
+      await p.setViewportSize({ width: largura, height: altura });
+      for (const [tela, abrir] of Object.entries(ABRIR)) {
+        await abrir();
+        linhas.push(...await diferencas(p, tela, largura, altura));
+      }
+      await banco.setViewportSize({ width: largura, height: altura });
+      linhas.push(...await diferencas(banco, "banco", largura, altura));
+    }
+  } finally {
+    await inicio.close();
+    await banco.close();
+    await p.setViewportSize({ width: 1100, height: 800 });
+  }
+  assert.deepEqual(linhas, [], linhas.length + " regras diferem:\n" + linhas.join("\n"));
+});
+
+test("acima de 1180 px a escalação tem três colunas: campo, fora do time e tática", async () => {
+  try {
+    await p.setViewportSize({ width: 1200, height: 800 });
+    await abrirAba(p, "escalacao");
+    const [colunas] = await p.evaluate(medirNaPagina, [["", ".esc-layout", "colunas"]]);
+    assert.ok(confere([`${larguraDoCampo(1200, 800)}-${larguraDoCampoLargo(1200, 800)}`, "230-300", "300+"], colunas), colunas);
+    await p.setViewportSize({ width: 1180, height: 800 });
+    const [duas] = await p.evaluate(medirNaPagina, [["", ".esc-layout", "colunas"]]);
+    assert.equal(duas.split(" ").length, 2, duas);
+  } finally {
+    await p.setViewportSize({ width: 1100, height: 800 });
+  }
+});
+
+test("nas telas medidas nenhum nome sai cortado, nas duas medidas", async () => {
+  const banco = await abrirBanco();
+  try {
+    for (const [largura, altura] of TAMANHOS) {
+      const onde = largura + "×" + altura;
+      await p.setViewportSize({ width: largura, height: altura });
+      await banco.setViewportSize({ width: largura, height: altura });
+      await abrirAba(p, "escalacao");
+      // At the minimum size a long name in the lists may end in an ellipsis, with the whole
+      // name as its tooltip (the scrolling tests see to that); at the window's own, none.
+      const listas = largura === 1100 ? [[p, "#esc-reservas .nom", 10], [banco, ".av-banco .av-jog .nom", 18]] : [];
+      for (const [pagina, seletor, minimo] of [...listas, [p, "#esc-reservas .fnum", 10],
+        [p, "#esc-campo .cp-nome", 11], [banco, "#av-campinho .cp-nome", 11]]) {
+        const r = await cortados(pagina, seletor);
+        assert.ok(r.n >= minimo, onde + " " + seletor + ": " + r.n);
+        assert.deepEqual(r.cortados, [], `${onde} ${seletor}: ${r.cortados.length} de ${r.n} cortados`);
+      }
+      await abrirAba(p, "elenco");
+      await p.evaluate(() => abrirFicha(estado.elenco[0].id));
+      await p.locator("#ficha-mercado .ficha-contrato-linha").first().waitFor();
+      assert.deepEqual(await p.evaluate(() => {
+        const c = document.querySelector(".ficha-caixa");
+        return [c.scrollWidth - c.clientWidth, ...$$("#ficha-numeros > *, #ficha-grupos > *, #ficha-posicoes > *, .ficha-contrato-linha")
+          .filter((e) => e.scrollWidth > e.clientWidth + 0.5).map((e) => e.textContent)];
+      }), [0], onde + ": a ficha sem nada cortado nem rolagem de lado");
+      await p.evaluate(() => fecharFicha());
+      for (const [estado, r] of Object.entries(await rodapesDaFicha())) {
+        assert.deepEqual(r, { fora: [], dobrados: [] }, onde + " rodapé da ficha " + estado);
+      }
+      for (const [pagina, campo] of [[p, "#esc-campo"], [banco, "#av-campinho"]]) {
+        const r = await pagina.evaluate(sobrepostosNaPagina, campo);
+        assert.equal(r.n, 11, onde + " " + campo);
+        assert.equal(r.sobrepostos, 0, onde + " " + campo + ": caixas umas sobre as outras");
+      }
+    }
+  } finally {
+    await banco.close();
+    await p.setViewportSize({ width: 1100, height: 800 });
+  }
+});
+
+test("as medidas mantidas fora da regra simples cortariam nomes ou esconderiam abas nas duas medidas", async (t) => {
+  const banco = await abrirBanco();
+  const inicio = await ambiente.contexto.newPage();
+  await inicio.addInitScript({ content: ambiente.scriptDaPonte });
+  const contagens = [];
+  const conta = async (pagina, rotulo, css, seletor) => {
+    const r = await comARegra(pagina, css, () => cortados(pagina, seletor));
+    contagens.push(`${rotulo}: ${r.cortados.length} de ${r.n} cortados`);
+    return r;
+  };
+  try {
+    for (const [largura, altura] of TAMANHOS) {
+      const onde = largura + "×" + altura;
+      await p.setViewportSize({ width: largura, height: altura });
+      await banco.setViewportSize({ width: largura, height: altura });
+      await inicio.setViewportSize({ width: largura, height: altura });
+      await inicio.goto(ambiente.base + "/index.html");
+      await inicio.locator("#lista-clubes .clube-linha").first().waitFor();
+      await esperarNaPagina(inicio, () => document.querySelector("#creditos-base").textContent !== "", "os créditos");
+      const [antes, depois] = [await inicio.evaluate(clubesAVista),
+        await comARegra(inicio, INICIO_SIMPLES, () => inicio.evaluate(clubesAVista))];
+      contagens.push(`${onde} tela inicial com o subtítulo sob o título, os campos a 16 px e o apelido numa linha sua: ` +
+        `${depois.inteiros} clubes inteiros à vista (${antes.inteiros} hoje)`);
+      assert.ok(depois.inteiros < (largura === 1100 ? 8 : 6), onde + ": " + JSON.stringify(depois));
+      await abrirAba(p, "escalacao");
+      const sob = await comARegra(p, ABAS_SIMPLES, () => p.evaluate(abasSobSalvar));
+      contagens.push(`${onde} abas com 62 px e 10 px dos lados: ${sob} de 14 sob Salvar`);
+      assert.ok(sob > 0, onde + ": as abas largas cabem");
+      const medidas = [
+        ...(largura > 1040 ? [[banco, "banco com a grade de três colunas", BANCO_SIMPLES, ".av-banco .av-jog .nom"]] : []),
+        [p, "fora do time com a última coluna de 26 px", "#esc-reservas .av-jog { grid-template-columns: 30px minmax(0, 1fr) 26px 48px 26px; }", "#esc-reservas .fnum"],
+        ...(largura <= 1040 ? [
+          [p, "fora do time com o fôlego de 64 px", "#esc-reservas .av-jog { grid-template-columns: 30px minmax(0, 1fr) 26px 64px max-content; }", "#esc-reservas .nom"],
+          [banco, "banco com o fôlego de 64 px", ".av-banco .av-jog { grid-template-columns: 30px minmax(0, 1fr) 26px 64px 26px; }", ".av-banco .av-jog .nom"],
+        ] : []),
+        [banco, "campo do banco com o nome numa linha", NOME_EM_UMA_LINHA, "#av-campinho .cp-nome"],
+      ];
+      for (const [pagina, rotulo, css, seletor] of medidas) {
+        const r = await conta(pagina, onde + " " + rotulo, css, seletor);
+        assert.ok(r.cortados.length > 0, onde + " " + rotulo + ": nada cortado");
+      }
+    }
+  } finally {
+    for (const c of contagens) t.diagnostic(c);
+    await banco.close();
+    await inicio.close();
+    await p.setViewportSize({ width: 1100, height: 800 });
+  }
+});
