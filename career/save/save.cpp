@@ -711,8 +711,11 @@ std::variant<Career, std::string> ler_carreira(std::string_view texto) {
 
 std::variant<Career, std::string> ler_save() {
     const std::filesystem::path caminho = pasta_de_dados() / "save.json";
-    ArquivoLido lido = ler_arquivo_comum(caminho);
+    ArquivoLido lido = ler_arquivo_comum(caminho, MAIOR_SAVE);
     if (lido.erro == NAO_E_ARQUIVO_COMUM) return "save.json não é um arquivo comum";
+    if (lido.erro == EFBIG)
+        return "save.json tem mais de " + std::to_string(MAIOR_SAVE / MIB_DO_SAVE) +
+               " MiB, o limite de um save, e não foi lido; o arquivo ficou como está";
     if (lido.erro != 0) return texto_de_erro_do_sistema(lido.erro);
     return ler_carreira(lido.dados);
 }

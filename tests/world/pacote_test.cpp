@@ -455,6 +455,9 @@ TEST(Pacote, ArquivoDoUsuarioSubstituiAEmbutida) {
         {"64 MiB e um byte", com_brancos_ate(64 * MIB + 1), "tem mais de 64 MiB, o limite de um pacote de dados"},
         {"100 MiB", [](const auto& a) { std::ofstream(a) << "{"; std::filesystem::resize_file(a, 100 * MIB); },
          "tem mais de 64 MiB, o limite de um pacote de dados"},
+        // Sparse, it takes no disk: refused by its size before a byte of memory is taken.
+        {"1 TiB", [](const auto& a) { std::ofstream(a) << "{"; std::filesystem::resize_file(a, MIB * MIB); },
+         "tem mais de 64 MiB, o limite de um pacote de dados"},
     };
     for (const auto& e : estragados) {
         SCOPED_TRACE(e.nome);
