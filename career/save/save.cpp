@@ -359,14 +359,15 @@ private:
                               ", mas uma liga tem um número par de clubes");
         // The moves a league keeps are a package's, which the reader takes only when they
         // fit the close: held to the reader's own rule, country by country, over each run
-        // of leagues one level below the other. A run with a league that kept none, as in
-        // older saves, is left to the package in use.
+        // of leagues one level below the other. A league that kept none, as in older
+        // saves, is left to the package in use; the moves kept beside it are judged all
+        // the same, each league's on its own and each two neighbours' that both kept theirs.
         std::vector<const Liga*> corrida;
         const auto julgar = [&]() -> bool {
             std::vector<DivisaoQueMove> movem;
             for (const Liga* l : corrida) {
-                if (!l->movimentos) return false;
-                movem.push_back({l->clubes.size(), l->movimentos->sobem, l->movimentos->caem, !l->mata_mata.empty()});
+                const MovimentosDaDivisao m = l->movimentos.value_or(MovimentosDaDivisao{});
+                movem.push_back({l->clubes.size(), m.sobem, m.caem, !l->mata_mata.empty(), l->movimentos.has_value()});
             }
             const auto falta = falta_nos_movimentos(movem);
             if (!falta) return false;
