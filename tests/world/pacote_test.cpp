@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "career/world/montagem.h"
+#include "tests/fifo_de_teste.h"
 #include "tests/saida_de_ferramenta.h"
 #include "tests/world/pacote_grande.h"
 
@@ -463,7 +464,9 @@ TEST(Pacote, ArquivoDoUsuarioSubstituiAEmbutida) {
         SCOPED_TRACE(e.nome);
         PastaTemporaria pasta;
         e.fazer(pasta.arquivo());
-        const CargaDoPacote carga = carregar_pacote();
+        SemTravarNoFifo sem_travar(pasta.arquivo());
+        CargaDoPacote carga;
+        ASSERT_TRUE(sem_travar.volta([&] { carga = carregar_pacote(); })) << "a carga travou em " << e.nome;
         EXPECT_TRUE(carga.pacote == embutida.pacote);
         EXPECT_EQ(carga.recusa_do_arquivo.value_or(Recusa{"(nenhuma)"}).texto, e.recusa);
     }
