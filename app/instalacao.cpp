@@ -24,6 +24,10 @@ struct Registro<Instalacao> {
 }  // namespace json
 
 namespace {
+// The identity's file holds four short values (a few hundred bytes with a long nickname);
+// one larger than this is no identity the game wrote, and reads as unreadable.
+constexpr uint64_t MAIOR_INSTALACAO = 1024u * 1024u;
+
 std::filesystem::path arquivo_da_instalacao() { return pasta_de_dados() / "instalacao.json"; }
 
 std::string texto_json(std::string_view s) {
@@ -73,7 +77,7 @@ void gravar_instalacao(const Instalacao& instalacao) {
 }
 
 Instalacao ler_instalacao() {
-    if (const auto texto = ler_texto_utf8(arquivo_da_instalacao())) {
+    if (const auto texto = ler_texto_utf8(arquivo_da_instalacao(), MAIOR_INSTALACAO)) {
         if (auto lida = instalacao_de_texto(*texto); lida && !lida->id.empty()) return *lida;
     }
     Instalacao nova = nova_instalacao();

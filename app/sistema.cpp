@@ -15,8 +15,8 @@
 #include <cstdlib>
 #include <system_error>
 
-std::optional<std::string> ler_texto_utf8(const std::filesystem::path& caminho) {
-    ArquivoLido lido = ler_arquivo_comum(caminho);
+std::optional<std::string> ler_texto_utf8(const std::filesystem::path& caminho, uint64_t maximo) {
+    ArquivoLido lido = ler_arquivo_comum(caminho, maximo);
     if (lido.erro != 0 || !utf8_valido(lido.dados)) return std::nullopt;
     return std::move(lido.dados);
 }

@@ -12,9 +12,9 @@
 #include "career/world/pasta.h"  // gravar_no_lugar, gravar_atomico
 
 // The whole file as text; none when it is missing, isn't a regular file (a folder, a
-// FIFO, a device), can't be read or isn't valid UTF-8. Never blocks on a FIFO and
-// never throws.
-std::optional<std::string> ler_texto_utf8(const std::filesystem::path& caminho);
+// FIFO, a device), is longer than `maximo` bytes, can't be read or isn't valid UTF-8.
+// Never blocks on a FIFO and never throws.
+std::optional<std::string> ler_texto_utf8(const std::filesystem::path& caminho, uint64_t maximo);
 
 // Creates the folder with every missing folder above it; false when it can't.
 bool criar_pasta(const std::filesystem::path& pasta);

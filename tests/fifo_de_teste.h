@@ -20,14 +20,23 @@ public:
     SemTravarNoFifo& operator=(const SemTravarNoFifo&) = delete;
 
     // Runs `chamada` on a thread of its own; true when it returned within a minute. When it
-    // didn't (an open stuck on the FIFO), the FIFO is opened from both ends and kept so until
-    // this object goes (on Linux that open never blocks): the stuck open returns, and so does
-    // every later open of the FIFO, the game's own threads' too.
+    // didn't, it is freed, and false. A stuck open returns once the FIFO is opened from both
+    // ends (on Linux that open never blocks); a read stuck on it returns, at the end of the
+    // file, once those ends are closed and no writer is left. So they are opened and closed
+    // in turn until the call is back, then kept open until this object goes: every later
+    // open of the FIFO returns, the game's own threads' too.
     bool volta(const std::function<void()>& chamada) {
         auto fim = std::async(std::launch::async, chamada);
         if (fim.wait_for(std::chrono::minutes(1)) == std::future_status::ready) return true;
+        do {
+            if (pontas_ < 0) {
+                pontas_ = ::open(fifo_.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+            } else {
+                ::close(pontas_);
+                pontas_ = -1;
+            }
+        } while (fim.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready);
         if (pontas_ < 0) pontas_ = ::open(fifo_.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-        fim.wait();
         return false;
     }
 

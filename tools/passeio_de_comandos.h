@@ -246,7 +246,8 @@ private:
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - inicio);
     }
     void conferir(const std::string& nome, const std::string& args) {
-        ArquivoLido lido = ler_arquivo_comum(arquivo());
+        // Held to the load's own bound: every save the game writes loads again.
+        ArquivoLido lido = ler_arquivo_comum(arquivo(), MAIOR_SAVE);
         if (lido.erro != 0) return falhar(nome, args, "o save não se lê: " + std::to_string(lido.erro));
         ++fig_.saves_conferidos;
         fig_.bytes_do_ultimo_save = lido.dados.size();

@@ -359,14 +359,15 @@ private:
                               ", mas uma liga tem um número par de clubes");
         // The moves a league keeps are a package's, which the reader takes only when they
         // fit the close: held to the reader's own rule, country by country, over each run
-        // of leagues one level below the other. A run with a league that kept none, as in
-        // older saves, is left to the package in use.
+        // of leagues one level below the other. A league that kept none, as in older
+        // saves, is left to the package in use; the moves kept beside it are judged all
+        // the same, each league's on its own and each two neighbours' that both kept theirs.
         std::vector<const Liga*> corrida;
         const auto julgar = [&]() -> bool {
             std::vector<DivisaoQueMove> movem;
             for (const Liga* l : corrida) {
-                if (!l->movimentos) return false;
-                movem.push_back({l->clubes.size(), l->movimentos->sobem, l->movimentos->caem, !l->mata_mata.empty()});
+                const MovimentosDaDivisao m = l->movimentos.value_or(MovimentosDaDivisao{});
+                movem.push_back({l->clubes.size(), m.sobem, m.caem, !l->mata_mata.empty(), l->movimentos.has_value()});
             }
             const auto falta = falta_nos_movimentos(movem);
             if (!falta) return false;
@@ -711,8 +712,11 @@ std::variant<Career, std::string> ler_carreira(std::string_view texto) {
 
 std::variant<Career, std::string> ler_save() {
     const std::filesystem::path caminho = pasta_de_dados() / "save.json";
-    ArquivoLido lido = ler_arquivo_comum(caminho);
+    ArquivoLido lido = ler_arquivo_comum(caminho, MAIOR_SAVE);
     if (lido.erro == NAO_E_ARQUIVO_COMUM) return "save.json não é um arquivo comum";
+    if (lido.erro == EFBIG)
+        return "save.json tem mais de " + std::to_string(MAIOR_SAVE / MIB_DO_SAVE) +
+               " MiB, o limite de um save, e não foi lido; o arquivo ficou como está";
     if (lido.erro != 0) return texto_de_erro_do_sistema(lido.erro);
     return ler_carreira(lido.dados);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The save file: save.json in the data folder, the whole career as one compact JSON
 // document, replaced atomically on every save and brought up to date on loading.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,16 @@ std::string escrever_carreira(const Career& career);
 // (it would be written as null, which no load reads) is refused with a sentence.
 std::optional<std::string> salvar_carreira(const Career& career);
 
+// The largest save.json read. A long career's save stays far below it (about 11 MiB
+// after twenty seasons, when retirements have levelled it off), and a file past it is
+// refused unread, so a sparse file of a terabyte neither fills the memory nor stops the
+// game.
+inline constexpr uint64_t MIB_DO_SAVE = 1024u * 1024u;
+inline constexpr uint64_t MAIOR_SAVE = 256u * MIB_DO_SAVE;
+
 // Reads save.json: a missing or unreadable file gives the system's text, anything but
-// a regular file a sentence (a FIFO never blocks the load); a document that does not
+// a regular file or a file past MAIOR_SAVE a sentence, the file left as it is (a FIFO
+// never blocks the load); a document that does not
 // read, or whose indices, rounds, levels, ids, divisions or values leave their bounds,
 // gives a sentence beginning "save inválido: ". The career comes back brought up to date.
 std::variant<Career, std::string> ler_save();

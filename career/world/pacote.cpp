@@ -215,20 +215,23 @@ std::optional<FaltaNosMovimentos> falta_nos_movimentos(const std::vector<Divisao
     // A division can't send up and down more clubs than it holds.
     for (size_t i = 0; i < divisoes.size(); ++i) {
         const DivisaoQueMove& d = divisoes[i];
-        if (d.sobem > d.clubes || d.caem > d.clubes - d.sobem) return FaltaNosMovimentos{Regra::MaisDoQueTem, i};
+        if (d.conhecidos && (d.sobem > d.clubes || d.caem > d.clubes - d.sobem))
+            return FaltaNosMovimentos{Regra::MaisDoQueTem, i};
     }
     for (size_t i = 0; i + 1 < divisoes.size(); ++i)
-        if (divisoes[i].caem != divisoes[i + 1].sobem) return FaltaNosMovimentos{Regra::VizinhasDiscordam, i};
+        if (divisoes[i].conhecidos && divisoes[i + 1].conhecidos && divisoes[i].caem != divisoes[i + 1].sobem)
+            return FaltaNosMovimentos{Regra::VizinhasDiscordam, i};
     // A play-off sends its two finalists up whatever sobem says: the division above must
     // send two down, or the divisions' club counts drift season after season.
     for (size_t i = 0; i < divisoes.size(); ++i) {
-        if (!divisoes[i].mata_mata) continue;
+        if (!divisoes[i].mata_mata || !divisoes[i].conhecidos) continue;
         if (i == 0) return FaltaNosMovimentos{Regra::MataMataNoTopo, i};
         if (divisoes[i].sobem != 2) return FaltaNosMovimentos{Regra::MataMataSemDois, i};
     }
     if (divisoes.empty()) return std::nullopt;
-    if (divisoes.front().sobem != 0) return FaltaNosMovimentos{Regra::SobemDoTopo, 0};
-    if (divisoes.back().caem != 0) return FaltaNosMovimentos{Regra::CaemDoFundo, divisoes.size() - 1};
+    if (divisoes.front().conhecidos && divisoes.front().sobem != 0) return FaltaNosMovimentos{Regra::SobemDoTopo, 0};
+    if (divisoes.back().conhecidos && divisoes.back().caem != 0)
+        return FaltaNosMovimentos{Regra::CaemDoFundo, divisoes.size() - 1};
     return std::nullopt;
 }
 

@@ -90,12 +90,14 @@ inline constexpr uint64_t MAXIMO_DE_PAISES = 1000;
 inline constexpr uint64_t MAXIMO_DE_DIVISOES = 2000;
 
 // A division as the season's close moves its clubs: how many it holds, sends up and sends
-// down, and whether an access play-off sends its two finalists up.
+// down, and whether an access play-off sends its two finalists up. A save's league that
+// kept no moves, as in older saves, has them unknown: no rule is judged on them.
 struct DivisaoQueMove {
     uint64_t clubes = 0;
     uint64_t sobem = 0;
     uint64_t caem = 0;
     bool mata_mata = false;
+    bool conhecidos = true;  // sobem and caem
     bool operator==(const DivisaoQueMove&) const = default;
 };
 
@@ -117,7 +119,9 @@ struct FaltaNosMovimentos {
 };
 
 // The divisions given top first, each right below the one before it. The package reader
-// holds every playable country to it, and the save reader the moves its leagues kept.
+// holds every playable country to it, and the save reader the moves its leagues kept:
+// each division whose moves are known to its own rules, each two neighbours whose moves
+// are both known to the rule between them.
 std::optional<FaltaNosMovimentos> falta_nos_movimentos(const std::vector<DivisaoQueMove>& divisoes);
 
 // The whole document into a package, or the sentence saying why it is not an acceptable

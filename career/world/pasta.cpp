@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <system_error>
 
 namespace {
@@ -67,29 +68,33 @@ ArquivoLido ler_arquivo_comum(const std::filesystem::path& caminho, uint64_t max
     ArquivoLido lido;
     const int fd = abrir_regular(caminho, O_RDONLY, lido.erro);
     if (fd < 0) return lido;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
-        if (static_cast<uint64_t>(st.st_size) > maximo) {
-            ::close(fd);
-            lido.erro = EFBIG;
-            return lido;
+    try {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+            if (static_cast<uint64_t>(st.st_size) > maximo) {
+                ::close(fd);
+                lido.erro = EFBIG;
+                return lido;
+            }
+            lido.dados.reserve(static_cast<size_t>(st.st_size));
         }
-        lido.dados.reserve(static_cast<size_t>(st.st_size));
-    }
-    char bloco[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, bloco, sizeof bloco);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) lido.erro = errno;
-        if (n <= 0) break;
-        // A file that grows while it is read is held to the bound too.
-        if (static_cast<uint64_t>(n) > maximo - lido.dados.size()) {
-            lido.erro = EFBIG;
-            break;
+        char bloco[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, bloco, sizeof bloco);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) lido.erro = errno;
+            if (n <= 0) break;
+            // A file that grows while it is read is held to the bound too.
+            if (static_cast<uint64_t>(n) > maximo - lido.dados.size()) {
+                lido.erro = EFBIG;
+                break;
+            }
+            lido.dados.append(bloco, static_cast<size_t>(n));
         }
-        lido.dados.append(bloco, static_cast<size_t>(n));
+    } catch (const std::bad_alloc&) {
+        lido.erro = ENOMEM;
     }
-    if (lido.erro != 0) lido.dados.clear();
+    if (lido.erro != 0) std::string().swap(lido.dados);
     ::close(fd);
     return lido;
 }

@@ -22,8 +22,10 @@ struct ArquivoLido {
     std::string dados;
     int erro = 0;  // 0, an errno value (EISDIR for a folder, EFBIG past the bound) or NAO_E_ARQUIVO_COMUM
 };
-// A file longer than `maximo` bytes is not read whole: EFBIG.
-ArquivoLido ler_arquivo_comum(const std::filesystem::path& caminho, uint64_t maximo = UINT64_MAX);
+// A file longer than `maximo` bytes is not read whole: EFBIG. Every caller names its
+// bound, for a file of the folder may be of any size (a sparse one takes no disk), and
+// memory that runs out is ENOMEM, not an exception.
+ArquivoLido ler_arquivo_comum(const std::filesystem::path& caminho, uint64_t maximo);
 // The same file handed over block by block, for a file that needn't be held whole;
 // 0 or the error as above.
 int ler_arquivo_comum_em_blocos(const std::filesystem::path& caminho,

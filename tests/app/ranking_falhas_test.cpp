@@ -54,7 +54,7 @@ TEST(FilaDoRanking, LinhaFundaDemaisNaoTemValor) {
 }
 
 TEST(FilaDoRanking, SoArquivosComuns) {
-    enum Coisa { pasta, fifo };
+    enum Coisa { pasta, fifo, esparso };
     struct Caso {
         const char* nome;
         bool da_instalacao;  // else the queue
@@ -63,6 +63,8 @@ TEST(FilaDoRanking, SoArquivosComuns) {
     const Caso casos[] = {
         {"pasta no lugar de instalacao.json", true, pasta},
         {"FIFO no lugar de instalacao.json", true, fifo},
+        // Longer than the memory, on no disk: unreadable, not held whole.
+        {"1 TiB esparso no lugar de instalacao.json", true, esparso},
         {"pasta no lugar de eventos.jsonl", false, pasta},
         {"FIFO no lugar de eventos.jsonl", false, fifo},
     };
@@ -73,8 +75,14 @@ TEST(FilaDoRanking, SoArquivosComuns) {
         setenv("QUINTAVERA_API", servidor.base().c_str(), 1);
         std::filesystem::create_directories(amb.pasta());
         const std::filesystem::path alvo = c.da_instalacao ? amb.instalacao() : amb.fila();
-        if (c.coisa == pasta) std::filesystem::create_directories(alvo / "dentro");
-        else ASSERT_EQ(::mkfifo(alvo.c_str(), 0644), 0);
+        if (c.coisa == pasta) {
+            std::filesystem::create_directories(alvo / "dentro");
+        } else if (c.coisa == esparso) {
+            amb.escrever(alvo, R"({"id":"x","criada_em":1})");
+            std::filesystem::resize_file(alvo, uintmax_t{1} << 40);
+        } else {
+            ASSERT_EQ(::mkfifo(alvo.c_str(), 0644), 0);
+        }
         if (!c.da_instalacao) amb.escrever(amb.instalacao(), R"({"id":"x","criada_em":1})");
 
         // Kept to the case's end: once a call stuck on the FIFO, the upload threads it
@@ -88,8 +96,18 @@ TEST(FilaDoRanking, SoArquivosComuns) {
         EXPECT_TRUE(i.ranking);
         if (c.da_instalacao) {
             // A new identity; written when the file's place could take it.
-            if (c.coisa == fifo) EXPECT_EQ(instalacao_de_texto(*amb.ler(alvo)), i);
-            else EXPECT_TRUE(std::filesystem::is_directory(alvo));
+            if (c.coisa == pasta) {
+                EXPECT_TRUE(std::filesystem::is_directory(alvo));
+            } else {
+                // Read only once it is the small file written: a file left in place would
+                // be a terabyte, or a FIFO, to read here.
+                const bool escrito = std::filesystem::is_regular_file(alvo) && std::filesystem::file_size(alvo) < 4096;
+                EXPECT_TRUE(escrito) << "a nova identidade não substituiu " << alvo;
+                if (escrito) {
+                    EXPECT_EQ(instalacao_de_texto(*amb.ler(alvo)), i);
+                }
+            }
+            EXPECT_NE(i.id, "x");
         } else {
             EXPECT_EQ(i.id, "x");
             EXPECT_TRUE(sem_travar.volta([&] { EXPECT_FALSE(anexar_a_fila("{}")); })) << "travou em " << alvo;

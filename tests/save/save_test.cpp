@@ -256,11 +256,43 @@ TEST(Save, FalhaAoGravarDeixaOSaveAntigo) {
     EXPECT_FALSE(existe_save());
 }
 
+// Whatever stands under the name save.json counts as a save; one that can't be used is
+// refused with why, and left as it is. A sparse file takes no disk, however long it says
+// it is: one past the bound is refused unread, not held in memory.
 TEST(Save, ExisteSaveContaQualquerCoisaComONome) {
-    PastaTemporaria pasta;
-    std::filesystem::create_directories(pasta.dados() / "save.json");
-    EXPECT_TRUE(existe_save());
-    EXPECT_EQ(texto(ler_save()), "Is a directory (os error 21)");
+    const auto esparso = [](uintmax_t tamanho) {
+        return [tamanho](const std::filesystem::path& arquivo) {
+            std::ofstream(arquivo) << "{";
+            std::filesystem::resize_file(arquivo, tamanho);
+        };
+    };
+    constexpr uintmax_t TIB = uintmax_t{1} << 40;
+    const std::string grande_demais =
+        "save.json tem mais de 256 MiB, o limite de um save, e não foi lido; o arquivo ficou como está";
+    const struct {
+        const char* nome;
+        std::function<void(const std::filesystem::path&)> fazer;
+        std::string recusa;
+    } casos[] = {
+        {"uma pasta", [](const auto& a) { std::filesystem::create_directories(a); }, "Is a directory (os error 21)"},
+        {"1 TiB esparso", esparso(TIB), grande_demais},
+        {"um byte além do limite, esparso", esparso(MAIOR_SAVE + 1), grande_demais},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        PastaTemporaria pasta;
+        std::filesystem::create_directories(pasta.dados());
+        const std::filesystem::path save = pasta.dados() / "save.json";
+        c.fazer(save);
+        const bool era_pasta = std::filesystem::is_directory(save);
+        const uintmax_t tamanho = era_pasta ? 0 : std::filesystem::file_size(save);
+        EXPECT_TRUE(existe_save());
+        EXPECT_EQ(texto(ler_save()), c.recusa);
+        EXPECT_EQ(std::filesystem::is_directory(save), era_pasta);
+        if (!era_pasta) {
+            EXPECT_EQ(std::filesystem::file_size(save), tamanho);
+        }
+    }
 }
 
 namespace {

@@ -104,7 +104,10 @@ TEST(SaveValores, CamposForaDaFaixaSaoRecusados) {
     const uint64_t liga_a = liga_de("BRA", 1);
     const uint64_t liga_b = liga_de("BRA", 2);
     const uint64_t liga_c = liga_de("BRA", 3);
+    const uint64_t primeira_inglesa = liga_de("ENG", 1);
     const uint64_t segunda_inglesa = liga_de("ENG", 2);
+    const uint64_t primeira_espanhola = liga_de("ESP", 1);
+    const uint64_t segunda_espanhola = liga_de("ESP", 2);
     const uint64_t liga_d = liga_de("BRA", 4);
     ASSERT_FALSE(base["ligas"][liga_d]["mata_mata"].empty());
     const Json& acesso = base["ligas"][liga_d];
@@ -238,6 +241,42 @@ TEST(SaveValores, CamposForaDaFaixaSaoRecusados) {
          liga_do_acesso + " tem mata-mata do acesso, mas guarda que dela sobem 3, não os 2 finalistas"},
         {[&](Json& j) { j["ligas"][liga_a]["mata_mata"] = j["ligas"][liga_d]["mata_mata"]; },
          "a liga BRA, divisão 1 tem mata-mata do acesso, mas não há liga acima dela"},
+        // The country judged last, by country code.
+        {[&](Json& j) { j["ligas"][segunda_espanhola]["movimentos"]["caem"] = 3; },
+         "a liga ESP, divisão 2 guarda que dela caem 3, mas não há liga abaixo dela"},
+        // Beside a league that lost its record, which only the package in use can judge,
+        // the others' moves are still damage no package mends: each league's own, and
+        // those of two neighbours that both kept theirs.
+        {[&](Json& j) {
+             j["ligas"][liga_d].erase("movimentos");
+             j["ligas"][liga_a]["movimentos"]["sobem"] = 1;
+         },
+         "a liga BRA, divisão 1 guarda que dela sobem 1, mas não há liga acima dela"},
+        {[&](Json& j) {
+             j["ligas"][liga_d].erase("movimentos");
+             j["ligas"][liga_b]["movimentos"]["sobem"] = UINT64_MAX;
+         },
+         "a liga BRA, divisão 2 tem 20 clubes, mas guarda que dela sobem 18446744073709551615 e caem 4"},
+        {[&](Json& j) {
+             j["ligas"][liga_d].erase("movimentos");
+             j["ligas"][liga_b]["movimentos"] = {{"sobem", 11}, {"caem", 10}};
+         },
+         "a liga BRA, divisão 2 tem 20 clubes, mas guarda que dela sobem 11 e caem 10"},
+        {[&](Json& j) {
+             j["ligas"][primeira_inglesa].erase("movimentos");
+             j["ligas"][segunda_inglesa]["movimentos"]["caem"] = 65536;
+         },
+         "a liga ENG, divisão 2 tem 20 clubes, mas guarda que dela sobem 3 e caem 65536"},
+        {[&](Json& j) {
+             j["ligas"][primeira_espanhola].erase("movimentos");
+             j["ligas"][segunda_espanhola]["movimentos"]["caem"] = 3;
+         },
+         "a liga ESP, divisão 2 guarda que dela caem 3, mas não há liga abaixo dela"},
+        {[&](Json& j) {
+             j["ligas"][liga_d].erase("movimentos");
+             j["ligas"][liga_a]["movimentos"]["caem"] = 3;
+         },
+         "a liga BRA, divisão 1 guarda que dela caem 3, mas a liga BRA, divisão 2 guarda que dela sobem 4"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.erro);
@@ -262,6 +301,15 @@ TEST(SaveValores, CamposForaDaFaixaSaoRecusados) {
     while (t["grupos"].size() < 8) t["grupos"].push_back(t["grupos"][0]);
     while (t["datas"].size() < 100) t["datas"].push_back(99);
     EXPECT_EQ(s.carregar(save), "(carregou)");
+
+    // A league that lost its record is left to the package in use, and so is the rule
+    // between it and its neighbours: Série C's moves stand beside a Série D that kept none.
+    save = base;
+    save["ligas"][liga_d].erase("movimentos");
+    save["ligas"][liga_c]["movimentos"]["caem"] = 3;
+    EXPECT_EQ(s.carregar(save), "este save foi feito com outro pacote de dados: no pacote em uso, da Série C de BRA "
+                                "sobem 4 e caem 2, mas este save foi feito com 4 e 3; volte o pacote anterior e abra o "
+                                "jogo de novo para continuar, pois o pacote de dados só é lido quando o jogo abre");
 
     // Moves of every club the league holds, that the neighbours agree on, fit every rule
     // of the close: only the package in use tells them apart.

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "career/world/montagem.h"
+#include "tests/fifo_de_teste.h"
 #include "tests/saida_de_ferramenta.h"
 #include "tests/world/pacote_grande.h"
 
@@ -455,12 +456,17 @@ TEST(Pacote, ArquivoDoUsuarioSubstituiAEmbutida) {
         {"64 MiB e um byte", com_brancos_ate(64 * MIB + 1), "tem mais de 64 MiB, o limite de um pacote de dados"},
         {"100 MiB", [](const auto& a) { std::ofstream(a) << "{"; std::filesystem::resize_file(a, 100 * MIB); },
          "tem mais de 64 MiB, o limite de um pacote de dados"},
+        // Sparse, it takes no disk: refused by its size before a byte of memory is taken.
+        {"1 TiB", [](const auto& a) { std::ofstream(a) << "{"; std::filesystem::resize_file(a, MIB * MIB); },
+         "tem mais de 64 MiB, o limite de um pacote de dados"},
     };
     for (const auto& e : estragados) {
         SCOPED_TRACE(e.nome);
         PastaTemporaria pasta;
         e.fazer(pasta.arquivo());
-        const CargaDoPacote carga = carregar_pacote();
+        SemTravarNoFifo sem_travar(pasta.arquivo());
+        CargaDoPacote carga;
+        ASSERT_TRUE(sem_travar.volta([&] { carga = carregar_pacote(); })) << "a carga travou em " << e.nome;
         EXPECT_TRUE(carga.pacote == embutida.pacote);
         EXPECT_EQ(carga.recusa_do_arquivo.value_or(Recusa{"(nenhuma)"}).texto, e.recusa);
     }
