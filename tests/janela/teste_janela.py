@@ -183,14 +183,33 @@ def lista_aberta_na_escalacao(tela):
     lista = max(pedacos, key=lambda xs: sum(len(colunas[x]) for x in xs))
     ys = sorted({y for x in lista for y in colunas[x]})
     meio = ((lista[0] + lista[-1]) // 2, (ys[0] + ys[-1]) // 2)
+    raiz = tela.d.screen().root
+    geometria = raiz.get_geometry()
+
+    def pixels_em(x, y, w, h):
+        img = raiz.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF).data
+        return [[(img[(j * w + i) * 4 + 2], img[(j * w + i) * 4 + 1], img[(j * w + i) * 4]) for i in range(w)]
+                for j in range(h)]
+    antes = pixels_em(0, 0, geometria.width, geometria.height)
     tela.clicar(*meio)
     menu = esperar(tela.dica)
     if not conferir(menu is not None, "a lista da formação abre"):
         return
     x, y, w, h = menu
-    img = tela.d.screen().root.get_image(x, y, w, h, X.ZPixmap, 0xFFFFFFFF).data
-    pixels = [[(img[(j * w + i) * 4 + 2], img[(j * w + i) * 4 + 1], img[(j * w + i) * 4]) for i in range(w)]
-              for j in range(h)]
+
+    debaixo = [linha[x:x + w] for linha in antes[y:y + h]]
+    anterior = [None]
+
+    def menu_desenhado():
+        """The menu's pixels once it is drawn and holds still: a menu just mapped on a busy
+        machine still shows what lay under it."""
+        linhas = pixels_em(x, y, w, h)
+        firme = linhas != debaixo and linhas == anterior[0]
+        anterior[0] = linhas
+        return linhas if firme else None
+    pixels = esperar(menu_desenhado)
+    if not conferir(pixels is not None, "a lista da formação aberta se desenha"):
+        return
 
     def leitura(linhas_do_menu):
         """The colour most of the lines take, and the pixel that stands out most from it."""

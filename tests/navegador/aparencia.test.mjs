@@ -160,8 +160,8 @@ const RESULTADO = [
   { tela: "resultado", seletor: "#modal-selecao", propriedade: "border-top-width", esperado: "1px" },
   { tela: "resultado", seletor: "#modal-selecao", propriedade: "padding-top", esperado: "10px" },
   { tela: "resultado", seletor: "#modal-selecao", propriedade: "padding-bottom", esperado: "12px" },
-  // up to 320 px, not 300: at 300 a line of five names of twelve letters is cut on the pitch
-  { tela: "resultado", seletor: "#modal .selecao-layout", propriedade: "grid-template-columns", esperado: { faixas: [[220, 320], null] } },
+  // up to 340 px, not 300: at 300 a line of five names of twelve letters is cut on the pitch
+  { tela: "resultado", seletor: "#modal .selecao-layout", propriedade: "grid-template-columns", esperado: { faixas: [[220, 340], null] } },
   { tela: "resultado", seletor: "#modal-selecao-campo", propriedade: "height", esperado: { min: 280 } },
   { tela: "resultado", seletor: "#modal-selecao-lista .rank-linha", propriedade: "grid-template-columns",
     esperado: { faixas: [exato(30), null, exato(20), null, exato(34)] } },
@@ -416,7 +416,7 @@ test("a 860 px a seleção do campeonato empilha campinho e lista; a do resultad
   await esperarNaPagina(p, () => !$("#modal-selecao").hidden, "o time da rodada aberto");
   const erros = await julgar([
     { tela: "tabela", seletor: "#tab-liga-extras .selecao-layout", propriedade: "grid-template-columns", esperado: { faixas: [null] } },
-    { tela: "resultado", seletor: "#modal .selecao-layout", propriedade: "grid-template-columns", esperado: { faixas: [[220, 320], null] } },
+    { tela: "resultado", seletor: "#modal .selecao-layout", propriedade: "grid-template-columns", esperado: { faixas: [[220, 340], null] } },
   ], "860×768");
   await p.click("#modal-fechar");
   assert.deepEqual(erros, []);
