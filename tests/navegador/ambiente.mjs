@@ -218,3 +218,62 @@ export function clubesAVista() {
     textoDosCreditos: document.querySelector("#creditos-base").textContent,
   };
 }
+
+// The look of a screen as a table of rows, [screen, selector, property, expected], with
+// OPCIONAL at the end of a row whose elements may be absent (a list that can be empty).
+// Every element the selector matches is judged. The property is getComputedStyle's, or
+// "largura" and "altura", the element's box, or "colunas", a grid's tracks. Expected is a
+// string the value must read exactly, or a measure in px: a number (within half a pixel),
+// "N+" (at least N) or "A-B" (between). "colunas" expects one measure a track, separated by
+// spaces, "*" for a track of any width, and may end in "…" where an auto-fit grid leaves
+// its collapsed tracks of 0 px at the end. An expected value may depend on the window: a
+// function of its width and height. A ":hover" row judges what the test's pointer is over.
+export const OPCIONAL = "opcional";
+
+function medirNaPagina(linhas) {
+  return linhas.map(([seletor, propriedade]) => [...document.querySelectorAll(seletor)].map((e) => {
+    if (propriedade === "largura") return e.getBoundingClientRect().width;
+    if (propriedade === "altura") return e.getBoundingClientRect().height;
+    return getComputedStyle(e).getPropertyValue(propriedade === "colunas" ? "grid-template-columns" : propriedade).trim();
+  }));
+}
+
+const UM_NUMERO = /^\d+(\.\d+)?$/;
+const UMA_FAIXA = /^\d+(\.\d+)?(\+|-\d+(\.\d+)?)$/;
+
+function confereAMedida(esperado, medido) {
+  if (typeof esperado === "number" || UM_NUMERO.test(esperado)) return Math.abs(+esperado - medido) <= 0.5;
+  if (esperado === "*") return true;
+  if (esperado.endsWith("+")) return medido >= parseFloat(esperado) - 0.5;
+  const [de, ate] = esperado.split("-").map(parseFloat);
+  return medido >= de - 0.5 && medido <= ate + 0.5;
+}
+
+function confere(propriedade, esperado, medido) {
+  if (propriedade === "colunas") {
+    const faixas = esperado.split(" ");
+    const trilhas = String(medido).split(" ").map(parseFloat);
+    if (faixas.at(-1) === "…") {
+      faixas.pop();
+      while (trilhas.length > faixas.length && trilhas.at(-1) === 0) trilhas.pop();
+    }
+    return trilhas.length === faixas.length && faixas.every((f, i) => confereAMedida(f, trilhas[i]));
+  }
+  if (typeof esperado === "number" || UMA_FAIXA.test(esperado)) return confereAMedida(esperado, parseFloat(medido));
+  return esperado === medido;
+}
+
+// The rows that differ at the page's current size, one readable line each, led by `onde`
+// when given and the size.
+export async function medidasQueDiferem(pagina, linhas, onde) {
+  const { width: largura, height: altura } = pagina.viewportSize();
+  const aqui = (onde ? onde + ", " : "") + `${largura}×${altura}`;
+  const medidos = await pagina.evaluate(medirNaPagina, linhas.map(([, seletor, propriedade]) => [seletor, propriedade]));
+  return linhas.flatMap(([tela, seletor, propriedade, esperado, opcional], i) => {
+    const e = typeof esperado === "function" ? esperado(largura, altura) : esperado;
+    if (medidos[i].length === 0) return opcional === OPCIONAL ? [] : [`${aqui} | ${tela} | ${seletor} | nenhum elemento`];
+    const errado = medidos[i].find((v) => !confere(propriedade, e, v));
+    return errado === undefined ? [] :
+      [`${aqui} | ${tela} | ${seletor} | ${propriedade} | esperado ${JSON.stringify(e)} | medido ${JSON.stringify(errado)}`];
+  });
+}

@@ -4,7 +4,9 @@
 // be cut measured by their boxes. One career played to the 15th round serves every test.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente, paginaComCarreiraNova, TAMANHOS, abrirAba, esperarNaPagina, semFalha } from "./ambiente.mjs";
+import {
+  abrirAmbiente, paginaComCarreiraNova, TAMANHOS, abrirAba, esperarNaPagina, semFalha, medidasQueDiferem, OPCIONAL,
+} from "./ambiente.mjs";
 
 let ambiente, p;
 
@@ -39,47 +41,10 @@ async function jogarAte(rodadas) {
   }, rodadas);
 }
 
-// A row of the table: a screen, a selector, a computed property and what it must read. The
-// expected value is a string, or { min, max } in px, or { faixas } for a grid's tracks (one
-// [min, max] in px a track, null for a track of any width). `opcional` rows judge their
+// The rows of each screen in the shared table's format; a row marked OPCIONAL judges its
 // elements when there are some.
 const FRACO = "rgb(157, 179, 163)";
 const DESTAQUE = "rgb(255, 210, 74)";
-const px = (n) => n + "px";
-const exato = (n) => [n, n];
-
-function medirEstilos(linhas) {
-  const erros = [];
-  for (const { tela, seletor, propriedade, esperado, opcional } of linhas) {
-    const elementos = [...document.querySelectorAll(seletor)];
-    if (elementos.length === 0) {
-      if (!opcional) erros.push(`${tela} · ${seletor}: nenhum elemento`);
-      continue;
-    }
-    for (const e of elementos) {
-      const valor = getComputedStyle(e).getPropertyValue(propriedade).trim();
-      let certo;
-      if (typeof esperado === "string") certo = valor === esperado;
-      else if (esperado.faixas) {
-        const trilhas = valor.split(/\s+/).map(parseFloat);
-        certo = trilhas.length === esperado.faixas.length &&
-          esperado.faixas.every((f, i) => f === null || (trilhas[i] >= f[0] - 0.5 && trilhas[i] <= f[1] + 0.5));
-      } else {
-        const n = parseFloat(valor);
-        certo = (esperado.min === undefined || n >= esperado.min - 0.5) && (esperado.max === undefined || n <= esperado.max + 0.5);
-      }
-      if (!certo) {
-        erros.push(`${tela} · ${seletor} · ${propriedade}: ${valor}, esperado ${JSON.stringify(esperado)}`);
-        break;
-      }
-    }
-  }
-  return erros;
-}
-
-// The rows that differ, each told with where it was judged.
-const julgar = async (linhas, onde) =>
-  (await p.evaluate(`(${medirEstilos})(${JSON.stringify(linhas)})`)).map((e) => onde + ": " + e);
 
 // Names cut: a name whose text is wider than its box (its ellipsis shows), or whose box
 // runs past its line's end.
@@ -94,176 +59,175 @@ const cortados = (seletorDaLista) => p.evaluate((s) => {
 }, seletorDaLista);
 
 const LINHA_DE_LIDERES = (tela, lista) => [
-  { tela, seletor: lista + " .rank-linha", propriedade: "grid-template-columns", esperado: { faixas: [exato(16), null, null, exato(34)] } },
-  { tela, seletor: lista + " .rank-linha", propriedade: "column-gap", esperado: "7px" },
-  { tela, seletor: lista + " .rank-linha", propriedade: "align-items", esperado: "center" },
-  { tela, seletor: lista + " .rank-linha", propriedade: "font-size", esperado: "12px" },
-  { tela, seletor: lista + " .rank-linha", propriedade: "padding-top", esperado: "1px" },
-  { tela, seletor: lista + " .rank-linha", propriedade: "padding-bottom", esperado: "1px" },
-  { tela, seletor: lista + " .rank-linha.seu", propriedade: "background-color", esperado: "rgb(26, 78, 48)", opcional: true },
-  { tela, seletor: lista + " .rank-linha .nome-jogador", propriedade: "white-space", esperado: "nowrap" },
-  { tela, seletor: lista + " .rank-linha .nome-jogador", propriedade: "text-overflow", esperado: "ellipsis" },
-  { tela, seletor: lista + " .rank-linha .nome-jogador", propriedade: "text-align", esperado: "left" },
-  { tela, seletor: lista + " .rank-pos", propriedade: "color", esperado: FRACO },
-  { tela, seletor: lista + " .rank-pos", propriedade: "text-align", esperado: "right" },
-  { tela, seletor: lista + " .rank-pos", propriedade: "font-variant-numeric", esperado: "tabular-nums" },
-  { tela, seletor: lista + " .rank-clube", propriedade: "color", esperado: FRACO },
-  { tela, seletor: lista + " .rank-clube", propriedade: "font-size", esperado: "10px" },
-  { tela, seletor: lista + " .rank-num", propriedade: "font-weight", esperado: "700" },
-  { tela, seletor: lista + " .rank-num", propriedade: "text-align", esperado: "right" },
-  { tela, seletor: lista + " .rank-num", propriedade: "font-variant-numeric", esperado: "tabular-nums" },
+  [tela, lista + " .rank-linha", "colunas", "16 * * 34"],
+  [tela, lista + " .rank-linha", "column-gap", "7px"],
+  [tela, lista + " .rank-linha", "align-items", "center"],
+  [tela, lista + " .rank-linha", "font-size", "12px"],
+  [tela, lista + " .rank-linha", "padding-top", "1px"],
+  [tela, lista + " .rank-linha", "padding-bottom", "1px"],
+  [tela, lista + " .rank-linha.seu", "background-color", "rgb(26, 78, 48)", OPCIONAL],
+  [tela, lista + " .rank-linha .nome-jogador", "white-space", "nowrap"],
+  [tela, lista + " .rank-linha .nome-jogador", "text-overflow", "ellipsis"],
+  [tela, lista + " .rank-linha .nome-jogador", "text-align", "left"],
+  [tela, lista + " .rank-pos", "color", FRACO],
+  [tela, lista + " .rank-pos", "text-align", "right"],
+  [tela, lista + " .rank-pos", "font-variant-numeric", "tabular-nums"],
+  [tela, lista + " .rank-clube", "color", FRACO],
+  [tela, lista + " .rank-clube", "font-size", "10px"],
+  [tela, lista + " .rank-num", "font-weight", "700"],
+  [tela, lista + " .rank-num", "text-align", "right"],
+  [tela, lista + " .rank-num", "font-variant-numeric", "tabular-nums"],
 ];
 
 const LIDERES = [
   ...["#lid-artilheiros", "#lid-assistencias", "#lid-notas", "#lid-craques", "#lid-selecao-lista"]
     .flatMap((l) => LINHA_DE_LIDERES("tabela", l)),
-  { tela: "tabela", seletor: "#tab-liga-extras .selecao-layout", propriedade: "grid-template-columns", esperado: { faixas: [[280, 380], null] } },
-  { tela: "tabela", seletor: "#tab-liga-extras .selecao-layout", propriedade: "column-gap", esperado: "18px" },
-  { tela: "tabela", seletor: "#tab-liga-extras .selecao-layout", propriedade: "align-items", esperado: "start" },
-  { tela: "tabela", seletor: "#lid-selecao-campo", propriedade: "height", esperado: { min: 340 } },
+  ["tabela", "#tab-liga-extras .selecao-layout", "colunas", "280-380 *"],
+  ["tabela", "#tab-liga-extras .selecao-layout", "column-gap", "18px"],
+  ["tabela", "#tab-liga-extras .selecao-layout", "align-items", "start"],
+  ["tabela", "#lid-selecao-campo", "height", "340+"],
   // the Table tab's own selector row, not the market's filters
-  { tela: "tabela", seletor: "#linha-campeonato label", propriedade: "font-size", esperado: "13px" },
-  { tela: "tabela", seletor: "#tab-campeonato", propriedade: "font-size", esperado: "13px" },
+  ["tabela", "#linha-campeonato label", "font-size", "13px"],
+  ["tabela", "#tab-campeonato", "font-size", "13px"],
 ];
 
 const RESULTADO = [
-  { tela: "resultado", seletor: "#modal .placar-grande", propriedade: "font-size", esperado: "30px" },
-  { tela: "resultado", seletor: "#modal .placar-grande", propriedade: "font-weight", esperado: "700" },
-  { tela: "resultado", seletor: "#modal .placar-grande", propriedade: "text-align", esperado: "center" },
-  { tela: "resultado", seletor: "#modal .placar-grande", propriedade: "margin-top", esperado: "6px" },
-  { tela: "resultado", seletor: "#modal .placar-grande", propriedade: "margin-bottom", esperado: "6px" },
-  { tela: "resultado", seletor: "#modal .artilheiros", propriedade: "margin-bottom", esperado: "8px", opcional: true },
-  { tela: "resultado", seletor: "#modal .mk-am", propriedade: "width", esperado: "6px", opcional: true },
-  { tela: "resultado", seletor: "#modal .mk-am", propriedade: "height", esperado: "9px", opcional: true },
-  { tela: "resultado", seletor: "#modal .mk.ass", propriedade: "color", esperado: "rgb(127, 196, 255)", opcional: true },
-  { tela: "resultado", seletor: "#modal .placar-times", propriedade: "column-gap", esperado: "12px" },
-  { tela: "resultado", seletor: "#modal .placar-times > :first-child", propriedade: "font-size", esperado: "15px" },
-  { tela: "resultado", seletor: "#modal .placar-times > :last-child", propriedade: "text-align", esperado: "right" },
-  { tela: "resultado", seletor: "#modal .estat", propriedade: "grid-template-columns", esperado: { faixas: [exato(60), null, exato(60)] } },
-  { tela: "resultado", seletor: "#modal .estat", propriedade: "column-gap", esperado: "8px" },
-  { tela: "resultado", seletor: "#modal .estat", propriedade: "font-size", esperado: "12px" },
-  { tela: "resultado", seletor: "#modal .estat > :nth-child(2)", propriedade: "text-align", esperado: "center" },
-  { tela: "resultado", seletor: "#modal .estat > :nth-child(2)", propriedade: "color", esperado: FRACO },
-  { tela: "resultado", seletor: "#modal .estat > :last-child", propriedade: "text-align", esperado: "right" },
-  { tela: "resultado", seletor: "#modal .craque", propriedade: "font-size", esperado: "12px", opcional: true },
-  { tela: "resultado", seletor: "#modal-jogos", propriedade: "max-height", esperado: "210px" },
-  { tela: "resultado", seletor: "#modal-jogos", propriedade: "overflow-y", esperado: "auto" },
-  { tela: "resultado", seletor: "#modal-jogos", propriedade: "margin-bottom", esperado: "14px" },
-  { tela: "resultado", seletor: "#modal-notas", propriedade: "margin-top", esperado: "10px" },
-  { tela: "resultado", seletor: "#modal-notas", propriedade: "margin-bottom", esperado: "14px" },
-  { tela: "resultado", seletor: "#modal-notas > summary", propriedade: "font-size", esperado: "11px" },
-  { tela: "resultado", seletor: "#modal-notas > summary", propriedade: "text-transform", esperado: "uppercase" },
-  { tela: "resultado", seletor: "#modal-notas-corpo", propriedade: "column-gap", esperado: "14px" },
-  { tela: "resultado", seletor: "#modal .nota-linha", propriedade: "grid-template-columns", esperado: { faixas: [exato(28), null, null, exato(30)] }, opcional: true },
-  { tela: "resultado", seletor: "#modal .nota-linha", propriedade: "column-gap", esperado: "6px", opcional: true },
-  { tela: "resultado", seletor: "#modal .nota-linha", propriedade: "font-size", esperado: "12px", opcional: true },
-  { tela: "resultado", seletor: "#modal-selecao", propriedade: "border-top-width", esperado: "1px" },
-  { tela: "resultado", seletor: "#modal-selecao", propriedade: "padding-top", esperado: "10px" },
-  { tela: "resultado", seletor: "#modal-selecao", propriedade: "padding-bottom", esperado: "12px" },
+  ["resultado", "#modal .placar-grande", "font-size", "30px"],
+  ["resultado", "#modal .placar-grande", "font-weight", "700"],
+  ["resultado", "#modal .placar-grande", "text-align", "center"],
+  ["resultado", "#modal .placar-grande", "margin-top", "6px"],
+  ["resultado", "#modal .placar-grande", "margin-bottom", "6px"],
+  ["resultado", "#modal .artilheiros", "margin-bottom", "8px", OPCIONAL],
+  ["resultado", "#modal .mk-am", "width", "6px", OPCIONAL],
+  ["resultado", "#modal .mk-am", "height", "9px", OPCIONAL],
+  ["resultado", "#modal .mk.ass", "color", "rgb(127, 196, 255)", OPCIONAL],
+  ["resultado", "#modal .placar-times", "column-gap", "12px"],
+  ["resultado", "#modal .placar-times > :first-child", "font-size", "15px"],
+  ["resultado", "#modal .placar-times > :last-child", "text-align", "right"],
+  ["resultado", "#modal .estat", "colunas", "60 * 60"],
+  ["resultado", "#modal .estat", "column-gap", "8px"],
+  ["resultado", "#modal .estat", "font-size", "12px"],
+  ["resultado", "#modal .estat > :nth-child(2)", "text-align", "center"],
+  ["resultado", "#modal .estat > :nth-child(2)", "color", FRACO],
+  ["resultado", "#modal .estat > :last-child", "text-align", "right"],
+  ["resultado", "#modal .craque", "font-size", "12px", OPCIONAL],
+  ["resultado", "#modal-jogos", "max-height", "210px"],
+  ["resultado", "#modal-jogos", "overflow-y", "auto"],
+  ["resultado", "#modal-jogos", "margin-bottom", "14px"],
+  ["resultado", "#modal-notas", "margin-top", "10px"],
+  ["resultado", "#modal-notas", "margin-bottom", "14px"],
+  ["resultado", "#modal-notas > summary", "font-size", "11px"],
+  ["resultado", "#modal-notas > summary", "text-transform", "uppercase"],
+  ["resultado", "#modal-notas-corpo", "column-gap", "14px"],
+  ["resultado", "#modal .nota-linha", "colunas", "28 * * 30", OPCIONAL],
+  ["resultado", "#modal .nota-linha", "column-gap", "6px", OPCIONAL],
+  ["resultado", "#modal .nota-linha", "font-size", "12px", OPCIONAL],
+  ["resultado", "#modal-selecao", "border-top-width", "1px"],
+  ["resultado", "#modal-selecao", "padding-top", "10px"],
+  ["resultado", "#modal-selecao", "padding-bottom", "12px"],
   // up to 340 px, not 300: at 300 a line of five names of twelve letters is cut on the pitch
-  { tela: "resultado", seletor: "#modal .selecao-layout", propriedade: "grid-template-columns", esperado: { faixas: [[220, 340], null] } },
-  { tela: "resultado", seletor: "#modal-selecao-campo", propriedade: "height", esperado: { min: 280 } },
-  { tela: "resultado", seletor: "#modal-selecao-lista .rank-linha", propriedade: "grid-template-columns",
-    esperado: { faixas: [exato(30), null, exato(20), null, exato(34)] } },
-  { tela: "resultado", seletor: "#modal-selecao-lista .rank-linha", propriedade: "column-gap", esperado: "8px" },
-  { tela: "resultado", seletor: "#modal-selecao-lista .rank-linha.eleito .rank-num", propriedade: "color", esperado: DESTAQUE },
-  { tela: "resultado", seletor: "#modal-selecao-lista .rank-linha.eleito .nome-jogador", propriedade: "color", esperado: DESTAQUE },
-  { tela: "resultado", seletor: "#modal .modal-rodape", propriedade: "column-gap", esperado: "10px" },
+  ["resultado", "#modal .selecao-layout", "colunas", "220-340 *"],
+  ["resultado", "#modal-selecao-campo", "height", "280+"],
+  ["resultado", "#modal-selecao-lista .rank-linha", "colunas", "30 * 20 * 34"],
+  ["resultado", "#modal-selecao-lista .rank-linha", "column-gap", "8px"],
+  ["resultado", "#modal-selecao-lista .rank-linha.eleito .rank-num", "color", DESTAQUE],
+  ["resultado", "#modal-selecao-lista .rank-linha.eleito .nome-jogador", "color", DESTAQUE],
+  ["resultado", "#modal .modal-rodape", "column-gap", "10px"],
 ];
 
 const FINANCAS = [
-  { tela: "finanças", seletor: "#fin-corpo td.num", propriedade: "text-align", esperado: "right" },
-  { tela: "finanças", seletor: "#fin-corpo td.num", propriedade: "font-variant-numeric", esperado: "tabular-nums" },
-  { tela: "finanças", seletor: ".fin-livro thead th:nth-child(n+2)", propriedade: "text-align", esperado: "right" },
-  { tela: "finanças", seletor: "#fin-corpo tr.separador td", propriedade: "height", esperado: "8px" },
-  { tela: "finanças", seletor: "#fin-corpo tr.separador td", propriedade: "padding-top", esperado: "0px" },
-  { tela: "finanças", seletor: "#fin-corpo tr.separador td", propriedade: "border-bottom-width", esperado: "0px" },
-  { tela: "finanças", seletor: "#fin-corpo tr.soma td", propriedade: "border-top-width", esperado: "1px" },
-  { tela: "finanças", seletor: "#fin-corpo tr.soma td", propriedade: "font-weight", esperado: "600" },
-  { tela: "finanças", seletor: "#fin-corpo tr.total td", propriedade: "border-top-width", esperado: "2px" },
-  { tela: "finanças", seletor: "#fin-corpo tr.total td", propriedade: "font-weight", esperado: "700" },
-  { tela: "finanças", seletor: "#fin-corpo tr.total td", propriedade: "font-size", esperado: "15px" },
-  { tela: "finanças", seletor: ".fin-grade", propriedade: "column-gap", esperado: "18px" },
-  { tela: "finanças", seletor: ".fin-grade", propriedade: "margin-top", esperado: "14px" },
-  { tela: "finanças", seletor: ".fin-grade", propriedade: "align-items", esperado: "start" },
-  { tela: "finanças", seletor: ".fin-grade", propriedade: "grid-template-columns", esperado: { faixas: [null, null] } },
-  { tela: "finanças", seletor: ".fin-titulo", propriedade: "font-size", esperado: "14px" },
-  { tela: "finanças", seletor: ".fin-titulo", propriedade: "margin-bottom", esperado: "8px" },
-  { tela: "finanças", seletor: ".fin-barra .metrica", propriedade: "font-size", esperado: "15px" },
-  { tela: "finanças", seletor: ".fin-barra .metrica .rot", propriedade: "font-size", esperado: "10px" },
-  { tela: "finanças", seletor: ".fin-barra .metrica .rot", propriedade: "text-transform", esperado: "uppercase" },
-  { tela: "finanças", seletor: ".obra", propriedade: "border-top-left-radius", esperado: "6px" },
-  { tela: "finanças", seletor: ".obra", propriedade: "padding-left", esperado: "14px" },
-  { tela: "finanças", seletor: ".obra", propriedade: "padding-top", esperado: "12px" },
-  { tela: "finanças", seletor: ".obra", propriedade: "margin-bottom", esperado: "10px" },
-  { tela: "finanças", seletor: ".obra-efeito", propriedade: "font-size", esperado: "12px" },
-  { tela: "finanças", seletor: ".obra-efeito", propriedade: "color", esperado: FRACO },
-  { tela: "finanças", seletor: ".obra-efeito", propriedade: "line-height", esperado: "18px" },
-  { tela: "finanças", seletor: ".obra-efeito", propriedade: "margin-top", esperado: "6px" },
-  { tela: "finanças", seletor: ".obra-efeito", propriedade: "margin-bottom", esperado: "10px" },
-  { tela: "finanças", seletor: ".obra-topo", propriedade: "column-gap", esperado: "10px" },
-  { tela: "finanças", seletor: ".obra-degraus", propriedade: "column-gap", esperado: "3px" },
-  { tela: "finanças", seletor: ".obra-degraus > span", propriedade: "border-top-left-radius", esperado: "2px" },
-  { tela: "finanças", seletor: ".obra-degraus > span:not(.on)", propriedade: "background-color", esperado: "rgb(43, 95, 63)", opcional: true },
-  { tela: "finanças", seletor: ".obra-degraus > span.on", propriedade: "background-color", esperado: "rgb(110, 224, 137)", opcional: true },
-  { tela: "finanças", seletor: "#fin-alerta", propriedade: "padding-top", esperado: "10px" },
-  { tela: "finanças", seletor: "#fin-alerta", propriedade: "padding-left", esperado: "14px" },
-  { tela: "finanças", seletor: "#fin-alerta", propriedade: "margin-bottom", esperado: "12px" },
-  { tela: "finanças", seletor: "#fin-alerta", propriedade: "border-top-left-radius", esperado: "6px" },
-  { tela: "finanças", seletor: "#fin-alerta", propriedade: "font-size", esperado: "13px" },
-  { tela: "finanças", seletor: "#fin-alerta", propriedade: "line-height", esperado: "19.5px" },
-  { tela: "finanças", seletor: "#fin-alerta", propriedade: "border-left-width", esperado: "3px" },
-  { tela: "finanças", seletor: ".obra-degraus > span", propriedade: "width", esperado: "14px" },
-  { tela: "finanças", seletor: ".obra-degraus > span", propriedade: "height", esperado: "5px" },
+  ["finanças", "#fin-corpo td.num", "text-align", "right"],
+  ["finanças", "#fin-corpo td.num", "font-variant-numeric", "tabular-nums"],
+  ["finanças", ".fin-livro thead th:nth-child(n+2)", "text-align", "right"],
+  ["finanças", "#fin-corpo tr.separador td", "height", "8px"],
+  ["finanças", "#fin-corpo tr.separador td", "padding-top", "0px"],
+  ["finanças", "#fin-corpo tr.separador td", "border-bottom-width", "0px"],
+  ["finanças", "#fin-corpo tr.soma td", "border-top-width", "1px"],
+  ["finanças", "#fin-corpo tr.soma td", "font-weight", "600"],
+  ["finanças", "#fin-corpo tr.total td", "border-top-width", "2px"],
+  ["finanças", "#fin-corpo tr.total td", "font-weight", "700"],
+  ["finanças", "#fin-corpo tr.total td", "font-size", "15px"],
+  ["finanças", ".fin-grade", "column-gap", "18px"],
+  ["finanças", ".fin-grade", "margin-top", "14px"],
+  ["finanças", ".fin-grade", "align-items", "start"],
+  ["finanças", ".fin-grade", "colunas", "* *"],
+  ["finanças", ".fin-titulo", "font-size", "14px"],
+  ["finanças", ".fin-titulo", "margin-bottom", "8px"],
+  ["finanças", ".fin-barra .metrica", "font-size", "15px"],
+  ["finanças", ".fin-barra .metrica .rot", "font-size", "10px"],
+  ["finanças", ".fin-barra .metrica .rot", "text-transform", "uppercase"],
+  ["finanças", ".obra", "border-top-left-radius", "6px"],
+  ["finanças", ".obra", "padding-left", "14px"],
+  ["finanças", ".obra", "padding-top", "12px"],
+  ["finanças", ".obra", "margin-bottom", "10px"],
+  ["finanças", ".obra-efeito", "font-size", "12px"],
+  ["finanças", ".obra-efeito", "color", FRACO],
+  ["finanças", ".obra-efeito", "line-height", "18px"],
+  ["finanças", ".obra-efeito", "margin-top", "6px"],
+  ["finanças", ".obra-efeito", "margin-bottom", "10px"],
+  ["finanças", ".obra-topo", "column-gap", "10px"],
+  ["finanças", ".obra-degraus", "column-gap", "3px"],
+  ["finanças", ".obra-degraus > span", "border-top-left-radius", "2px"],
+  ["finanças", ".obra-degraus > span:not(.on)", "background-color", "rgb(43, 95, 63)", OPCIONAL],
+  ["finanças", ".obra-degraus > span.on", "background-color", "rgb(110, 224, 137)", OPCIONAL],
+  ["finanças", "#fin-alerta", "padding-top", "10px"],
+  ["finanças", "#fin-alerta", "padding-left", "14px"],
+  ["finanças", "#fin-alerta", "margin-bottom", "12px"],
+  ["finanças", "#fin-alerta", "border-top-left-radius", "6px"],
+  ["finanças", "#fin-alerta", "font-size", "13px"],
+  ["finanças", "#fin-alerta", "line-height", "19.5px"],
+  ["finanças", "#fin-alerta", "border-left-width", "3px"],
+  ["finanças", ".obra-degraus > span", "width", "14px"],
+  ["finanças", ".obra-degraus > span", "height", "5px"],
 ];
 
 const MERCADO = [
-  { tela: "mercado", seletor: "[data-aba='mercado'] .merc-barra", propriedade: "background-color", esperado: "rgb(13, 58, 32)" },
-  { tela: "mercado", seletor: "[data-aba='mercado'] .merc-barra", propriedade: "border-top-width", esperado: "1px" },
-  { tela: "mercado", seletor: "[data-aba='mercado'] .merc-barra", propriedade: "column-gap", esperado: "12px" },
-  { tela: "mercado", seletor: "[data-aba='mercado'] .merc-barra .metrica", propriedade: "font-size", esperado: "15px" },
-  { tela: "mercado", seletor: "[data-aba='mercado'] .merc-barra .metrica .rot", propriedade: "font-size", esperado: "10px" },
-  { tela: "mercado", seletor: "[data-aba='mercado'] .merc-barra .metrica .rot", propriedade: "text-transform", esperado: "uppercase" },
-  { tela: "mercado", seletor: ".vitrine-item", propriedade: "column-gap", esperado: "12px", opcional: true },
-  { tela: "mercado", seletor: "#merc-janela", propriedade: "font-size", esperado: "14px" },
-  { tela: "mercado", seletor: "#merc-janela.aberta", propriedade: "color", esperado: DESTAQUE, opcional: true },
-  { tela: "mercado", seletor: "#merc-janela.fechada", propriedade: "color", esperado: "rgb(217, 139, 95)", opcional: true },
-  { tela: "mercado", seletor: "[data-aba='mercado'] .merc-filtros", propriedade: "flex-wrap", esperado: "wrap" },
-  { tela: "mercado", seletor: "[data-aba='mercado'] .merc-filtros label", propriedade: "font-size", esperado: "12px" },
-  { tela: "mercado", seletor: "[data-aba='mercado'] .merc-filtros select", propriedade: "font-size", esperado: "12px" },
-  { tela: "mercado", seletor: "#f-texto", propriedade: "min-width", esperado: "180px" },
-  { tela: "mercado", seletor: "[data-aba='mercado'] .merc-filtros input[type='number']", propriedade: "width", esperado: "92px" },
-  { tela: "mercado", seletor: "#tabela-mercado .acao", propriedade: "font-size", esperado: "11px" },
-  { tela: "mercado", seletor: "#tabela-mercado tr.fora-de-alcance", propriedade: "opacity", esperado: "0.5", opcional: true },
+  ["mercado", "[data-aba='mercado'] .merc-barra", "background-color", "rgb(13, 58, 32)"],
+  ["mercado", "[data-aba='mercado'] .merc-barra", "border-top-width", "1px"],
+  ["mercado", "[data-aba='mercado'] .merc-barra", "column-gap", "12px"],
+  ["mercado", "[data-aba='mercado'] .merc-barra .metrica", "font-size", "15px"],
+  ["mercado", "[data-aba='mercado'] .merc-barra .metrica .rot", "font-size", "10px"],
+  ["mercado", "[data-aba='mercado'] .merc-barra .metrica .rot", "text-transform", "uppercase"],
+  ["mercado", ".vitrine-item", "column-gap", "12px", OPCIONAL],
+  ["mercado", "#merc-janela", "font-size", "14px"],
+  ["mercado", "#merc-janela.aberta", "color", DESTAQUE, OPCIONAL],
+  ["mercado", "#merc-janela.fechada", "color", "rgb(217, 139, 95)", OPCIONAL],
+  ["mercado", "[data-aba='mercado'] .merc-filtros", "flex-wrap", "wrap"],
+  ["mercado", "[data-aba='mercado'] .merc-filtros label", "font-size", "12px"],
+  ["mercado", "[data-aba='mercado'] .merc-filtros select", "font-size", "12px"],
+  ["mercado", "#f-texto", "min-width", "180px"],
+  ["mercado", "[data-aba='mercado'] .merc-filtros input[type='number']", "width", "92px"],
+  ["mercado", "#tabela-mercado .acao", "font-size", "11px"],
+  ["mercado", "#tabela-mercado tr.fora-de-alcance", "opacity", "0.5", OPCIONAL],
 ];
 
 const NEGOCIACAO = [
-  { tela: "negociação", seletor: "#negociar .neg-caixa", propriedade: "width", esperado: { max: 620 } },
-  { tela: "negociação", seletor: "#neg-compra .neg-campo", propriedade: "grid-template-columns", esperado: { faixas: [exato(130), exato(150), null] } },
-  { tela: "negociação", seletor: "#neg-valor", propriedade: "text-align", esperado: "right" },
-  { tela: "negociação", seletor: "#neg-salario", propriedade: "text-align", esperado: "right" },
-  { tela: "negociação", seletor: "#neg-resposta", propriedade: "border-left-width", esperado: "3px" },
-  { tela: "negociação", seletor: "#neg-resposta", propriedade: "padding-top", esperado: "9px" },
-  { tela: "negociação", seletor: "#neg-resposta", propriedade: "padding-left", esperado: "11px" },
-  { tela: "negociação", seletor: "#neg-resposta", propriedade: "font-size", esperado: "13px" },
-  { tela: "negociação", seletor: "#neg-enviar", propriedade: "font-size", esperado: "14px" },
-  { tela: "negociação", seletor: "#neg-enviar", propriedade: "background-color", esperado: DESTAQUE },
+  ["negociação", "#negociar .neg-caixa", "width", "0-620"],
+  ["negociação", "#neg-compra .neg-campo", "colunas", "130 150 *"],
+  ["negociação", "#neg-valor", "text-align", "right"],
+  ["negociação", "#neg-salario", "text-align", "right"],
+  ["negociação", "#neg-resposta", "border-left-width", "3px"],
+  ["negociação", "#neg-resposta", "padding-top", "9px"],
+  ["negociação", "#neg-resposta", "padding-left", "11px"],
+  ["negociação", "#neg-resposta", "font-size", "13px"],
+  ["negociação", "#neg-enviar", "font-size", "14px"],
+  ["negociação", "#neg-enviar", "background-color", DESTAQUE],
 ];
 
 const ESTATISTICAS = [
-  { tela: "ao vivo", seletor: "#av-estat", propriedade: "grid-template-columns", esperado: { faixas: [exato(48), null, exato(48)] } },
-  { tela: "ao vivo", seletor: "#av-estat", propriedade: "row-gap", esperado: "2px" },
-  { tela: "ao vivo", seletor: "#av-estat", propriedade: "column-gap", esperado: "10px" },
-  { tela: "ao vivo", seletor: "#av-estat", propriedade: "max-width", esperado: "300px" },
-  { tela: "ao vivo", seletor: "#av-estat", propriedade: "margin-top", esperado: "10px" },
-  { tela: "ao vivo", seletor: "#av-estat > span", propriedade: "font-size", esperado: "12px" },
-  { tela: "ao vivo", seletor: "#av-estat > span", propriedade: "font-variant-numeric", esperado: "tabular-nums" },
-  { tela: "ao vivo", seletor: "#av-estat > span:nth-child(3n+1)", propriedade: "text-align", esperado: "right" },
-  { tela: "ao vivo", seletor: "#av-estat > .rot", propriedade: "text-align", esperado: "center" },
-  { tela: "ao vivo", seletor: "#av-estat > .rot", propriedade: "color", esperado: "rgb(201, 217, 205)" },
-  { tela: "ao vivo", seletor: "#av-estat > .dir", propriedade: "text-align", esperado: "left" },
+  ["ao vivo", "#av-estat", "colunas", "48 * 48"],
+  ["ao vivo", "#av-estat", "row-gap", "2px"],
+  ["ao vivo", "#av-estat", "column-gap", "10px"],
+  ["ao vivo", "#av-estat", "max-width", "300px"],
+  ["ao vivo", "#av-estat", "margin-top", "10px"],
+  ["ao vivo", "#av-estat > span", "font-size", "12px"],
+  ["ao vivo", "#av-estat > span", "font-variant-numeric", "tabular-nums"],
+  ["ao vivo", "#av-estat > span:nth-child(3n+1)", "text-align", "right"],
+  ["ao vivo", "#av-estat > .rot", "text-align", "center"],
+  ["ao vivo", "#av-estat > .rot", "color", "rgb(201, 217, 205)"],
+  ["ao vivo", "#av-estat > .dir", "text-align", "left"],
   // the tab bar keeps its own labels' size
-  { tela: "ao vivo", seletor: "#atalhos .rot", propriedade: "font-size", esperado: "10px" },
+  ["ao vivo", "#atalhos .rot", "font-size", "10px"],
 ];
 
 // The Table tab at a round: the names cut on the four leader cards and on the season's
@@ -282,7 +246,7 @@ async function lerLideres(rodada) {
       total: contas.reduce((s, c) => s + c.total, 0),
       selecao: await cortados("#lid-selecao-lista"),
     };
-    figuras.erros.push(...await julgar(LIDERES, `rodada ${rodada}, ${largura}×${altura}`));
+    figuras.erros.push(...await medidasQueDiferem(p, LIDERES, `rodada ${rodada}`));
   }
   return figuras;
 }
@@ -319,7 +283,7 @@ test("resultado da rodada: o time da rodada ao lado do campinho sem nome cortado
     // nothing cut on the pitch either
     const noCampo = await p.$$eval("#modal-selecao-campo .cp-nome", (ns) => ns.filter((n) => n.scrollWidth > n.clientWidth + 0.5).length);
     figuras[largura + "×" + altura] = { lista, noCampo };
-    erros.push(...await julgar(RESULTADO, `${largura}×${altura}`));
+    erros.push(...await medidasQueDiferem(p, RESULTADO));
     await p.click("#modal-fechar");
   }
   console.log("medidas que diferem:", JSON.stringify(erros, null, 1));
@@ -340,7 +304,7 @@ test("finanças: os valores do livro alinhados à direita, em algarismos tabular
     await p.setViewportSize({ width: largura, height: altura });
     figuras[largura + "×" + altura] = await p.$$eval("#fin-corpo td.num", (tds) =>
       [tds.filter((t) => getComputedStyle(t).textAlign === "right").length, tds.length]);
-    erros.push(...await julgar(FINANCAS, `${largura}×${altura}`));
+    erros.push(...await medidasQueDiferem(p, FINANCAS));
   }
   console.log("medidas que diferem:", JSON.stringify(erros, null, 1));
   console.log("valores do livro à direita:", JSON.stringify(figuras));
@@ -358,7 +322,7 @@ test("mercado e negociação: a barra, os filtros e as dicas da proposta na linh
   const erros = [], figuras = {};
   for (const [largura, altura] of TAMANHOS) {
     await p.setViewportSize({ width: largura, height: altura });
-    erros.push(...await julgar(MERCADO, `${largura}×${altura}`));
+    erros.push(...await medidasQueDiferem(p, MERCADO));
     await p.evaluate((i) => abrirNegociacao(i), id);
     await esperarNaPagina(p, () => !$("#negociar").hidden && $("#neg-preco-dica").textContent !== "", "a negociação");
     // Each hint on its label's row, and how many lines it takes.
@@ -370,15 +334,15 @@ test("mercado e negociação: a barra, os filtros e as dicas da proposta na linh
       return { naLinhaDoRotulo: r.top < rotulo.bottom && r.bottom > rotulo.top, linhas: Math.round(r.height / alturaDaLinha) };
     }));
     figuras[largura + "×" + altura] = dicas;
-    erros.push(...await julgar(NEGOCIACAO, `${largura}×${altura}`));
+    erros.push(...await medidasQueDiferem(p, NEGOCIACAO));
     await p.click("#neg-cancelar");
   }
   // The Cup tab's own selector row, not the market's filters.
   await abrirAba(p, "copa");
-  erros.push(...await julgar([
-    { tela: "copa", seletor: "#linha-pais-copa label", propriedade: "font-size", esperado: "13px" },
-    { tela: "copa", seletor: "#copa-pais", propriedade: "font-size", esperado: "13px" },
-  ], "a copa"));
+  erros.push(...await medidasQueDiferem(p, [
+    ["copa", "#linha-pais-copa label", "font-size", "13px"],
+    ["copa", "#copa-pais", "font-size", "13px"],
+  ]));
   console.log("medidas que diferem:", JSON.stringify(erros, null, 1));
   console.log("dicas da proposta:", JSON.stringify(figuras));
   for (const [tamanho, dicas] of Object.entries(figuras)) {
@@ -399,7 +363,7 @@ test("partida ao vivo: os rótulos das estatísticas no tamanho do bloco, não n
       escreverEstatisticas({ posse: [55, 45], chutes: [9, 4], no_gol: [4, 1], desarmes: [12, 15], erros_passe: [7, 11] });
     });
     figuras[largura + "×" + altura] = await p.$$eval("#av-estat > .rot", (rs) => [...new Set(rs.map((r) => getComputedStyle(r).fontSize))]);
-    erros.push(...await julgar(ESTATISTICAS, `${largura}×${altura}`));
+    erros.push(...await medidasQueDiferem(p, ESTATISTICAS));
     await p.evaluate(() => { $("#ao-vivo").hidden = true; });
   }
   console.log("medidas que diferem:", JSON.stringify(erros, null, 1));
@@ -414,10 +378,10 @@ test("a 860 px a seleção do campeonato empilha campinho e lista; a do resultad
   await p.evaluate((r) => mostrarResultado(r), resultado);
   await p.click("#modal-selecao-abrir");
   await esperarNaPagina(p, () => !$("#modal-selecao").hidden, "o time da rodada aberto");
-  const erros = await julgar([
-    { tela: "tabela", seletor: "#tab-liga-extras .selecao-layout", propriedade: "grid-template-columns", esperado: { faixas: [null] } },
-    { tela: "resultado", seletor: "#modal .selecao-layout", propriedade: "grid-template-columns", esperado: { faixas: [[220, 340], null] } },
-  ], "860×768");
+  const erros = await medidasQueDiferem(p, [
+    ["tabela", "#tab-liga-extras .selecao-layout", "colunas", "*"],
+    ["resultado", "#modal .selecao-layout", "colunas", "220-340 *"],
+  ]);
   await p.click("#modal-fechar");
   assert.deepEqual(erros, []);
   await semFalha(p);

@@ -5,7 +5,7 @@
 // that one would cut names or hide a tab (each with its count).
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente, abrirAba, clubesAVista, esperarNaPagina, TAMANHOS } from "./ambiente.mjs";
+import { abrirAmbiente, abrirAba, clubesAVista, esperarNaPagina, medidasQueDiferem, TAMANHOS } from "./ambiente.mjs";
 
 let ambiente, p;
 
@@ -19,10 +19,7 @@ const larguraDoCampo = (l, a) => 0.86 * alturaDoCampo(l, a);
 // ... and widens up to 1.4 times its height where the window has room (kept: below).
 const larguraDoCampoLargo = (l, a) => 1.4 * alturaDoCampo(l, a);
 
-// [screen, selector, property, expected]. The property is getComputedStyle's, or
-// "colunas": the grid's tracks in px, each expected as a number (±1 px), "N+" (at least N),
-// "A-B" (between) or "*"; "largura" and "altura" are the element's box. An expected value
-// may depend on the window: a function of its width and height.
+// The rows in the shared table's format; the pitch's height, a function of the window.
 const MEDIDAS = [
   ["início", ".inicio-caixa", "padding", "22px 26px"],
   ["início", ".inicio-caixa h1", "font-size", "34px"],
@@ -53,9 +50,9 @@ const MEDIDAS = [
   ["escalação", ".esc-tatica", "margin-top", "6px"],
   ["escalação", ".esc-tatica", "overflow-y", "visible"],
   ["escalação", ".esc-tatica", "padding-right", "8px"],
-  ["escalação", ".esc-tatica .controles", "colunas", "240+ 240+ 240+"],
+  ["escalação", ".esc-tatica .controles", "colunas", "240+ 240+ 240+ …"],
   ["escalação", ".esc-tatica .controles", "column-gap", "16px"],
-  ["escalação", ".esc-tatica .batedores", "colunas", "240+ 240+ 240+"],
+  ["escalação", ".esc-tatica .batedores", "colunas", "240+ 240+ 240+ …"],
   ["escalação", ".esc-tatica .batedores", "column-gap", "16px"],
   ["escalação", ".controle", "background-color", VERDE_ESCURO],
   ["escalação", ".controle", "border", "1px solid " + LINHA],
@@ -106,45 +103,8 @@ const MEDIDAS = [
   ["vestiário", ".conversa .retorno .rotulo", "font-size", "10px"],
 ];
 
-// The measured value of each row of one screen, read in the page.
-function medirNaPagina(linhas) {
-  return linhas.map(([, seletor, propriedade]) => {
-    const e = document.querySelector(seletor);
-    if (!e) return "(nenhum " + seletor + ")";
-    const c = getComputedStyle(e), r = e.getBoundingClientRect();
-    if (propriedade === "colunas") return c.gridTemplateColumns;
-    if (propriedade === "largura") return r.width;
-    if (propriedade === "altura") return r.height;
-    return c.getPropertyValue(propriedade);
-  });
-}
-
-function confere(esperado, medido) {
-  if (typeof esperado === "number") return Math.abs(esperado - medido) <= 1;
-  if (!Array.isArray(esperado)) return esperado === medido;
-  // the tracks that an auto-fit grid collapsed take no room
-  const trilhas = medido.split(" ").map(parseFloat).filter((v) => v > 0);
-  return trilhas.length === esperado.length && esperado.every((x, i) => {
-    const v = trilhas[i];
-    if (typeof x === "number") return Math.abs(x - v) <= 1;
-    if (x === "*") return true;
-    if (x.endsWith("+")) return v >= parseFloat(x) - 0.5;
-    const [de, ate] = x.split("-").map(parseFloat);
-    return v >= de - 0.5 && v <= ate + 0.5;
-  });
-}
-
-// The rows of a screen that differ at this size, as lines of a table.
-async function diferencas(pagina, tela, largura, altura) {
-  const linhas = MEDIDAS.filter((m) => m[0] === tela);
-  const medidos = await pagina.evaluate(medirNaPagina, linhas.map(([t, s, pr]) => [t, s.replace(":hover", ""), pr]));
-  return linhas.flatMap(([, seletor, propriedade, esperado], i) => {
-    let e = typeof esperado === "function" ? esperado(largura, altura) : esperado;
-    if (typeof e === "string" && propriedade === "colunas") e = e.split(" ").map((x) => (/^[\d.]+$/.test(x) ? +x : x));
-    return confere(e, medidos[i]) ? [] :
-      [`${largura}×${altura} | ${tela} | ${seletor} | ${propriedade} | esperado ${JSON.stringify(e)} | medido ${JSON.stringify(medidos[i])}`];
-  });
-}
+// The rows of a screen that differ at the page's size, as lines of a table.
+const diferencas = (pagina, tela) => medidasQueDiferem(pagina, MEDIDAS.filter((m) => m[0] === tela));
 
 // Texts cut at their line's end or below their box, among the matches of a selector.
 function cortadosNaPagina(seletor) {
@@ -328,14 +288,14 @@ test("as regras de aparência das telas, como a tabela as dá, nas duas medidas"
       await inicio.setViewportSize({ width: largura, height: altura });
       await inicio.goto(ambiente.base + "/index.html");
       await inicio.locator("#lista-clubes .clube-linha").first().waitFor();
-      linhas.push(...await diferencas(inicio, "início", largura, altura));
+      linhas.push(...await diferencas(inicio, "início"));
       await p.setViewportSize({ width: largura, height: altura });
       for (const [tela, abrir] of Object.entries(ABRIR)) {
         await abrir();
-        linhas.push(...await diferencas(p, tela, largura, altura));
+        linhas.push(...await diferencas(p, tela));
       }
       await banco.setViewportSize({ width: largura, height: altura });
-      linhas.push(...await diferencas(banco, "banco", largura, altura));
+      linhas.push(...await diferencas(banco, "banco"));
     }
   } finally {
     await inicio.close();
@@ -349,11 +309,10 @@ test("acima de 1180 px a escalação tem três colunas: campo, fora do time e t�
   try {
     await p.setViewportSize({ width: 1200, height: 800 });
     await abrirAba(p, "escalacao");
-    const [colunas] = await p.evaluate(medirNaPagina, [["", ".esc-layout", "colunas"]]);
-    assert.ok(confere([`${larguraDoCampo(1200, 800)}-${larguraDoCampoLargo(1200, 800)}`, "230-300", "300+"], colunas), colunas);
+    const tres = (l, a) => `${larguraDoCampo(l, a)}-${larguraDoCampoLargo(l, a)} 230-300 300+`;
+    assert.deepEqual(await medidasQueDiferem(p, [["escalação", ".esc-layout", "colunas", tres]]), []);
     await p.setViewportSize({ width: 1180, height: 800 });
-    const [duas] = await p.evaluate(medirNaPagina, [["", ".esc-layout", "colunas"]]);
-    assert.equal(duas.split(" ").length, 2, duas);
+    assert.deepEqual(await medidasQueDiferem(p, [["escalação", ".esc-layout", "colunas", "* *"]]), []);
   } finally {
     await p.setViewportSize({ width: 1100, height: 800 });
   }

@@ -228,18 +228,23 @@ async function ateOFimDaContagem(dia = DIA) {
 }
 const resultadoAberto = () => aberto("#modal");
 
+// `intervalo` ms after the Enter that brought the result up, a second one leaves it open;
+// a press of its own, a moment later, closes it.
+async function segundoEnterEUmDepois(intervalo) {
+  await p.clock.runFor(intervalo);
+  await p.keyboard.press("Enter");
+  assert.equal(await resultadoAberto(), true, intervalo + " ms: o segundo Enter não fecha o resultado");
+  await depoisDoRespiro();
+  await p.keyboard.press("Enter");
+  assert.equal(await resultadoAberto(), false, intervalo + " ms: um Enter depois fecha");
+}
+
 test("no fim da contagem, um segundo Enter 40 ou 120 ms depois do que a fechou e um Enter segurado deixam o resultado aberto", async () => {
   for (const intervalo of [40, 120]) {
     await ateOFimDaContagem();
     await p.keyboard.press("Enter");
     assert.equal(await resultadoAberto(), true, intervalo + " ms: o Enter fecha a contagem e abre o resultado");
-    await p.clock.runFor(intervalo);
-    await p.keyboard.press("Enter");
-    assert.equal(await resultadoAberto(), true, intervalo + " ms: o segundo Enter não fecha o resultado");
-    // A press of its own, a moment later, closes it.
-    await depoisDoRespiro();
-    await p.keyboard.press("Enter");
-    assert.equal(await resultadoAberto(), false, intervalo + " ms: um Enter depois fecha");
+    await segundoEnterEUmDepois(intervalo);
   }
 
   // Enter held for 0.8 s: the key's repeat, every 33 ms after the first half second, and its
@@ -288,12 +293,7 @@ test("dois Enter no Fechar de uma ficha aberta sobre o resultado fecham a ficha 
     await esperar(() => !document.querySelector("#ficha").hidden && document.activeElement.id === "ficha-fechar", null, "a ficha");
     await p.keyboard.press("Enter");
     assert.equal(await aberto("#ficha"), false, intervalo + " ms: o primeiro Enter fecha a ficha");
-    await p.clock.runFor(intervalo);
-    await p.keyboard.press("Enter");
-    assert.equal(await resultadoAberto(), true, intervalo + " ms: o segundo Enter não fecha o resultado");
-    await depoisDoRespiro();
-    await p.keyboard.press("Enter");
-    assert.equal(await resultadoAberto(), false, intervalo + " ms: um Enter depois fecha");
+    await segundoEnterEUmDepois(intervalo);
   }
 });
 

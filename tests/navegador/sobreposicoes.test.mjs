@@ -57,6 +57,14 @@ async function ateOResultado(p) {
   await esperarNaPagina(p, () => !document.querySelector("#modal").hidden, "o resultado");
 }
 
+// At a window size, the day played by Space with the focus on nothing, to its result.
+async function oDiaJogadoAte(p, largura, altura) {
+  await p.setViewportSize({ width: largura, height: altura });
+  await p.evaluate(() => document.activeElement.blur());
+  await p.keyboard.press(" ");
+  await ateOResultado(p);
+}
+
 const garotos = (p) => p.evaluate(() => document.querySelectorAll("#base-grade .jovem").length);
 
 test("o resultado abre com o foco em Continuar, Enter ou Espaço nele fecham com o que o clique faz, e nada atrás dele é clicado", async () => {
@@ -105,10 +113,7 @@ test("um jogador aberto do resultado, e a negociação aberta da ficha dele, dev
   const { p } = await ambiente.carreiraSalva();
   for (const [largura, altura] of TAMANHOS) {
     const onde = `${largura}×${altura}`;
-    await p.setViewportSize({ width: largura, height: altura });
-    await p.evaluate(() => document.activeElement.blur());
-    await p.keyboard.press(" ");
-    await ateOResultado(p);
+    await oDiaJogadoAte(p, largura, altura);
     if (!(await p.evaluate(() => document.querySelector("#modal-notas").open))) await p.click("#modal-notas > summary");
     const rival = p.locator("#modal-notas-corpo .nota-linha:not(.seu) .nome-jogador").first();
     const abrirRival = () => esperarAsCargas(p, () => rival.click(), "a ficha");
@@ -175,10 +180,7 @@ test("Tab e Shift+Tab ficam dentro da sobreposição de cima: o resultado, uma f
   const { p } = await ambiente.carreiraSalva();
   for (const [largura, altura] of TAMANHOS) {
     const onde = `${largura}×${altura}`;
-    await p.setViewportSize({ width: largura, height: altura });
-    await p.evaluate(() => document.activeElement.blur());
-    await p.keyboard.press(" ");
-    await ateOResultado(p);
+    await oDiaJogadoAte(p, largura, altura);
     await p.focus("#modal-fechar");
     await umaVoltaDeTab(p, "#modal", onde + ", o resultado");
     if (!(await p.evaluate(() => document.querySelector("#modal-notas").open))) await p.click("#modal-notas > summary");
