@@ -54,8 +54,8 @@ struct FilaLida {
 
 // Reads the journal a block at a time. A line over MAIOR_LINHA_DA_FILA is skipped up to
 // its line feed without being kept, so a damaged journal costs one pass over the disk,
-// not its size in memory nor in the upload. None when the file can't be read or what
-// is kept isn't UTF-8 (a line feed never falls inside a UTF-8 sequence, so checking
+// not its size in memory nor in the upload. None when the file can't be read, is longer
+// than MAIOR_FILA, or what is kept isn't UTF-8 (a line feed never falls inside a UTF-8 sequence, so checking
 // what is kept is checking the file without the long lines).
 std::optional<FilaLida> ler_fila(const std::filesystem::path& arquivo) {
     FilaLida lida;
@@ -68,7 +68,7 @@ std::optional<FilaLida> ler_fila(const std::filesystem::path& arquivo) {
         linha.clear();
         longa = false;
     };
-    const int erro = ler_arquivo_comum_em_blocos(arquivo, [&](std::string_view resto) {
+    const int erro = ler_arquivo_comum_em_blocos(arquivo, MAIOR_FILA, [&](std::string_view resto) {
         while (!resto.empty()) {
             const size_t quebra = resto.find('\n');
             const std::string_view pedaco = resto.substr(0, quebra);

@@ -95,6 +95,10 @@ extern const char* const ENDERECO_PADRAO;
 // damaged journal: it counts as no event, is never read whole nor sent, and leaves the
 // journal when it is next rewritten.
 inline constexpr size_t MAIOR_LINHA_DA_FILA = 64 * 1024;
+// The longest journal read at all: its hundred events at the longest line each are under
+// 7 MiB. A larger one (a sparse file takes no disk) is no journal the game wrote, and reads
+// as unreadable, as a folder in its place does, rather than one pass over its whole size.
+inline constexpr uint64_t MAIOR_FILA = 64u * 1024u * 1024u;
 
 // The journal's lines: split at line feeds, a carriage return before one dropped,
 // no empty line after a final line feed; blank ones left out.

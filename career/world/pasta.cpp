@@ -99,17 +99,28 @@ ArquivoLido ler_arquivo_comum(const std::filesystem::path& caminho, uint64_t max
     return lido;
 }
 
-int ler_arquivo_comum_em_blocos(const std::filesystem::path& caminho,
+int ler_arquivo_comum_em_blocos(const std::filesystem::path& caminho, uint64_t maximo,
                                 const std::function<void(std::string_view)>& bloco) {
     int erro = 0;
     const int fd = abrir_regular(caminho, O_RDONLY, erro);
     if (fd < 0) return erro;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0 && static_cast<uint64_t>(st.st_size) > maximo) {
+        ::close(fd);
+        return EFBIG;
+    }
     char dados[65536];
+    uint64_t lidos = 0;
     for (;;) {
         const ssize_t n = ::read(fd, dados, sizeof dados);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) erro = errno;
         if (n <= 0) break;
+        if (static_cast<uint64_t>(n) > maximo - lidos) {
+            erro = EFBIG;
+            break;
+        }
+        lidos += static_cast<uint64_t>(n);
         bloco(std::string_view(dados, static_cast<size_t>(n)));
     }
     ::close(fd);

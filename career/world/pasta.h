@@ -27,8 +27,9 @@ struct ArquivoLido {
 // memory that runs out is ENOMEM, not an exception.
 ArquivoLido ler_arquivo_comum(const std::filesystem::path& caminho, uint64_t maximo);
 // The same file handed over block by block, for a file that needn't be held whole;
-// 0 or the error as above.
-int ler_arquivo_comum_em_blocos(const std::filesystem::path& caminho,
+// 0 or the error as above. A file longer than `maximo` bytes is not read at all, nor past
+// its bound if it grows while it is read: EFBIG.
+int ler_arquivo_comum_em_blocos(const std::filesystem::path& caminho, uint64_t maximo,
                                 const std::function<void(std::string_view)>& bloco);
 
 // Creates the file or empties it and writes the text, in place; 0 or an errno value.

@@ -67,6 +67,7 @@ TEST(FilaDoRanking, SoArquivosComuns) {
         {"1 TiB esparso no lugar de instalacao.json", true, esparso},
         {"pasta no lugar de eventos.jsonl", false, pasta},
         {"FIFO no lugar de eventos.jsonl", false, fifo},
+        {"1 TiB esparso no lugar de eventos.jsonl", false, esparso},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -110,6 +111,13 @@ TEST(FilaDoRanking, SoArquivosComuns) {
             EXPECT_NE(i.id, "x");
         } else {
             EXPECT_EQ(i.id, "x");
+            if (c.coisa == esparso) {
+                // Unreadable, as a queue: the next event starts a new one in its place.
+                EXPECT_TRUE(sem_travar.volta([&] { EXPECT_TRUE(anexar_a_fila("{}")); })) << "travou em " << alvo;
+                EXPECT_EQ(std::filesystem::file_size(alvo), 3u);
+                ASSERT_TRUE(esperar_envios(20s));
+                continue;
+            }
             EXPECT_TRUE(sem_travar.volta([&] { EXPECT_FALSE(anexar_a_fila("{}")); })) << "travou em " << alvo;
             EXPECT_TRUE(sem_travar.volta([&] { enviar_eventos("x", std::nullopt); })) << "travou em " << alvo;
             EXPECT_TRUE(servidor.pedidos().empty());
