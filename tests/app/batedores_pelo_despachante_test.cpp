@@ -22,12 +22,14 @@ struct BatedoresPeloDespachante : apoio::CarreiraPeloDespachante {
         return std::any_of(meu().elenco.begin(), meu().elenco.end(), [id](const Jogador& j) { return j.id == id; });
     }
     // The save on disk and `carregar` agree: the career loads and its takers are these.
+    // The save is parsed once: a whole world, it takes seconds under the sanitizers.
     void salvar_e_carregar(const Json& batedores) {
         EXPECT_EQ(m.ok("salvar"), "null");
         const Json painel = json("carregar");
+        const Json salvo = Json::parse(save());
         for (const char* vaga : {"batedor_penalti", "batedor_falta", "batedor_escanteio"}) {
             EXPECT_EQ(painel["tatica"][vaga], batedores[vaga]) << vaga;
-            EXPECT_EQ(Json::parse(save())["tatica"][vaga], batedores[vaga]) << vaga;
+            EXPECT_EQ(salvo["tatica"][vaga], batedores[vaga]) << vaga;
         }
     }
 };
