@@ -6,7 +6,7 @@ SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 $SUDO apt-get update
 $SUDO apt-get install -y --no-install-recommends \
-  build-essential clang cmake pkg-config ccache python3 \
+  build-essential clang lld cmake pkg-config ccache python3 \
   libgtest-dev libgmock-dev libbenchmark-dev \
   libcurl4-openssl-dev libssl-dev libbrotli-dev libtbb-dev nlohmann-json3-dev \
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver \
