@@ -665,8 +665,13 @@ const teclasEngolidas = new Set();
 // anyone takes to read a score; the mouse is not held back.
 const RESPIRO_DO_RESULTADO_MS = 500;
 
+// The overlay shown on top: the last shown in the document's order.
+function sobreposicaoAberta() {
+  return $$(".modal").filter((m) => !m.hidden).pop() || null;
+}
+
 function sobreposicaoDeCima() {
-  const aberta = $$(".modal").filter((m) => !m.hidden).pop();
+  const aberta = sobreposicaoAberta();
   return aberta ? "#" + aberta.id : null;
 }
 
@@ -1135,7 +1140,7 @@ function ligarControles() {
 function teclaAtrasDaSobreposicao(ev) {
   if (ev.key !== " " && ev.key !== "Enter") return;
   if ($("#tela-jogo").hidden || ativa("#ao-vivo")) return;
-  const deCima = $$(".modal").filter((m) => !m.hidden).pop();
+  const deCima = sobreposicaoAberta();
   if (!deCima || (ev.target instanceof Node && deCima.contains(ev.target))) return;
   ev.preventDefault();
   ev.stopPropagation();
