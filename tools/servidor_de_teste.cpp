@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -21,6 +22,26 @@
 #include "app/ponte.h"
 #include "career/core/dinheiro.h"
 #include "career/core/invariante.h"
+
+namespace {
+
+// The body as it stands, never compressed: cpp-httplib brotli-compresses every body a
+// browser accepts "br" for, at its slowest quality, and the page's scripts and every
+// command's answer took most of the server's time. A body of known size handed over by a
+// content provider goes out as it is.
+void responder(httplib::Response& resposta, std::string corpo, const std::string& tipo) {
+    if (corpo.empty()) {
+        resposta.set_content(corpo, tipo);
+        return;
+    }
+    auto guardado = std::make_shared<std::string>(std::move(corpo));
+    resposta.set_content_provider(guardado->size(), tipo,
+                                  [guardado](size_t inicio, size_t tamanho, httplib::DataSink& saida) {
+                                      return saida.write(guardado->data() + inicio, tamanho);
+                                  });
+}
+
+}  // namespace
 
 int main() {
     App app;
@@ -35,20 +56,20 @@ int main() {
             std::lock_guard trava(uma_de_cada_vez);
             envelope = chamar_pela_ponte(app, instalado, pedido.body);
         }
-        resposta.set_content(envelope, "application/json");
+        responder(resposta, std::move(envelope), "application/json");
     });
     servidor.Get("/__ponte.js", [](const httplib::Request&, httplib::Response& resposta) {
         std::string script = SCRIPT_DA_PONTE;
         script += "({ postMessage: function (t) { return fetch('/__ponte', { method: 'POST', body: t })"
                   ".then(function (r) { return r.text(); }); } });\n";
-        resposta.set_content(script, "text/javascript; charset=utf-8");
+        responder(resposta, std::move(script), "text/javascript; charset=utf-8");
     });
     servidor.Get("/__com_ponte.html", [](const httplib::Request&, httplib::Response& resposta) {
         auto pagina = servir_pagina("/index.html");
         const auto antes = pagina.corpo.find("<script");
         exigir(antes != std::string::npos, "a página inicial não carrega script");
         pagina.corpo.insert(antes, "<script src=\"/__ponte.js\"></script>\n");
-        resposta.set_content(std::move(pagina.corpo), std::string(pagina.tipo));
+        responder(resposta, std::move(pagina.corpo), std::string(pagina.tipo));
     });
     servidor.Get("/__reais", [](const httplib::Request& pedido, httplib::Response& resposta) {
         const std::string lista = pedido.get_param_value("v");
@@ -61,11 +82,11 @@ int main() {
             textos += '\n';
             i = fim + 1;
         }
-        resposta.set_content(textos, "text/plain; charset=utf-8");
+        responder(resposta, std::move(textos), "text/plain; charset=utf-8");
     });
     servidor.Get(".*", [](const httplib::Request& pedido, httplib::Response& resposta) {
         auto pagina = servir_pagina(pedido.path);
-        resposta.set_content(std::move(pagina.corpo), std::string(pagina.tipo));
+        responder(resposta, std::move(pagina.corpo), std::string(pagina.tipo));
     });
 
     const int porta = servidor.bind_to_any_port("127.0.0.1");
