@@ -4,10 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/arquivo_de_teste.h"
 
 namespace apoio {
 
@@ -50,11 +51,7 @@ public:
         std::ofstream(arquivo, std::ios::binary | std::ios::trunc) << texto;
     }
     // The file's text, or none when it doesn't exist.
-    std::optional<std::string> ler(const std::filesystem::path& arquivo) const {
-        std::ifstream entrada(arquivo, std::ios::binary);
-        if (!entrada) return std::nullopt;
-        return std::string((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
-    }
+    std::optional<std::string> ler(const std::filesystem::path& arquivo) const { return ler_se_existe(arquivo); }
 
 private:
     static constexpr const char* VARIAVEIS[] = {"PRANCHETA_BOLA_DADOS", "QUINTAVERA_API", "http_proxy",

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,6 +16,7 @@
 #include "app/comandos.h"
 #include "app/ponte.h"
 #include "career/telas/clube_resumo_json.h"
+#include "tests/arquivo_de_teste.h"
 #include "career/world/pacote.h"
 
 #include <limits>
@@ -108,8 +108,7 @@ std::set<std::string> comandos_chamados_pela_pagina() {
     std::set<std::string> chamados;
     for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(QV_FONTE) / "ui")) {
         if (e.path().extension() != ".js" && e.path().extension() != ".html") continue;
-        std::ifstream f(e.path(), std::ios::binary);
-        const std::string texto{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        const std::string texto = apoio::ler_inteiro(e.path());
         const std::string_view s = texto;
         for (const PortaDeComando& porta : PORTAS_DE_COMANDO)
             for (size_t i = s.find(porta.funcao); i != std::string_view::npos; i = s.find(porta.funcao, i + 1)) {

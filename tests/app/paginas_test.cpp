@@ -6,20 +6,18 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/paginas.h"
+#include "tests/arquivo_de_teste.h"
 
 namespace {
 
 std::string ler_fonte(const std::string& relativo) {
     // A path, not a string sum: GCC 12 at -O1 warns falsely (array-bounds) on the sum for
     // some lengths of the checkout's path, which failed the build in such a clone.
-    std::ifstream f(std::filesystem::path(QV_FONTE) / relativo, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    return apoio::ler_inteiro(std::filesystem::path(QV_FONTE) / relativo);
 }
 
 std::string hash_csp(const std::string& dados) {

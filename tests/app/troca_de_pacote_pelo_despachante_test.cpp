@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -30,6 +29,7 @@
 #include "career/competitions/calendario.h"
 #include "career/world/pacote.h"
 #include "tests/app/dia_sintetico.h"
+#include "tests/arquivo_de_teste.h"
 #include "tests/app/motorista.h"
 
 namespace {
@@ -266,10 +266,7 @@ private:
     std::_Exit(1);
 }
 
-std::string ler(const fs::path& arquivo) {
-    std::ifstream f(arquivo, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
+std::string ler(const fs::path& arquivo) { return apoio::ler_inteiro(arquivo); }
 
 std::string comando(apoio::Motorista& m, std::string_view nome, std::string_view args = "") {
     const RespostaDoComando r = m.chamar(nome, args);

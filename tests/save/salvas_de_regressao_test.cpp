@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <variant>
@@ -15,6 +13,7 @@
 #include "career/save/save.h"
 #include "career/virada/campeoes.h"
 #include "career/virada/rodada_completa.h"
+#include "tests/arquivo_de_teste.h"
 #include "career/world/consultas.h"
 
 #ifndef QV_SALVAS
@@ -26,10 +25,9 @@ namespace {
 const std::filesystem::path PASTA = QV_SALVAS;
 
 std::variant<Career, std::string> carregar(const std::filesystem::path& arquivo) {
-    std::ifstream entrada(arquivo, std::ios::binary);
-    if (!entrada) return "não abriu " + arquivo.string();
-    const std::string texto((std::istreambuf_iterator<char>(entrada)), std::istreambuf_iterator<char>());
-    return ler_carreira(texto);
+    const std::optional<std::string> texto = apoio::ler_se_existe(arquivo);
+    if (!texto) return "não abriu " + arquivo.string();
+    return ler_carreira(*texto);
 }
 
 }  // namespace

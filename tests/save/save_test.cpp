@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
-#include <sstream>
 
 #include "career/world/geracao.h"
 #include "career/competitions/copa.h"
@@ -26,6 +25,7 @@
 #include "career/virada/novo_jogo.h"
 #include "career/save/registros_carreira.h"
 #include "tests/save/carreira_de_save.h"
+#include "tests/arquivo_de_teste.h"
 #include "tests/fifo_de_teste.h"
 
 namespace {
@@ -57,12 +57,7 @@ private:
     std::error_code erro_;
 };
 
-std::string ler_arquivo(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+std::string ler_arquivo(const std::filesystem::path& p) { return apoio::ler_inteiro(p); }
 
 std::string texto(const std::variant<Career, std::string>& r) {
     return std::holds_alternative<std::string>(r) ? std::get<std::string>(r) : std::string("(carregou)");

@@ -6,24 +6,19 @@
 
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 #include "career/save/save.h"
 #include "career/world/pasta.h"
 #include "tests/app/dia_sintetico.h"
+#include "tests/arquivo_de_teste.h"
 #include "tests/app/motorista.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string ler_arquivo(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+std::string ler_arquivo(const std::filesystem::path& p) { return apoio::ler_inteiro(p); }
 
 void gravar_arquivo(const std::filesystem::path& p, const std::string& dados) {
     std::ofstream f(p, std::ios::binary | std::ios::trunc);
