@@ -11,15 +11,10 @@
 #include "career/club/mudancas_na_escalacao.h"
 #include "career/dia/ao_vivo.h"
 #include "career/telas/escalacao_view.h"
+#include "tests/market/mercado_de_teste.h"
 #include "tests/virada/carreira_de_jogo.h"
 
 namespace {
-
-// The live match is opaque here: the operations only ask whether the slot is filled.
-void ao_vivo(Career& c) {
-    static int marca = 0;
-    c.partida_ao_vivo = std::shared_ptr<PartidaAoVivo>(std::shared_ptr<void>(), reinterpret_cast<PartidaAoVivo*>(&marca));
-}
 
 std::pair<float, float> lugar(const EscalacaoView& v, size_t s) { return {v.vagas[s].x, v.vagas[s].y}; }
 
