@@ -120,6 +120,24 @@ export const TAMANHOS = [[1100, 800], [1024, 768]];
 export const esperarNaPagina = (pagina, condicao, rotulo, arg) =>
   esperarAte(() => pagina.evaluate(condicao, arg), rotulo);
 
+// Shows a tab as its button does and waits for the loads that showing it starts. A load of
+// the test's own beside them would race them: the tab's answers could land after it.
+export const mostrarAbaCarregada = (pagina, aba) => pagina.evaluate(async (nome) => {
+  const cargas = [];
+  const carregadores = carregadoresDaAba(nome);
+  for (const carregar of carregadores) window[carregar.name] = () => {
+    const carga = carregar();
+    cargas.push(carga);
+    return carga;
+  };
+  try {
+    mostrarAba(nome);
+  } finally {
+    for (const carregar of carregadores) window[carregar.name] = carregar;
+  }
+  await Promise.all(cargas);
+}, aba);
+
 // Opens a tab by its button and waits for its loads.
 export const abrirAba = (pagina, aba) =>
   esperarAsCargas(pagina, () => pagina.click(`#atalhos .atalho[data-aba="${aba}"]`), "a aba " + aba);

@@ -4,17 +4,14 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { abrirAmbiente, esperarAte, paginaComCarreiraNova } from "./ambiente.mjs";
+import { abrirAmbiente, esperarAte, mostrarAbaCarregada, paginaComCarreiraNova } from "./ambiente.mjs";
 
 let ambiente, p;
 
 before(async () => {
   ambiente = await abrirAmbiente("qv-mercado-");
   p = await paginaComCarreiraNova(ambiente);
-  await p.evaluate(async () => {
-    mostrarAba("mercado");
-    await carregarMercado();
-  });
+  await mostrarAbaCarregada(p, "mercado");
 });
 
 after(async () => {
@@ -26,9 +23,8 @@ test("cinco letras seguidas fazem uma busca só, 180 ms depois da última", asyn
   const q = await paginaComCarreiraNova(ambiente,
     (pg) => pg.clock.install({ time: new Date("2026-12-17T12:00:00Z") }));
   try {
-    await q.evaluate(async () => {
-      mostrarAba("mercado");
-      await carregarMercado();
+    await mostrarAbaCarregada(q, "mercado");
+    await q.evaluate(() => {
       window.__buscas = [];
       const anterior = window.chamar;
       window.chamar = (cmd, args) => {

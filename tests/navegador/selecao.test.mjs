@@ -6,7 +6,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { abrirAmbiente, paginaComCarreiraNova } from "./ambiente.mjs";
+import { abrirAmbiente, mostrarAbaCarregada, paginaComCarreiraNova } from "./ambiente.mjs";
 
 const SANITIZADO = Boolean(process.env.QV_SANITIZADO);
 
@@ -22,19 +22,7 @@ after(async () => {
 });
 
 // Shown as a click on the tab shows it, its one load awaited.
-async function abrirSelecao() {
-  await p.evaluate(async () => {
-    const original = carregarSelecao;
-    let carga = null;
-    window.carregarSelecao = () => (carga = original());
-    try {
-      mostrarAba("selecao");
-    } finally {
-      window.carregarSelecao = original;
-    }
-    await carga;
-  });
-}
+const abrirSelecao = () => mostrarAbaCarregada(p, "selecao");
 
 const marcados = () => p.evaluate(() => $$("#tabela-convocaveis tbody input:checked").length);
 
