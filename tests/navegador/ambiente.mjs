@@ -108,6 +108,11 @@ export async function esperarAsCargas(pagina, abrir, rotulo) {
   try {
     await abrir();
     await esperarAte(() => pagina.evaluate(() => __cargas.pendentes === 0 && __cargas.feitas > 0), rotulo);
+  } catch (erro) {
+    // Whether a call never came back or none was made tells a lost answer from a lost click.
+    const cargas = await pagina.evaluate(() => [__cargas.pendentes, __cargas.feitas]).catch(() => null);
+    if (cargas) erro.message += ` (chamadas ao núcleo: ${cargas[0]} sem resposta, ${cargas[1]} respondidas)`;
+    throw erro;
   } finally {
     await pagina.evaluate(() => __cargas.devolver());
   }
