@@ -266,8 +266,6 @@ private:
     std::_Exit(1);
 }
 
-std::string ler(const fs::path& arquivo) { return apoio::ler_inteiro(arquivo); }
-
 std::string comando(apoio::Motorista& m, std::string_view nome, std::string_view args = "") {
     const RespostaDoComando r = m.chamar(nome, args);
     if (!r.ok) parar(std::string(nome) + " recusado: " + r.texto);
@@ -346,7 +344,7 @@ std::string retrato(const fs::path& arquivo) {
     const fs::file_status s = fs::symlink_status(arquivo, e);
     std::string r = std::to_string(static_cast<int>(s.type())) + " " + std::to_string(static_cast<int>(s.permissions()));
     if (s.type() == fs::file_type::symlink) r += " -> " + fs::read_symlink(arquivo, e).string();
-    if (s.type() == fs::file_type::regular) r += " " + ler(arquivo);
+    if (s.type() == fs::file_type::regular) r += " " + apoio::ler_inteiro(arquivo);
     return r;
 }
 
@@ -424,21 +422,21 @@ bool consertado(const Linha& l) { return l.recusa && l.estrago != Estrago::nenhu
     comecar_a_execucao(m, pasta, l.continuado_com, l.lido, l.estrago);
     fs::copy_file(feito / "save.json", pasta / "save.json", fs::copy_options::overwrite_existing);
     if (l.save_antigo) {
-        Json save = Json::parse(ler(pasta / "save.json"));
+        Json save = Json::parse(apoio::ler_inteiro(pasta / "save.json"));
         for (Json& liga : save["ligas"]) {
             if (!liga.contains("movimentos")) parar("a liga não guardou os movimentos");
             liga.erase("movimentos");
         }
         std::ofstream(pasta / "save.json", std::ios::binary | std::ios::trunc) << save.dump();
     }
-    const std::string salvo = ler(pasta / "save.json");
+    const std::string salvo = apoio::ler_inteiro(pasta / "save.json");
     const std::string pacote = retrato(pasta / "base.json");
     const auto recusado = [&](const char* quando) {
         const RespostaDoComando carregado = m.chamar("carregar");
         const std::string o_que = std::string(" (") + quando + ")";
         if (carregado.ok) parar("carregar aceitou o save" + o_que);
         if (carregado.texto != *l.recusa) parar("carregar recusou com outra frase" + o_que + ": " + carregado.texto);
-        if (ler(pasta / "save.json") != salvo) parar("a recusa mudou o save" + o_que);
+        if (apoio::ler_inteiro(pasta / "save.json") != salvo) parar("a recusa mudou o save" + o_que);
         if (m.app.carreira) parar("a recusa pôs uma carreira em jogo" + o_que);
     };
     if (l.recusa) {
@@ -492,7 +490,7 @@ TEST(TrocaDePacotePeloDespachante, TodaATemporadaDeCadaLinha) {
         const fs::path continuado = pastas.de(l, "continuado");
         EXPECT_EXIT(continuar(l, feito, continuado), ::testing::ExitedWithCode(0), "");
         if (fs::exists(continuado / PULADA)) {
-            std::printf("[  PULADA  ] linha %s: %s\n", l.nome, ler(continuado / PULADA).c_str());
+            std::printf("[  PULADA  ] linha %s: %s\n", l.nome, apoio::ler_inteiro(continuado / PULADA).c_str());
             continue;
         }
         if (consertado(l)) {

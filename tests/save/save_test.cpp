@@ -57,8 +57,6 @@ private:
     std::error_code erro_;
 };
 
-std::string ler_arquivo(const std::filesystem::path& p) { return apoio::ler_inteiro(p); }
-
 std::string texto(const std::variant<Career, std::string>& r) {
     return std::holds_alternative<std::string>(r) ? std::get<std::string>(r) : std::string("(carregou)");
 }
@@ -187,10 +185,10 @@ TEST(Save, SalvarDuasVezesDaOsMesmosBytesSemTemporario) {
     EXPECT_EQ(texto(ler_save()), "No such file or directory (os error 2)");
     ASSERT_EQ(salvar_carreira(c), std::nullopt);  // creates the folder
     EXPECT_TRUE(existe_save());
-    const std::string primeiro = ler_arquivo(pasta.dados() / "save.json");
+    const std::string primeiro = apoio::ler_inteiro(pasta.dados() / "save.json");
     EXPECT_EQ(primeiro, escrever_carreira(c));
     ASSERT_EQ(salvar_carreira(c), std::nullopt);
-    EXPECT_EQ(ler_arquivo(pasta.dados() / "save.json"), primeiro);
+    EXPECT_EQ(apoio::ler_inteiro(pasta.dados() / "save.json"), primeiro);
     EXPECT_FALSE(std::filesystem::exists(pasta.dados() / "save.json.tmp"));
     const auto lido = ler_save();
     ASSERT_TRUE(std::holds_alternative<Career>(lido)) << texto(lido);
@@ -203,7 +201,7 @@ TEST(Save, FalhaAoGravarDeixaOSaveAntigo) {
     // A stale temporary of another kind (a folder, a FIFO) is cleared, not a reason to fail.
     std::filesystem::create_directories(pasta.dados() / "save.json.tmp" / "dentro");
     ASSERT_EQ(salvar_carreira(c), std::nullopt);
-    EXPECT_EQ(ler_arquivo(pasta.dados() / "save.json"), escrever_carreira(c));
+    EXPECT_EQ(apoio::ler_inteiro(pasta.dados() / "save.json"), escrever_carreira(c));
     EXPECT_FALSE(std::filesystem::exists(pasta.dados() / "save.json.tmp"));
     ASSERT_EQ(::mkfifo((pasta.dados() / "save.json.tmp").c_str(), 0600), 0);
     ASSERT_EQ(salvar_carreira(c), std::nullopt);
@@ -217,7 +215,7 @@ TEST(Save, FalhaAoGravarDeixaOSaveAntigo) {
     std::filesystem::remove(pasta.dados() / "save.json.tmp");
     c.tecnico = "Velho";
     ASSERT_EQ(salvar_carreira(c), std::nullopt);
-    const std::string antigo = ler_arquivo(pasta.dados() / "save.json");
+    const std::string antigo = apoio::ler_inteiro(pasta.dados() / "save.json");
     c.tecnico = "Outro";
     // A file-size limit stands in for a full disk: the write stops part-way, and its
     // partial temporary file is taken away.
@@ -233,13 +231,13 @@ TEST(Save, FalhaAoGravarDeixaOSaveAntigo) {
         std::signal(SIGXFSZ, sinal);
         EXPECT_EQ(erro, "File too large (os error 27)");
         EXPECT_FALSE(std::filesystem::exists(pasta.dados() / "save.json.tmp"));
-        EXPECT_EQ(ler_arquivo(pasta.dados() / "save.json"), antigo);
+        EXPECT_EQ(apoio::ler_inteiro(pasta.dados() / "save.json"), antigo);
     }
     // A folder without the right to write (the superuser writes anyway).
     if (::geteuid() != 0) {
         std::filesystem::permissions(pasta.dados(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         EXPECT_EQ(salvar_carreira(c), "Permission denied (os error 13)");
-        EXPECT_EQ(ler_arquivo(pasta.dados() / "save.json"), antigo);
+        EXPECT_EQ(apoio::ler_inteiro(pasta.dados() / "save.json"), antigo);
         std::filesystem::permissions(pasta.dados(), std::filesystem::perms::owner_all);
     }
     // The data folder's name taken by a file.
@@ -649,7 +647,7 @@ TEST(Save, FloatNaoFinitoNaoEhSalvo) {
     PastaTemporaria pasta;
     const Career boa = carreira_de_save();
     ASSERT_EQ(salvar_carreira(boa), std::nullopt);
-    const std::string antigo = ler_arquivo(pasta.dados() / "save.json");
+    const std::string antigo = apoio::ler_inteiro(pasta.dados() / "save.json");
     constexpr float NAN_ = std::numeric_limits<float>::quiet_NaN();
     constexpr float INF = std::numeric_limits<float>::infinity();
     struct Caso {
@@ -674,7 +672,7 @@ TEST(Save, FloatNaoFinitoNaoEhSalvo) {
         caso.estragar(c);
         EXPECT_EQ(salvar_carreira(c),
                   "não foi possível salvar: " + caso.onde + " não é um número finito; o save anterior foi mantido");
-        EXPECT_EQ(ler_arquivo(pasta.dados() / "save.json"), antigo);
+        EXPECT_EQ(apoio::ler_inteiro(pasta.dados() / "save.json"), antigo);
         EXPECT_FALSE(std::filesystem::exists(pasta.dados() / "save.json.tmp"));
     }
     // Where floats enter from a save, a number beyond a float's range is refused.

@@ -18,8 +18,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string ler_arquivo(const std::filesystem::path& p) { return apoio::ler_inteiro(p); }
-
 void gravar_arquivo(const std::filesystem::path& p, const std::string& dados) {
     std::ofstream f(p, std::ios::binary | std::ios::trunc);
     f << dados;
@@ -33,7 +31,7 @@ struct CarreiraSalva {
     CarreiraSalva() {
         m.ok("novo_jogo", R"({"opts":{"tecnico":"Ana","clube":0,"seed":7}})");
         EXPECT_EQ(m.ok("salvar"), "null");
-        save = Json::parse(ler_arquivo(pasta_de_dados() / "save.json"));
+        save = Json::parse(apoio::ler_inteiro(pasta_de_dados() / "save.json"));
     }
 
     // Writes the edited document as save.json and loads it through the dispatcher: the
@@ -46,7 +44,8 @@ struct CarreiraSalva {
         const RespostaDoComando r = m.chamar("carregar");
         if (r.ok) return "(carregou)";
         EXPECT_TRUE(*m.app.carreira == antes) << "a carga recusada mudou a carreira: " << r.texto;
-        EXPECT_TRUE(ler_arquivo(pasta_de_dados() / "save.json") == escrito) << "a carga recusada mudou o save: " << r.texto;
+        EXPECT_TRUE(apoio::ler_inteiro(pasta_de_dados() / "save.json") == escrito)
+            << "a carga recusada mudou o save: " << r.texto;
         return r.texto;
     }
 };
