@@ -106,6 +106,27 @@ TEST(Instalacao, ArquivoLegivel) {
     }
 }
 
+// A record padded with spaces to exactly 1 MiB still reads; one byte more is no identity
+// the game wrote, and is replaced by a new one.
+TEST(Instalacao, ArquivoDeAteUmMiB) {
+    constexpr size_t MIB = 1024 * 1024;
+    const std::string registro = "{\"id\":\"a\",\"criada_em\":7}";
+    for (const size_t tamanho : {MIB, MIB + 1}) {
+        SCOPED_TRACE(tamanho);
+        apoio::Ambiente amb;
+        const std::string texto = registro + std::string(tamanho - registro.size(), ' ');
+        amb.escrever(amb.instalacao(), texto);
+        const Instalacao i = ler_instalacao();
+        if (tamanho <= MIB) {
+            EXPECT_EQ(i, (Instalacao{"a", std::nullopt, true, 7}));
+            EXPECT_TRUE(amb.ler(amb.instalacao()) == texto) << "not rewritten";
+        } else {
+            EXPECT_TRUE(uuid_v4(i.id)) << i.id;
+            EXPECT_TRUE(amb.ler(amb.instalacao()) == texto_do_arquivo(i)) << "rewritten";
+        }
+    }
+}
+
 TEST(Instalacao, PastaQueNaoPodeSerCriada) {
     apoio::Ambiente amb;
     amb.escrever(amb.pasta() / "arquivo", "x");

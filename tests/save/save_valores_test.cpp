@@ -271,6 +271,14 @@ TEST(SaveValores, CamposForaDaFaixaSaoRecusados) {
              j["ligas"][liga_a]["movimentos"]["caem"] = 3;
          },
          "a liga BRA, divisão 1 guarda que dela caem 3, mas a liga BRA, divisão 2 guarda que dela sobem 4"},
+        // A league that lost its record but kept its play-off sends its two finalists up
+        // under every package: the league above must send two down.
+        {[&](Json& j) {
+             j["ligas"][liga_d].erase("movimentos");
+             j["ligas"][liga_c]["movimentos"]["caem"] = 3;
+         },
+         "a liga BRA, divisão 3 guarda que dela caem 3, mas " + liga_do_acesso +
+             " tem mata-mata do acesso, do qual sobem os 2 finalistas"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.erro);
@@ -297,13 +305,19 @@ TEST(SaveValores, CamposForaDaFaixaSaoRecusados) {
     EXPECT_EQ(s.carregar(save), "(carregou)");
 
     // A league that lost its record is left to the package in use, and so is the rule
-    // between it and its neighbours: Série C's moves stand beside a Série D that kept none.
+    // between it and its neighbours: Série C's moves stand beside a Série D that kept none,
+    // nor a play-off that would tell how many it sends up.
     save = base;
     save["ligas"][liga_d].erase("movimentos");
+    save["ligas"][liga_d]["mata_mata"] = Json::array();
     save["ligas"][liga_c]["movimentos"]["caem"] = 3;
     EXPECT_EQ(s.carregar(save), "este save foi feito com outro pacote de dados: no pacote em uso, da Série C de BRA "
                                 "sobem 4 e caem 2, mas este save foi feito com 4 e 3; volte o pacote anterior e abra o "
                                 "jogo de novo para continuar, pois o pacote de dados só é lido quando o jogo abre");
+    // Beside the play-off it kept, the two the league above sends down load.
+    save = base;
+    save["ligas"][liga_d].erase("movimentos");
+    EXPECT_EQ(s.carregar(save), "(carregou)");
 
     // Moves of every club the league holds, that the neighbours agree on, fit every rule
     // of the close: only the package in use tells them apart.
