@@ -187,6 +187,13 @@ async function enviarTatica() {
 
 function ligarEscalacao() {
   $("#esc-desenho-padrao").addEventListener("click", () => voltarAoDesenhoPadrao().catch(seguirAposRecusa));
+  // The digits are the tabs' keys and the formations' names begin with three of them: a digit
+  // pressed while the list keeps the focus after a pick was meant for a tab, and must not
+  // type another formation onto the pitch. The list takes no digit (the key stays the list's,
+  // so no tab opens either); its arrows still choose.
+  $("#esc-formacao").addEventListener("keydown", (ev) => {
+    if (/^[0-9]$/.test(ev.key) && !ev.ctrlKey && !ev.altKey && !ev.metaKey) ev.preventDefault();
+  });
   for (const nome of ["linha", "largura", "pressao"]) {
     const barra = $("#s-" + nome);
     barra.addEventListener("input", () => { $("#v-" + nome).textContent = barra.value; });

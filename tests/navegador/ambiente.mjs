@@ -210,6 +210,50 @@ export async function abrirTelaComCampos(pagina, tela, rotulo) {
   else await esperarAsCargas(pagina, () => pagina.evaluate(passo), rotulo);
 }
 
+// The chosen line of each list the selector matches that shows on the screen, against the
+// room its box gives it: the line's width in the list's own font (a hidden line of the same
+// font, laid out by the same engine) and the width between its paddings, the right one
+// being where the arrow is drawn. Run in the page.
+export function linhasEscolhidasNaPagina(seletor) {
+  return [...document.querySelectorAll(seletor)].filter((e) => e.getClientRects().length > 0).map((e) => {
+    const c = getComputedStyle(e);
+    const medida = document.createElement("span");
+    medida.style.cssText = "position: absolute; visibility: hidden; white-space: pre";
+    medida.style.font = `${c.fontStyle} ${c.fontWeight} ${c.fontSize} ${c.fontFamily}`;
+    medida.style.letterSpacing = c.letterSpacing;
+    medida.textContent = e.selectedOptions[0] ? e.selectedOptions[0].text : "";
+    document.body.append(medida);
+    const texto = medida.getBoundingClientRect().width;
+    medida.remove();
+    const espaco = e.clientWidth - parseFloat(c.paddingLeft) - parseFloat(c.paddingRight);
+    return { id: e.id, linha: medida.textContent, texto, espaco, cortada: texto > espaco + 0.5 };
+  });
+}
+
+// The line-up's formation list after a pick, in the page of either engine: each of
+// `escolhas` ([how, the formation it picks, the doing]) is waited for in the page and in the
+// core; then the digits 3, 4 and 5, pressed by `teclar` as the player presses them while the
+// list keeps the focus, leave the pick as it is and send nothing.
+export async function algarismosAposEscolherAFormacao(pagina, escolhas, teclar) {
+  const escolhida = async (nome, como) => {
+    assert.deepEqual(await pagina.evaluate(() => [esc.dados.formacao, document.querySelector("#esc-formacao").value]),
+      [nome, nome], como);
+    assert.equal(await pagina.evaluate(async () => (await chamar("escalacao")).formacao), nome, como + ": a formação guardada");
+  };
+  for (const [como, nome, fazer] of escolhas) {
+    assert.ok(nome, como);
+    await esperarAsCargas(pagina, fazer, "a formação " + nome + " " + como);
+    await escolhida(nome, como);
+    await contarComandos(pagina);
+    for (const tecla of ["3", "4", "5"]) {
+      assert.equal(await pagina.evaluate(() => document.activeElement.id), "esc-formacao", como);
+      await teclar(tecla);
+      await escolhida(nome, `${como}, depois a tecla ${tecla}`);
+    }
+    assert.equal(await enviados(pagina, "definir_formacao"), 0, como);
+  }
+}
+
 // The round's result takes no key for a moment after it comes to the front (a second press
 // meant for what was there before does not close it unseen): a test's own key for it waits
 // that moment out. On a page of the real clock; a fake one moves it by runFor.

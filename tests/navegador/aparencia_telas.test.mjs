@@ -52,7 +52,7 @@ const MEDIDAS = [
   ["escalação", ".esc-tatica", "padding-right", "8px"],
   ["escalação", ".esc-tatica .controles", "colunas", "240+ 240+ 240+ …"],
   ["escalação", ".esc-tatica .controles", "column-gap", "16px"],
-  ["escalação", ".esc-tatica .batedores", "colunas", "240+ 240+ 240+ …"],
+  ["escalação", ".esc-tatica .batedor", "largura", "240+"],
   ["escalação", ".esc-tatica .batedores", "column-gap", "16px"],
   ["escalação", ".controle", "background-color", VERDE_ESCURO],
   ["escalação", ".controle", "border", "1px solid " + LINHA],

@@ -2,7 +2,8 @@
 // drag, the swap by two clicks, the takers and the layout at three widths.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente, esperarAsCargas, paginaComCarreiraNova, contarComandos, enviados } from "./ambiente.mjs";
+import { abrirAmbiente, esperarAsCargas, paginaComCarreiraNova, contarComandos, enviados,
+  algarismosAposEscolherAFormacao, linhasEscolhidasNaPagina, TAMANHOS } from "./ambiente.mjs";
 
 let ambiente, p;
 
@@ -244,6 +245,66 @@ test("fora do time: quem não vai para o banco fica a 35 %, o banco inteiro", as
   assert.ok(r.fora.length > 0);
   assert.deepEqual([...new Set(r.banco)], ["1"]);
   assert.deepEqual([...new Set(r.fora)], ["0.35"]);
+});
+
+// The digits are the tabs' keys, and the formations' names begin with three of them: a digit
+// pressed once a formation is picked, by the pointer or by the arrows, leaves it as picked;
+// the arrows go on choosing, both ways.
+test("um algarismo depois de escolhida a formação não a muda; as setas ainda escolhem", async () => {
+  await abrirEscalacao();
+  const formacoes = await p.evaluate(() => esc.dados.formacoes);
+  const lista = p.locator("#esc-formacao");
+  await lista.focus();
+  await algarismosAposEscolherAFormacao(p, [
+    ["pela lista", "4-5-1", () => lista.selectOption("4-5-1")],
+    ["pela seta para baixo", formacoes[formacoes.indexOf("4-5-1") + 1], () => p.keyboard.press("ArrowDown")],
+    ["pela seta para cima", "4-5-1", () => p.keyboard.press("ArrowUp")],
+  ], (tecla) => p.keyboard.press(tecla));
+});
+
+// The takers' automatic line names today's pick after "Automático — hoje: ": a long name must
+// show whole, as every list's chosen line, at the window's own size and at its minimum.
+test("a linha escolhida de cada lista da escalação inteira nas duas medidas, o automático dos batedores também", async () => {
+  await abrirEscalacao();
+  for (const lista of ["#s-penalti", "#s-falta", "#s-escanteio"]) {
+    if (await p.locator(lista).inputValue() === "") continue;
+    await esperarAsCargas(p, () => p.selectOption(lista, ""), lista + " em automático");
+  }
+  try {
+    for (const [largura, altura] of TAMANHOS) {
+      const onde = largura + "×" + altura;
+      await p.setViewportSize({ width: largura, height: altura });
+      await abrirEscalacao();
+      const linhas = await p.evaluate(linhasEscolhidasNaPagina, '[data-aba="escalacao"] select');
+      assert.deepEqual(linhas.map((l) => l.id), ["esc-formacao", "s-penalti", "s-falta", "s-escanteio"], onde);
+      for (const l of linhas.slice(1)) assert.ok(l.linha.startsWith("Automático — hoje: "), onde + " #" + l.id + ": " + l.linha);
+      const cortadas = linhas.filter((l) => l.cortada).map((l) => `#${l.id} "${l.linha}": ${l.texto.toFixed(1)} px em ${l.espaco} px`);
+      assert.deepEqual(cortadas, [], onde + ": linhas cortadas");
+    }
+  } finally {
+    await p.setViewportSize({ width: 1100, height: 800 });
+  }
+});
+
+// The bench's rows and the others' are one table: each cell starts where the same cell of
+// every other row starts, whatever the last cell reads ("banco" or "—").
+test("fora do time: as células de todas as linhas começam na mesma borda, nas duas medidas", async () => {
+  try {
+    for (const [largura, altura] of TAMANHOS) {
+      await p.setViewportSize({ width: largura, height: altura });
+      await abrirEscalacao();
+      const bordas = await p.evaluate(() => Object.fromEntries([".pos", ".nom", ".hab", ".folego", ".fnum"].map((celula) => {
+        const esq = [...document.querySelectorAll("#esc-reservas .av-jog " + celula)].map((e) => e.getBoundingClientRect().left);
+        return [celula, { n: esq.length, de: Math.min(...esq), ate: Math.max(...esq) }];
+      })));
+      for (const [celula, { n, de, ate }] of Object.entries(bordas)) {
+        assert.ok(n >= 10, `${largura}×${altura} ${celula}: ${n} linhas`);
+        assert.ok(ate - de <= 0.5, `${largura}×${altura} ${celula}: bordas de ${de} a ${ate} px`);
+      }
+    }
+  } finally {
+    await p.setViewportSize({ width: 1100, height: 800 });
+  }
 });
 
 // The pitch takes up to 1.4 times its height in width where the row has room.

@@ -9,7 +9,7 @@ import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { inflateSync } from "node:zlib";
-import { Builder } from "selenium-webdriver";
+import { Builder, By } from "selenium-webdriver";
 import { esperarAte } from "./ambiente.mjs";
 import { iniciarServidor } from "./servidor.mjs";
 
@@ -109,7 +109,15 @@ export async function abrirWebKit(prefixo) {
     assert.deepEqual(await evaluate(() => [innerWidth, innerHeight]), [largura, altura], "o tamanho da página");
   };
   const foto = async () => lerPng(Buffer.from(await sessao.takeScreenshot(), "base64"));
-  return { pagina: { evaluate }, tamanhoDaPagina, foto, fechar };
+  // Keys as the player presses them, into the element that has the focus: events the engine
+  // deals with as its own, default actions and all, as no script's event can be.
+  const teclar = async (...teclas) => {
+    for (const tecla of teclas) await sessao.actions().sendKeys(tecla).perform();
+  };
+  // A click on the element as the driver gives it: on a list's line, the pick the pointer
+  // makes in the open list (the focus is left where it was).
+  const clicar = (seletor) => sessao.findElement(By.css(seletor)).click();
+  return { pagina: { evaluate }, tamanhoDaPagina, foto, teclar, clicar, fechar };
 }
 
 // A PNG of 8-bit RGB or RGBA without interlace, as the driver's screenshots are.

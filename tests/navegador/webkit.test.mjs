@@ -1,10 +1,13 @@
 // Every list of the page as the window's engine draws it, closed, at the window's own size
 // and at its minimum: its text read against its box on the pixels, and on the colours the
-// engine says it gives them, at a contrast of 4.5:1 at least. Chromium paints a list from
-// the style sheet; WebKitGTK kept its toolkit's light grey under the game's light text.
+// engine says it gives them, at a contrast of 4.5:1 at least, and its chosen line whole.
+// Chromium paints a list from the style sheet; WebKitGTK kept its toolkit's light grey under
+// the game's light text. And the line-up's formation list under the window's own keys.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { TAMANHOS, TELAS_COM_CAMPOS, abrirTelaComCampos, esperarAte } from "./ambiente.mjs";
+import { Key } from "selenium-webdriver";
+import { TAMANHOS, TELAS_COM_CAMPOS, abrirTelaComCampos, algarismosAposEscolherAFormacao, esperarAsCargas, esperarAte,
+  linhasEscolhidasNaPagina } from "./ambiente.mjs";
 import { abrirWebKit, contraste } from "./webkit.mjs";
 
 let webkit;
@@ -49,6 +52,7 @@ async function listaNaTela(indice) {
     id: e.id,
     texto,
     caixa: { esq: r.left + borda.esq, dir: r.right - borda.dir, topo: r.top + borda.topo, base: r.bottom - borda.base },
+    fimDoTexto: r.right - borda.dir - px(c.paddingRight),
     fundo: cor(c.backgroundColor),
     cor: cor(c.color),
   };
@@ -66,7 +70,8 @@ async function letrasVisiveis([indice, visiveis]) {
 // be); the letters are the pixels of that colour that the text changes, whatever else the
 // engine draws in the box (its arrow, which may shift its shade with the text's colour);
 // the text's colour is the one of them that stands out most from
-// the box (the edges of letters blend into it and only lower the figure).
+// the box (the edges of letters blend into it and only lower the figure). The letters'
+// first and last columns before the arrow's room say how wide the line is drawn.
 function lerNasFotos(comTexto, semTexto, lista) {
   const dentro = (a, b, limite) => [Math.max(0, Math.ceil(a)), Math.min(limite, Math.floor(b))];
   const [x0, x1] = dentro(lista.caixa.esq + 1, lista.caixa.dir - 1, semTexto.largura);
@@ -80,18 +85,19 @@ function lerNasFotos(comTexto, semTexto, lista) {
   }
   const chaveDoFundo = [...contagem].sort((a, b) => b[1] - a[1])[0][0];
   const fundo = chaveDoFundo.split(",").map(Number);
-  let [texto, melhor, letras] = [fundo, 1, 0];
+  let [texto, melhor, letras, de, ate] = [fundo, 1, 0, Infinity, -Infinity];
   for (let y = y0; y < y1; y++) {
     for (let x = x0; x < x1; x++) {
       const px = comTexto.rgb(x, y);
       const sem = semTexto.rgb(x, y).join(",");
       if (sem !== chaveDoFundo || px.join(",") === sem) continue;
       letras++;
+      if (x < lista.fimDoTexto) [de, ate] = [Math.min(de, x), Math.max(ate, x)];
       const k = contraste(fundo, px);
       if (k > melhor) [texto, melhor] = [px, k];
     }
   }
-  return { fundo, texto, contraste: melhor, letras };
+  return { fundo, texto, contraste: melhor, letras, desenhado: ate - de + 1 };
 }
 
 // A picture of the page once the list's box has stopped changing (an overlay that fades
@@ -115,9 +121,13 @@ async function fotoParada(lista) {
 }
 
 const MINIMO = 4.5;
+// A whole line's letters span its width but for the sides of its first and last letter.
+const LADOS_DAS_LETRAS = 3;
+const BATEDORES = ["s-penalti", "s-falta", "s-escanteio"];
 
-test("cada lista se lê no WebKitGTK da janela, fechada, nas duas medidas: 4,5:1 ao menos nos pixels e nas cores calculadas", async () => {
+test("cada lista se lê no WebKitGTK da janela, fechada, nas duas medidas: 4,5:1 ao menos nos pixels e nas cores calculadas, a linha escolhida inteira", async () => {
   const falhas = [];
+  const cortadas = [];
   const vistos = new Set();
   const figura = (k) => k.toFixed(2).replace(".", ",") + ":1";
   for (const [largura, altura] of TAMANHOS) {
@@ -137,20 +147,44 @@ test("cada lista se lê no WebKitGTK da janela, fechada, nas duas medidas: 4,5:1
         await webkit.pagina.evaluate(letrasVisiveis, [i, true]);
         const lido = lerNasFotos(comTexto, semTexto, lista);
         assert.ok(lido.letras > 0, onde + " · #" + lista.id + ": o texto muda a foto");
+        // The takers' automatic line, today's pick's name after it, is the longest they show.
+        if (BATEDORES.includes(lista.id)) assert.ok(lista.texto.startsWith("Automático — hoje: "), onde + " · #" + lista.id);
         const calculado = contraste(lista.fundo, lista.cor);
+        const [linha] = await webkit.pagina.evaluate(linhasEscolhidasNaPagina, "#" + lista.id);
         vistos.add(lista.id);
+        const medida = `${linha.texto.toFixed(1)} px de texto em ${linha.espaco} px, ${lido.desenhado} px desenhados`;
         console.log(`${onde} · #${lista.id} "${lista.texto}": nos pixels ${lido.texto} sobre ${lido.fundo}, ` +
-          `${figura(lido.contraste)}; nas cores calculadas ${figura(calculado)}`);
+          `${figura(lido.contraste)}; nas cores calculadas ${figura(calculado)}; ${medida}`);
         if (lido.contraste < MINIMO || calculado < MINIMO) {
           falhas.push(`${onde} · #${lista.id}: ${figura(lido.contraste)} nos pixels, ${figura(calculado)} calculado`);
+        }
+        if (linha.cortada || lido.desenhado < linha.texto - LADOS_DAS_LETRAS) {
+          cortadas.push(`${onde} · #${lista.id} "${lista.texto}": ${medida}`);
         }
       }
     }
     await webkit.pagina.evaluate(() => fecharFicha());
   }
   assert.deepEqual(falhas, [], "listas que não se leem");
+  assert.deepEqual(cortadas, [], "listas de linha escolhida cortada");
   for (const id of ["esc-formacao", "s-penalti", "s-falta", "s-escanteio", "f-posicao", "f-pais", "f-divisao",
     "tab-campeonato", "copa-pais", "neg-anos", "neg-participacao"]) {
     assert.ok(vistos.has(id), "#" + id + " medido");
   }
+});
+
+// The window's engine changes a closed list on an arrow at once, and on a digit it goes to
+// the first line that begins with it: the formation picked by the pointer or by the arrows
+// stays as picked under the tabs' digits, and the arrows go on choosing.
+test("na janela, um algarismo depois de escolhida a formação não a muda; as setas ainda escolhem", async () => {
+  await webkit.tamanhoDaPagina(1100, 800);
+  await esperarAsCargas(webkit.pagina, () => webkit.pagina.evaluate(() => mostrarAba("escalacao")), "a escalação");
+  const formacoes = await webkit.pagina.evaluate(() => esc.dados.formacoes);
+  // The pointer that opened the list gave it the focus.
+  await webkit.pagina.evaluate(() => document.querySelector("#esc-formacao").focus());
+  await algarismosAposEscolherAFormacao(webkit.pagina, [
+    ["pela lista", "4-5-1", () => webkit.clicar('#esc-formacao option[value="4-5-1"]')],
+    ["pela seta para baixo", formacoes[formacoes.indexOf("4-5-1") + 1], () => webkit.teclar(Key.ARROW_DOWN)],
+    ["pela seta para cima", "4-5-1", () => webkit.teclar(Key.ARROW_UP)],
+  ], (tecla) => webkit.teclar(tecla));
 });
