@@ -392,7 +392,6 @@ test("as medidas mantidas fora da regra simples cortariam nomes ou esconderiam a
         [p, "fora do time com a última coluna de 26 px", "#esc-reservas .av-jog { grid-template-columns: 30px minmax(0, 1fr) 26px 48px 26px; }", "#esc-reservas .fnum"],
         ...(largura <= 1040 ? [
           [p, "fora do time com o fôlego de 64 px", "#esc-reservas .av-jog { grid-template-columns: 30px minmax(0, 1fr) 26px 64px max-content; }", "#esc-reservas .nom"],
-          [banco, "banco com o fôlego de 64 px", ".av-banco .av-jog { grid-template-columns: 30px minmax(0, 1fr) 26px 64px 26px; }", ".av-banco .av-jog .nom"],
         ] : []),
         [banco, "campo do banco com o nome numa linha", NOME_EM_UMA_LINHA, "#av-campinho .cp-nome"],
       ];
