@@ -4,7 +4,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
 import { join } from "node:path";
-import { abrirAmbiente, esperarAte, TAMANHOS } from "./ambiente.mjs";
+import { abrirAmbiente, conferirTrocaPorDoisCliques, esperarAte, TAMANHOS } from "./ambiente.mjs";
 
 let ambiente, p;
 
@@ -544,24 +544,6 @@ function cortadosNaPagina(seletor) {
 }
 const NOMES_DO_BANCO = "#av-em-campo .nom, #av-reservas .nom";
 
-// Every row of the bench by its place, and the reserves whose row does not lie whole in
-// view, on top where the pointer would take it.
-function linhasDoBanco() {
-  const listas = document.querySelector(".av-banco-listas").getBoundingClientRect();
-  const caixas = {};
-  for (const l of $$("#av-em-campo .av-jog, #av-reservas .av-jog")) {
-    const r = l.getBoundingClientRect();
-    caixas[l.dataset.vaga !== undefined ? "vaga " + l.dataset.vaga : "banco " + l.dataset.banco] =
-      [r.left, r.top, r.width, r.height].map((v) => Math.round(v * 10) / 10);
-  }
-  const fora = $$("#av-reservas .av-jog").filter((l) => {
-    const r = l.getBoundingClientRect();
-    const noTopo = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2)?.closest(".av-jog") === l;
-    return !noTopo || r.top < listas.top - 0.5 || r.bottom > listas.bottom + 0.5 || r.bottom > innerHeight;
-  }).map((l) => l.querySelector(".nom").textContent);
-  return { caixas, fora };
-}
-
 // A watched match, paused, for `corpo` at each size; then whistled and its result closed.
 async function noBancoDeUmJogo(corpo) {
   await ateUmJogoDoClube();
@@ -587,26 +569,7 @@ test("o banco da partida: nomes inteiros e, depois de quem sai, nada se move e e
     await p.evaluate(comNomesLargos, null);
     assert.deepEqual(largos, { n: 18, cortados: [] }, onde + ": os nomes mais largos cortados");
 
-    // The reserve furthest down, and one of the eleven who is still on, in view as the
-    // player would bring him there before his first click.
-    const { vaga, idx, nome, restam } = await p.evaluate(() => {
-      const b = viva.e.banco.filter((j) => !j.usado).at(-1);
-      const s = viva.e.em_campo.find((j) => j.em_campo && !j.entrou_do_banco);
-      return { vaga: s.vaga, idx: b.idx, nome: b.nome, restam: viva.e.subs_restantes };
-    });
-    await p.locator(`#av-em-campo .av-jog[data-vaga="${vaga}"]`).scrollIntoViewIfNeeded();
-    const antes = await p.evaluate(linhasDoBanco);
-    const [x, y, w, h] = antes.caixas["vaga " + vaga];
-    await p.mouse.click(x + w / 2, y + h / 2);
-    assert.equal(await p.evaluate(() => viva.saiu), vaga, onde + ": quem sai escolhido");
-    const depois = await p.evaluate(linhasDoBanco);
-    assert.deepEqual(depois.caixas, antes.caixas, onde + ": as linhas do banco se moveram depois de quem sai");
-    assert.deepEqual(depois.fora, [], onde + ": reservas fora da vista depois de quem sai");
-    const [bx, by, bw, bh] = antes.caixas["banco " + idx];
-    await p.mouse.click(bx + bw / 2, by + bh / 2);
-    await esperar((n) => viva.e.subs_restantes === n - 1, restam, onde + ": a troca");
-    assert.equal(await p.evaluate((v) => viva.e.em_campo.find((j) => j.vaga === v).nome, vaga), nome, onde + ": quem entrou");
-    assert.match(await texto("#status"), new RegExp("^" + nome + " entrou aos \\d+'\\.$"), onde);
+    await conferirTrocaPorDoisCliques(p, (x, y) => p.mouse.click(x, y), onde);
   });
 });
 

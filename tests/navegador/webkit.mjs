@@ -58,8 +58,8 @@ async function iniciarDriver(env) {
 
 // The MiniBrowser at the test server's page with the bridge, with its own home and data
 // folders. Answers a page with Playwright's `evaluate` (a function and its argument, or an
-// expression; a promise is awaited), so that the shared waits of ambiente.mjs serve it, and
-// `foto()`, the picture of its viewport as { largura, altura, rgb(x, y) }.
+// expression; a promise is awaited), so that the shared waits of ambiente.mjs serve it,
+// `foto()`, the picture of its viewport as { largura, altura, rgb(x, y) }, and `clicar(x, y)`.
 export async function abrirWebKit(prefixo) {
   assert.ok(SERVIDOR, "QV_SERVIDOR deve apontar para o servidor_de_teste");
   assert.ok(MINIBROWSER, "QV_MINIBROWSER deve apontar para o MiniBrowser do WebKitGTK");
@@ -109,7 +109,10 @@ export async function abrirWebKit(prefixo) {
     assert.deepEqual(await evaluate(() => [innerWidth, innerHeight]), [largura, altura], "o tamanho da página");
   };
   const foto = async () => lerPng(Buffer.from(await sessao.takeScreenshot(), "base64"));
-  return { pagina: { evaluate }, tamanhoDaPagina, foto, fechar };
+  // A click of the pointer at a point of the page, as the player's mouse gives it.
+  const clicar = (x, y) => sessao.actions({ async: true })
+    .move({ x: Math.round(x), y: Math.round(y), origin: "viewport" }).press().release().perform();
+  return { pagina: { evaluate }, tamanhoDaPagina, foto, clicar, fechar };
 }
 
 // A PNG of 8-bit RGB or RGBA without interlace, as the driver's screenshots are.

@@ -2,9 +2,12 @@
 // and at its minimum: its text read against its box on the pixels, and on the colours the
 // engine says it gives them, at a contrast of 4.5:1 at least. Chromium paints a list from
 // the style sheet; WebKitGTK kept its toolkit's light grey under the game's light text.
+// Then the watched match's substitution by two clicks of the pointer, where the engine's
+// own fonts and rows lay the bench out.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { TAMANHOS, TELAS_COM_CAMPOS, abrirTelaComCampos, esperarAte } from "./ambiente.mjs";
+import { TAMANHOS, TELAS_COM_CAMPOS, abrirTelaComCampos, conferirTrocaPorDoisCliques, esperarAte, esperarNaPagina }
+  from "./ambiente.mjs";
 import { abrirWebKit, contraste } from "./webkit.mjs";
 
 let webkit;
@@ -152,5 +155,24 @@ test("cada lista se lê no WebKitGTK da janela, fechada, nas duas medidas: 4,5:1
   for (const id of ["esc-formacao", "s-penalti", "s-falta", "s-escanteio", "f-posicao", "f-pais", "f-divisao",
     "tab-campeonato", "copa-pais", "neg-anos", "neg-participacao"]) {
     assert.ok(vistos.has(id), "#" + id + " medido");
+  }
+});
+
+test("no WebKitGTK, a troca por dois cliques do ponteiro: depois de quem sai nada se move e entra o reserva clicado, nas duas medidas", async (t) => {
+  const pagina = webkit.pagina;
+  await pagina.evaluate(() => { avancar(); });
+  await esperarNaPagina(pagina, () => Boolean(viva) && document.querySelectorAll("#av-reservas .av-jog").length > 0,
+    "a partida assistida");
+  await pagina.evaluate(() => alternarPausa());
+  try {
+    for (const [largura, altura] of TAMANHOS) {
+      await webkit.tamanhoDaPagina(largura, altura);
+      const onde = largura + "×" + altura;
+      const troca = await conferirTrocaPorDoisCliques(pagina, webkit.clicar, onde);
+      t.diagnostic(`${onde}: sai ${troca.sai}; ${troca.linha}`);
+    }
+  } finally {
+    await pagina.evaluate(() => pularViva());
+    await esperarNaPagina(pagina, () => !document.querySelector("#modal").hidden, "o resultado");
   }
 });
