@@ -301,6 +301,30 @@ export async function medidasQueDiferem(pagina, linhas, onde) {
   });
 }
 
+// Texts cut at their line's end or below their box, among the matches of a selector (run in
+// the page).
+export function cortadosNaPagina(seletor) {
+  const todos = [...document.querySelectorAll(seletor)].filter((e) => e.getClientRects().length > 0);
+  return {
+    n: todos.length,
+    cortados: todos.filter((e) => e.scrollWidth > e.clientWidth + 0.5 || e.scrollHeight > e.clientHeight + 0.5)
+      .map((e) => e.textContent),
+  };
+}
+
+// A rule as the plain layout gives it, laid over the page for one count and taken away. The
+// count waits two frames for what the page redraws on a change of size; on a page of a fake
+// clock, whose frames stand still, `{ quadros: false }` counts at once.
+export async function comARegra(pagina, css, medir, { quadros = true } = {}) {
+  const estilo = await pagina.addStyleTag({ content: css });
+  try {
+    if (quadros) await pagina.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    return await medir();
+  } finally {
+    await estilo.evaluate((e) => e.remove());
+  }
+}
+
 // The watched match's bench rows by their place, and the reserves whose row does not lie
 // whole in view, on top where the pointer would take it (run in the page).
 export function linhasDoBanco() {

@@ -4,7 +4,9 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
 import { join } from "node:path";
-import { abrirAmbiente, conferirTrocaPorDoisCliques, esperarAte, TAMANHOS } from "./ambiente.mjs";
+import {
+  abrirAmbiente, comARegra, conferirTrocaPorDoisCliques, cortadosNaPagina, esperarAte, TAMANHOS,
+} from "./ambiente.mjs";
 
 let ambiente, p;
 
@@ -536,12 +538,6 @@ function comNomesLargos(largos) {
   desenharBanco();
 }
 
-// Texts cut at their line's end or below their box, among the matches of a selector.
-function cortadosNaPagina(seletor) {
-  const todos = $$(seletor);
-  return { n: todos.length, cortados: todos.filter((e) => e.scrollWidth > e.clientWidth + 0.5 ||
-    e.scrollHeight > e.clientHeight + 0.5).map((e) => e.textContent) };
-}
 const NOMES_DO_BANCO = "#av-em-campo .nom, #av-reservas .nom";
 
 // A watched match, paused, for `corpo` at each size; then whistled and its result closed.
@@ -583,14 +579,8 @@ const JOGOS_NUMA_LINHA = `.av-caixa.com-lateral .av-jogo { grid-template-columns
   .av-caixa.com-lateral .av-jogo .m { text-align: right; }`;
 const FOLEGO_DE_64 = ".av-banco .av-jog { grid-template-columns: 30px minmax(0, 1fr) 26px 64px 26px; }";
 
-async function comARegra(css, medir) {
-  const estilo = await p.addStyleTag({ content: css });
-  try {
-    return await medir();
-  } finally {
-    await estilo.evaluate((e) => e.remove());
-  }
-}
+// The page's clock is a fake one: the count is made at once.
+const comARegraAqui = (css, medir) => comARegra(p, css, medir, { quadros: false });
 
 // The header's height, and the rows of the eleven whole in their list's view.
 function cabecalhoEEmCampo() {
@@ -611,20 +601,20 @@ test("na partida, o cabeçalho de 12 px com os números sob o placar esconderia 
   try {
     await noBancoDeUmJogo(async (onde) => {
       const hoje = await p.evaluate(cabecalhoEEmCampo);
-      const simples = await comARegra(CABECALHO_SIMPLES, () => p.evaluate(cabecalhoEEmCampo));
+      const simples = await comARegraAqui(CABECALHO_SIMPLES, () => p.evaluate(cabecalhoEEmCampo));
       figuras.push(`${onde} cabeçalho com 12 px e os números ${simples.sobOPlacar} px sob o placar: ${simples.altura} px de ` +
         `altura (${hoje.altura} hoje), ${simples.inteiras} de 11 linhas de Em campo inteiras à vista (${hoje.inteiras} hoje)`);
       assert.ok(simples.inteiras < hoje.inteiras, onde + ": " + JSON.stringify([simples, hoje]));
 
       const jogos = "#av-lista .av-jogo .m, #av-lista .av-jogo .v";
       assert.deepEqual((await p.evaluate(cortadosNaPagina, jogos)).cortados, [], onde + ": nomes dos outros jogos");
-      const numaLinha = await comARegra(JOGOS_NUMA_LINHA, () => p.evaluate(cortadosNaPagina, jogos));
+      const numaLinha = await comARegraAqui(JOGOS_NUMA_LINHA, () => p.evaluate(cortadosNaPagina, jogos));
       figuras.push(`${onde} outros jogos numa linha, o placar de 46 px entre os nomes: ` +
         `${numaLinha.cortados.length} de ${numaLinha.n} nomes cortados`);
       assert.ok(numaLinha.cortados.length > 0, onde + ": os jogos numa linha não cortam nada");
 
       await p.evaluate(comNomesLargos, NOMES_LARGOS);
-      const folego = await comARegra(FOLEGO_DE_64, () => p.evaluate(cortadosNaPagina, NOMES_DO_BANCO));
+      const folego = await comARegraAqui(FOLEGO_DE_64, () => p.evaluate(cortadosNaPagina, NOMES_DO_BANCO));
       await p.evaluate(comNomesLargos, null);
       figuras.push(`${onde} banco com o fôlego de 64 px: ${folego.cortados.length} de ${folego.n} dos nomes mais largos cortados`);
       assert.ok(folego.cortados.length > 0, onde + ": o fôlego de 64 px não corta nada");
