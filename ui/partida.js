@@ -779,8 +779,6 @@ function desenharOutros(min) {
 function escolherSaida(vaga) {
   viva.saiu = viva.saiu === vaga ? null : vaga;
   desenharBanco();
-  // Beside the pitch the two lists scroll on their own: the one who comes in is picked next.
-  if (viva.saiu !== null) $("#av-reservas").scrollIntoView({ block: "nearest" });
 }
 
 function barraDeFolego(valor, classe) {

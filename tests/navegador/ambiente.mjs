@@ -344,3 +344,78 @@ export async function medidasQueDiferem(pagina, linhas, onde) {
       [`${aqui} | ${tela} | ${seletor} | ${propriedade} | esperado ${JSON.stringify(e)} | medido ${JSON.stringify(errado)}`];
   });
 }
+
+// Texts cut at their line's end or below their box, among the matches of a selector (run in
+// the page).
+export function cortadosNaPagina(seletor) {
+  const todos = [...document.querySelectorAll(seletor)].filter((e) => e.getClientRects().length > 0);
+  return {
+    n: todos.length,
+    cortados: todos.filter((e) => e.scrollWidth > e.clientWidth + 0.5 || e.scrollHeight > e.clientHeight + 0.5)
+      .map((e) => e.textContent),
+  };
+}
+
+// A rule as the plain layout gives it, laid over the page for one count and taken away. The
+// count waits two frames for what the page redraws on a change of size; on a page of a fake
+// clock, whose frames stand still, `{ quadros: false }` counts at once.
+export async function comARegra(pagina, css, medir, { quadros = true } = {}) {
+  const estilo = await pagina.addStyleTag({ content: css });
+  try {
+    if (quadros) await pagina.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    return await medir();
+  } finally {
+    await estilo.evaluate((e) => e.remove());
+  }
+}
+
+// The watched match's bench rows by their place, and the reserves whose row does not lie
+// whole in view, on top where the pointer would take it (run in the page).
+export function linhasDoBanco() {
+  const listas = document.querySelector(".av-banco-listas").getBoundingClientRect();
+  const caixas = {};
+  for (const l of document.querySelectorAll("#av-em-campo .av-jog, #av-reservas .av-jog")) {
+    const r = l.getBoundingClientRect();
+    caixas[l.dataset.vaga !== undefined ? "vaga " + l.dataset.vaga : "banco " + l.dataset.banco] =
+      [r.left, r.top, r.width, r.height].map((v) => Math.round(v * 10) / 10);
+  }
+  const fora = [...document.querySelectorAll("#av-reservas .av-jog")].filter((l) => {
+    const r = l.getBoundingClientRect();
+    const noTopo = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2)?.closest(".av-jog") === l;
+    return !noTopo || r.top < listas.top - 0.5 || r.bottom > listas.bottom + 0.5 || r.bottom > innerHeight;
+  }).map((l) => l.querySelector(".nom").textContent);
+  return { caixas, fora };
+}
+
+// A substitution on the paused watched match as the player makes it, by two clicks of the
+// pointer (`clicar(x, y)`, in the page's coordinates): one of the eleven still on, brought
+// into view as the player would before his first click, then the reserve furthest down at
+// the place he had then. After the first no row of the bench has moved and every reserve is
+// in view; the one clicked is the one who came on, and the status line says so. Answers
+// who went off and who came on.
+export async function conferirTrocaPorDoisCliques(pagina, clicar, onde) {
+  const { vaga, sai, idx, nome, restam } = await pagina.evaluate(() => {
+    const b = viva.e.banco.filter((j) => !j.usado).at(-1);
+    const s = viva.e.em_campo.find((j) => j.em_campo && !j.entrou_do_banco);
+    document.querySelector(`#av-em-campo .av-jog[data-vaga="${s.vaga}"]`).scrollIntoView({ block: "nearest" });
+    return { vaga: s.vaga, sai: s.nome, idx: b.idx, nome: b.nome, restam: viva.e.subs_restantes };
+  });
+  const antes = await pagina.evaluate(linhasDoBanco);
+  const [x, y, w, h] = antes.caixas["vaga " + vaga];
+  await clicar(x + w / 2, y + h / 2);
+  const saiu = await pagina.evaluate(() => viva.saiu);
+  assert.equal(saiu, vaga, onde + ": quem sai escolhido");
+  const depois = await pagina.evaluate(linhasDoBanco);
+  assert.deepEqual(depois.caixas, antes.caixas, onde + ": as linhas do banco se moveram depois de quem sai");
+  assert.deepEqual(depois.fora, [], onde + ": reservas fora da vista depois de quem sai");
+  const [bx, by, bw, bh] = antes.caixas["banco " + idx];
+  await clicar(bx + bw / 2, by + bh / 2);
+  await esperarNaPagina(pagina, (n) => viva.e.subs_restantes === n - 1, onde + ": a troca", restam);
+  const { entrou, linha } = await pagina.evaluate((v) => ({
+    entrou: viva.e.em_campo.find((j) => j.vaga === v).nome,
+    linha: document.querySelector("#status").textContent,
+  }), vaga);
+  assert.equal(entrou, nome, onde + ": quem entrou");
+  assert.match(linha, new RegExp("^" + nome + " entrou aos \\d+'\\.$"), onde);
+  return { sai, entrou, linha };
+}

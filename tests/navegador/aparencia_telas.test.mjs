@@ -5,7 +5,9 @@
 // that one would cut names or hide a tab (each with its count).
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente, abrirAba, clubesAVista, esperarNaPagina, medidasQueDiferem, TAMANHOS } from "./ambiente.mjs";
+import {
+  abrirAmbiente, abrirAba, clubesAVista, comARegra, cortadosNaPagina, esperarNaPagina, medidasQueDiferem, TAMANHOS,
+} from "./ambiente.mjs";
 
 let ambiente, p;
 
@@ -106,15 +108,6 @@ const MEDIDAS = [
 // The rows of a screen that differ at the page's size, as lines of a table.
 const diferencas = (pagina, tela) => medidasQueDiferem(pagina, MEDIDAS.filter((m) => m[0] === tela));
 
-// Texts cut at their line's end or below their box, among the matches of a selector.
-function cortadosNaPagina(seletor) {
-  const todos = [...document.querySelectorAll(seletor)].filter((e) => e.getClientRects().length > 0);
-  return {
-    n: todos.length,
-    cortados: todos.filter((e) => e.scrollWidth > e.clientWidth + 0.5 || e.scrollHeight > e.clientHeight + 0.5)
-      .map((e) => e.textContent),
-  };
-}
 const cortados = (pagina, seletor) => pagina.evaluate(cortadosNaPagina, seletor);
 
 // The pairs of a pitch's player boxes that lie over each other.
@@ -156,17 +149,6 @@ async function rodapesDaFicha() {
   r["de outro clube"] = await p.evaluate(rodapeDaFichaNaPagina);
   await p.evaluate(() => fecharFicha());
   return r;
-}
-
-// A rule as the plain layout gives it, laid over the page for one count and taken away.
-async function comARegra(pagina, css, medir) {
-  const estilo = await pagina.addStyleTag({ content: css });
-  try {
-    await pagina.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-    return await medir();
-  } finally {
-    await estilo.evaluate((e) => e.remove());
-  }
 }
 
 // A saved career with one conversation already answered and one waiting, loaded through the
@@ -392,7 +374,6 @@ test("as medidas mantidas fora da regra simples cortariam nomes ou esconderiam a
         [p, "fora do time com a última coluna de 26 px", "#esc-reservas .av-jog { grid-template-columns: 30px minmax(0, 1fr) 26px 48px 26px; }", "#esc-reservas .fnum"],
         ...(largura <= 1040 ? [
           [p, "fora do time com o fôlego de 64 px", "#esc-reservas .av-jog { grid-template-columns: 30px minmax(0, 1fr) 26px 64px max-content; }", "#esc-reservas .nom"],
-          [banco, "banco com o fôlego de 64 px", ".av-banco .av-jog { grid-template-columns: 30px minmax(0, 1fr) 26px 64px 26px; }", ".av-banco .av-jog .nom"],
         ] : []),
         [banco, "campo do banco com o nome numa linha", NOME_EM_UMA_LINHA, "#av-campinho .cp-nome"],
       ];

@@ -4,7 +4,9 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
 import { join } from "node:path";
-import { abrirAmbiente, esperarAte } from "./ambiente.mjs";
+import {
+  abrirAmbiente, comARegra, conferirTrocaPorDoisCliques, cortadosNaPagina, esperarAte, TAMANHOS,
+} from "./ambiente.mjs";
 
 let ambiente, p;
 
@@ -451,8 +453,8 @@ test("os pontinhos: o goleiro da casa no pixel do quadro; quem está em -32768 n
 // The whistle asked (Escape), held in flight, refused once, then asked again: from the
 // whistle on, Space and "b" leave the match alone, its clock stays "apitando o fim..." (a late
 // redraw included), and Escape still tries the whistle again.
-test("o apito pedido: Espaço e b não fazem nada, nem depois de uma recusa; Esc tenta de novo", async () => {
-  // A day with the club's match: the days without it are counted out and closed.
+// The next day with the club's match, watched: the days without it are counted out and closed.
+async function ateUmJogoDoClube() {
   for (let i = 0; i < 12 && !(await p.evaluate(() => Boolean(viva))); i++) {
     await p.evaluate(() => avancar());
     if (await p.evaluate(() => Boolean(viva))) break;
@@ -465,6 +467,10 @@ test("o apito pedido: Espaço e b não fazem nada, nem depois de uma recusa; Esc
     await esperar(() => !document.querySelector("#btn-avancar").disabled);
   }
   assert.ok(await p.evaluate(() => Boolean(viva)), "um dia com o jogo do clube");
+}
+
+test("o apito pedido: Espaço e b não fazem nada, nem depois de uma recusa; Esc tenta de novo", async () => {
+  await ateUmJogoDoClube();
   await p.evaluate(() => {
     const original = window.chamar;
     window.__segurarApito = true;
@@ -511,4 +517,109 @@ test("o apito pedido: Espaço e b não fazem nada, nem depois de uma recusa; Esc
   assert.equal(await p.evaluate(() => viva), null);
   assert.equal(await texto("#status"), "Rodada concluída e salva automaticamente.");
   await p.click("#modal-fechar");
+});
+
+// The widest names the game gives a player (the data package's and the generated ones).
+const NOMES_LARGOS = ["Guilherme Vasconcelos", "Vanderson Quintundes", "Guilherme Nascimento", "Anderson Vasconcelos",
+  "Freddie Pembereather", "Zé Carlos Vascernaz", "Lucivaldo Morernaz"];
+
+// The bench drawn with those names, the first of the eleven as one who came on, with his
+// arrow; or, with null, with the match's own again (run in the page).
+function comNomesLargos(largos) {
+  if (largos === null) {
+    viva.e = window.__eDoJogo;
+  } else {
+    window.__eDoJogo = viva.e;
+    const e = viva.e;
+    const nomeados = (lista) => lista.map((j, i) => ({ ...j, nome: largos[i % largos.length] }));
+    viva.e = { ...e, em_campo: nomeados(e.em_campo).map((j, i) => ({ ...j, entrou_do_banco: i === 0 })),
+      banco: nomeados(e.banco) };
+  }
+  desenharBanco();
+}
+
+const NOMES_DO_BANCO = "#av-em-campo .nom, #av-reservas .nom";
+
+// A watched match, paused, for `corpo` at each size; then whistled and its result closed.
+async function noBancoDeUmJogo(corpo) {
+  await ateUmJogoDoClube();
+  await p.keyboard.press(" ");
+  try {
+    for (const [largura, altura] of TAMANHOS) {
+      await p.setViewportSize({ width: largura, height: altura });
+      await corpo(largura + "×" + altura);
+    }
+  } finally {
+    await p.setViewportSize({ width: 1280, height: 800 });
+    await p.click("#av-pular");
+    await esperar(() => !document.querySelector("#modal").hidden);
+    await p.click("#modal-fechar");
+  }
+}
+
+test("o banco da partida: nomes inteiros e, depois de quem sai, nada se move e entra o reserva clicado onde estava, nas duas medidas", async () => {
+  await noBancoDeUmJogo(async (onde) => {
+    assert.deepEqual((await p.evaluate(cortadosNaPagina, NOMES_DO_BANCO)).cortados, [], onde + ": nomes do elenco cortados");
+    await p.evaluate(comNomesLargos, NOMES_LARGOS);
+    const largos = await p.evaluate(cortadosNaPagina, NOMES_DO_BANCO);
+    await p.evaluate(comNomesLargos, null);
+    assert.deepEqual(largos, { n: 18, cortados: [] }, onde + ": os nomes mais largos cortados");
+
+    await conferirTrocaPorDoisCliques(p, (x, y) => p.mouse.click(x, y), onde);
+  });
+});
+
+// The measures the watched match keeps apart from the plain rule, each laid over the page
+// for one count and taken away: the header with 12 px of padding and its figures 10 px
+// under the score, the other games on one line each, and a stamina bar of 64 px.
+const CABECALHO_SIMPLES = `.av-caixa.com-lateral .av-destaque { display: block; padding: 12px 14px; }
+  .av-caixa.com-lateral .av-estat { margin: 10px auto 0; }`;
+const JOGOS_NUMA_LINHA = `.av-caixa.com-lateral .av-jogo { grid-template-columns: minmax(0, 1fr) 46px minmax(0, 1fr);
+  grid-template-areas: "m pl v" "ev ev ev"; }
+  .av-caixa.com-lateral .av-jogo .m { text-align: right; }`;
+const FOLEGO_DE_64 = ".av-banco .av-jog { grid-template-columns: 30px minmax(0, 1fr) 26px 64px 26px; }";
+
+// The page's clock is a fake one: the count is made at once.
+const comARegraAqui = (css, medir) => comARegra(p, css, medir, { quadros: false });
+
+// The header's height, and the rows of the eleven whole in their list's view.
+function cabecalhoEEmCampo() {
+  const lista = document.querySelector("#av-em-campo").getBoundingClientRect();
+  const placar = document.querySelector(".av-placar").getBoundingClientRect();
+  return {
+    altura: Math.round(document.querySelector("#av-destaque").getBoundingClientRect().height),
+    sobOPlacar: Math.round(document.querySelector("#av-estat").getBoundingClientRect().top - placar.bottom),
+    inteiras: $$("#av-em-campo .av-jog").filter((l) => {
+      const r = l.getBoundingClientRect();
+      return r.top >= lista.top - 0.5 && r.bottom <= lista.bottom + 0.5;
+    }).length,
+  };
+}
+
+test("na partida, o cabeçalho de 12 px com os números sob o placar esconderia linhas de Em campo, os jogos numa linha e o fôlego de 64 px cortariam nomes", async (t) => {
+  const figuras = [];
+  try {
+    await noBancoDeUmJogo(async (onde) => {
+      const hoje = await p.evaluate(cabecalhoEEmCampo);
+      const simples = await comARegraAqui(CABECALHO_SIMPLES, () => p.evaluate(cabecalhoEEmCampo));
+      figuras.push(`${onde} cabeçalho com 12 px e os números ${simples.sobOPlacar} px sob o placar: ${simples.altura} px de ` +
+        `altura (${hoje.altura} hoje), ${simples.inteiras} de 11 linhas de Em campo inteiras à vista (${hoje.inteiras} hoje)`);
+      assert.ok(simples.inteiras < hoje.inteiras, onde + ": " + JSON.stringify([simples, hoje]));
+
+      const jogos = "#av-lista .av-jogo .m, #av-lista .av-jogo .v";
+      assert.deepEqual((await p.evaluate(cortadosNaPagina, jogos)).cortados, [], onde + ": nomes dos outros jogos");
+      const numaLinha = await comARegraAqui(JOGOS_NUMA_LINHA, () => p.evaluate(cortadosNaPagina, jogos));
+      figuras.push(`${onde} outros jogos numa linha, o placar de 46 px entre os nomes: ` +
+        `${numaLinha.cortados.length} de ${numaLinha.n} nomes cortados`);
+      assert.ok(numaLinha.cortados.length > 0, onde + ": os jogos numa linha não cortam nada");
+
+      await p.evaluate(comNomesLargos, NOMES_LARGOS);
+      const folego = await comARegraAqui(FOLEGO_DE_64, () => p.evaluate(cortadosNaPagina, NOMES_DO_BANCO));
+      await p.evaluate(comNomesLargos, null);
+      figuras.push(`${onde} banco com o fôlego de 64 px: ${folego.cortados.length} de ${folego.n} dos nomes mais largos cortados`);
+      assert.ok(folego.cortados.length > 0, onde + ": o fôlego de 64 px não corta nada");
+    });
+  } finally {
+    for (const f of figuras) t.diagnostic(f);
+  }
 });

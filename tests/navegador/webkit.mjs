@@ -58,8 +58,8 @@ async function iniciarDriver(env) {
 
 // The MiniBrowser at the test server's page with the bridge, with its own home and data
 // folders. Answers a page with Playwright's `evaluate` (a function and its argument, or an
-// expression; a promise is awaited), so that the shared waits of ambiente.mjs serve it, and
-// `foto()`, the picture of its viewport as { largura, altura, rgb(x, y) }.
+// expression; a promise is awaited), so that the shared waits of ambiente.mjs serve it,
+// `foto()`, the picture of its viewport as { largura, altura, rgb(x, y) }, and `clicar(x, y)`.
 export async function abrirWebKit(prefixo) {
   assert.ok(SERVIDOR, "QV_SERVIDOR deve apontar para o servidor_de_teste");
   assert.ok(MINIBROWSER, "QV_MINIBROWSER deve apontar para o MiniBrowser do WebKitGTK");
@@ -117,7 +117,10 @@ export async function abrirWebKit(prefixo) {
   // A click on the element as the driver gives it: on a list's line, the pick the pointer
   // makes in the open list (the focus is left where it was).
   const clicar = (seletor) => sessao.findElement(By.css(seletor)).click();
-  return { pagina: { evaluate }, tamanhoDaPagina, foto, teclar, clicar, fechar };
+  // A click of the pointer at a point of the page, as the player's mouse gives it.
+  const clicarNoPonto = (x, y) => sessao.actions({ async: true })
+    .move({ x: Math.round(x), y: Math.round(y), origin: "viewport" }).press().release().perform();
+  return { pagina: { evaluate }, tamanhoDaPagina, foto, teclar, clicar, clicarNoPonto, fechar };
 }
 
 // A PNG of 8-bit RGB or RGBA without interlace, as the driver's screenshots are.

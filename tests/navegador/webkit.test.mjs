@@ -2,12 +2,14 @@
 // and at its minimum: its text read against its box on the pixels, and on the colours the
 // engine says it gives them, at a contrast of 4.5:1 at least, and its chosen line whole.
 // Chromium paints a list from the style sheet; WebKitGTK kept its toolkit's light grey under
-// the game's light text. And the line-up's formation list under the window's own keys.
+// the game's light text. Then the line-up's formation list under the window's own keys, and
+// the watched match's substitution by two clicks of the pointer, where the engine's own fonts
+// and rows lay the bench out.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { Key } from "selenium-webdriver";
-import { TAMANHOS, TELAS_COM_CAMPOS, abrirTelaComCampos, algarismosAposEscolherAFormacao, esperarAsCargas, esperarAte,
-  linhasEscolhidasNaPagina } from "./ambiente.mjs";
+import { TAMANHOS, TELAS_COM_CAMPOS, abrirTelaComCampos, algarismosAposEscolherAFormacao, conferirTrocaPorDoisCliques,
+  esperarAsCargas, esperarAte, esperarNaPagina, linhasEscolhidasNaPagina } from "./ambiente.mjs";
 import { abrirWebKit, contraste } from "./webkit.mjs";
 
 let webkit;
@@ -187,4 +189,23 @@ test("na janela, um algarismo depois de escolhida a formação não a muda; as s
     ["pela seta para baixo", formacoes[formacoes.indexOf("4-5-1") + 1], () => webkit.teclar(Key.ARROW_DOWN)],
     ["pela seta para cima", "4-5-1", () => webkit.teclar(Key.ARROW_UP)],
   ], (tecla) => webkit.teclar(tecla));
+});
+
+test("no WebKitGTK, a troca por dois cliques do ponteiro: depois de quem sai nada se move e entra o reserva clicado, nas duas medidas", async (t) => {
+  const pagina = webkit.pagina;
+  await pagina.evaluate(() => { avancar(); });
+  await esperarNaPagina(pagina, () => Boolean(viva) && document.querySelectorAll("#av-reservas .av-jog").length > 0,
+    "a partida assistida");
+  await pagina.evaluate(() => alternarPausa());
+  try {
+    for (const [largura, altura] of TAMANHOS) {
+      await webkit.tamanhoDaPagina(largura, altura);
+      const onde = largura + "×" + altura;
+      const troca = await conferirTrocaPorDoisCliques(pagina, webkit.clicarNoPonto, onde);
+      t.diagnostic(`${onde}: sai ${troca.sai}; ${troca.linha}`);
+    }
+  } finally {
+    await pagina.evaluate(() => pularViva());
+    await esperarNaPagina(pagina, () => !document.querySelector("#modal").hidden, "o resultado");
+  }
 });
