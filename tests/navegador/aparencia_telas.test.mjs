@@ -127,29 +127,50 @@ function sobrepostosNaPagina(campo) {
   return { n: caixas.length, sobrepostos: n };
 }
 
-// The card's footer: a row inside the box, and every button on one line.
+// The card's footer: a row inside the box, every button on one line, and every control
+// (the price and the boy's name fields too) whole inside the box's visible part and the
+// window, with nothing over it; and where the focus stands.
 function rodapeDaFichaNaPagina() {
   const rodape = document.querySelector("#ficha .ficha-rodape");
-  const caixa = document.querySelector(".ficha-caixa").getBoundingClientRect();
+  const caixa = document.querySelector(".ficha-caixa");
+  const c = caixa.getBoundingClientRect();
+  const visivel = { topo: c.top + caixa.clientTop, base: c.top + caixa.clientTop + caixa.clientHeight };
   const umaLinha = document.querySelector("#ficha-fechar").getBoundingClientRect().height;
-  const botoes = [...rodape.querySelectorAll("button")].filter((b) => b.getClientRects().length > 0);
+  const controles = [...rodape.querySelectorAll("button, input")].filter((b) => b.getClientRects().length > 0);
+  const botoes = controles.filter((b) => b.matches("button"));
+  const nome = (b) => b.textContent || b.placeholder || b.id;
+  const escondido = (b) => {
+    const r = b.getBoundingClientRect();
+    const noMeio = document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    return r.top < visivel.topo - 0.5 || r.bottom > visivel.base + 0.5 || r.bottom > innerHeight + 0.5 || !b.contains(noMeio);
+  };
   return {
-    fora: botoes.filter((b) => b.getBoundingClientRect().right > caixa.right + 0.5).map((b) => b.textContent),
-    dobrados: botoes.filter((b) => b.getBoundingClientRect().height > umaLinha + 0.5).map((b) => b.textContent),
+    fora: botoes.filter((b) => b.getBoundingClientRect().right > c.right + 0.5).map(nome),
+    dobrados: botoes.filter((b) => b.getBoundingClientRect().height > umaLinha + 0.5).map(nome),
+    escondidos: controles.filter(escondido).map((b) => {
+      const r = b.getBoundingClientRect();
+      const aVista = Math.max(0, Math.min(r.bottom, visivel.base, innerHeight) - Math.max(r.top, visivel.topo));
+      return `${nome(b)}: ${Math.round(aVista)} de ${Math.round(r.height)} px`;
+    }),
+    foco: document.activeElement.id,
   };
 }
 
-// The card of the club's oldest player, of whom the coach can list or retire, and of a
-// rival's: each footer the card can show.
+// The card of the club's oldest player, of whom the coach can list or retire (the tallest
+// card), of its youngest, and of a rival's: each footer the card can show.
 async function rodapesDaFicha() {
   const r = {};
   await abrirAba(p, "elenco");
   await p.evaluate(() => abrirFicha(estado.elenco.reduce((a, b) => (b.idade > a.idade ? b : a)).id));
   await p.locator("#ficha-aposentar").waitFor();
-  r["do clube"] = await p.evaluate(rodapeDaFichaNaPagina);
+  r["de quem pode se aposentar"] = await p.evaluate(rodapeDaFichaNaPagina);
   await p.click("#ficha-aposentar");
   await p.locator("#ficha-garoto").waitFor();
   r["confirmando a aposentadoria"] = await p.evaluate(rodapeDaFichaNaPagina);
+  await p.evaluate(() => fecharFicha());
+  await p.evaluate(() => abrirFicha(estado.elenco.reduce((a, b) => (b.idade < a.idade ? b : a)).id));
+  await p.locator("#ficha-anunciar").waitFor();
+  r["de um garoto"] = await p.evaluate(rodapeDaFichaNaPagina);
   await p.evaluate(() => fecharFicha());
   await p.evaluate(async () => abrirFicha((await chamar("elenco", { clube: 1 }))[0].id));
   await p.locator("#ficha-negociar").waitFor();
@@ -344,9 +365,6 @@ test("nas telas medidas nenhum nome sai cortado, nas duas medidas", async () => 
           .filter((e) => e.scrollWidth > e.clientWidth + 0.5).map((e) => e.textContent)];
       }), [0], onde + ": a ficha sem nada cortado nem rolagem de lado");
       await p.evaluate(() => fecharFicha());
-      for (const [estado, r] of Object.entries(await rodapesDaFicha())) {
-        assert.deepEqual(r, { fora: [], dobrados: [] }, onde + " rodapé da ficha " + estado);
-      }
       for (const [pagina, campo] of [[p, "#esc-campo"], [banco, "#av-campinho"]]) {
         const r = await pagina.evaluate(sobrepostosNaPagina, campo);
         assert.equal(r.n, 11, onde + " " + campo);
@@ -357,6 +375,26 @@ test("nas telas medidas nenhum nome sai cortado, nas duas medidas", async () => 
     await banco.close();
     await p.setViewportSize({ width: 1100, height: 800 });
   }
+});
+
+// However long the card, its footer stays at the box's foot: the buttons and the fields
+// whole in view, and the focus the card gives on "Fechar" (on the boy's name once the
+// retirement is armed).
+test("o rodapé da ficha inteiro à vista, de quem pode se aposentar, armado, de um garoto e de outro clube, nas duas medidas", async () => {
+  const falhas = [];
+  try {
+    for (const [largura, altura] of TAMANHOS) {
+      await p.setViewportSize({ width: largura, height: altura });
+      for (const [estado, r] of Object.entries(await rodapesDaFicha())) {
+        const foco = estado === "confirmando a aposentadoria" ? "ficha-garoto" : "ficha-fechar";
+        const esperado = { fora: [], dobrados: [], escondidos: [], foco };
+        if (JSON.stringify(r) !== JSON.stringify(esperado)) falhas.push(`${largura}×${altura} ${estado}: ${JSON.stringify(r)}`);
+      }
+    }
+  } finally {
+    await p.setViewportSize({ width: 1100, height: 800 });
+  }
+  assert.deepEqual(falhas, []);
 });
 
 test("as medidas mantidas fora da regra simples cortariam nomes ou esconderiam abas nas duas medidas", async (t) => {
