@@ -346,7 +346,7 @@ test("mercado e negociação: a barra, os filtros e as dicas da proposta na linh
   console.log("medidas que diferem:", JSON.stringify(erros, null, 1));
   console.log("dicas da proposta:", JSON.stringify(figuras));
   for (const [tamanho, dicas] of Object.entries(figuras)) {
-    // each beside its label, in the column the Part leaves it: two lines at most
+    // each on its label's row, in the rest the label and the field leave it: two lines at most
     assert.deepEqual(dicas.map((d) => d.naLinhaDoRotulo), [true, true, true], tamanho);
     assert.ok(dicas.every((d) => d.linhas <= 2), tamanho + ": " + JSON.stringify(dicas));
   }
