@@ -242,6 +242,17 @@ export function clubesAVista() {
   };
 }
 
+// A rule as the plain layout gives it, laid over the page for one count and taken away.
+export async function comARegra(pagina, css, medir) {
+  const estilo = await pagina.addStyleTag({ content: css });
+  try {
+    await pagina.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    return await medir();
+  } finally {
+    await estilo.evaluate((e) => e.remove());
+  }
+}
+
 // The look of a screen as a table of rows, [screen, selector, property, expected], with
 // OPCIONAL at the end of a row whose elements may be absent (a list that can be empty).
 // Every element the selector matches is judged. The property is getComputedStyle's, or

@@ -5,7 +5,7 @@
 // that one would cut names or hide a tab (each with its count).
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente, abrirAba, clubesAVista, esperarNaPagina, medidasQueDiferem, TAMANHOS } from "./ambiente.mjs";
+import { abrirAmbiente, abrirAba, comARegra, esperarNaPagina, medidasQueDiferem, TAMANHOS } from "./ambiente.mjs";
 
 let ambiente, p;
 
@@ -27,7 +27,11 @@ const MEDIDAS = [
   ["início", ".inicio-caixa h1", "margin", "0px"],
   ["início", ".inicio-caixa .sub", "letter-spacing", "2px"],
   ["início", ".inicio-caixa .sub", "color", FRACO],
+  ["início", ".inicio-caixa .sub", "margin-top", "2px"],
+  ["início", ".inicio-caixa .sub", "margin-bottom", "18px"],
+  ["início", ".inicio-caixa .campo", "margin-bottom", "16px"],
   ["início", ".inicio-caixa .campo > label", "margin-bottom", "5px"],
+  ["início", "#abas-divisao", "margin-bottom", "8px"],
   ["início", ".lista-clubes", "max-height", "320px"],
   ["início", ".lista-clubes", "overflow-y", "auto"],
   ["início", ".clube-linha", "colunas", "46 * 62 62 92"],
@@ -38,7 +42,11 @@ const MEDIDAS = [
   ["início", ".creditos-base", "font-size", "10px"],
   ["início", ".creditos-base", "margin-top", "10px"],
   ["início", ".creditos-base", "line-height", "15px"],
+  ["início", ".ranking-linha", "column-gap", "10px"],
+  ["início", ".ranking-linha", "align-items", "center"],
   ["início", "#apelido-form", "gap", "8px"],
+  ["início", "#apelido-form", "margin-top", "8px"],
+  ["início", ".clube-linha .brasao", "vertical-align", "-5px"],
   ["início", "#ranking-detalhe", "margin-top", "6px"],
 
   ["escalação", ".esc-layout", "column-gap", "18px"],
@@ -89,6 +97,11 @@ const MEDIDAS = [
   ["banco", ".av-banco .av-jog .folego", "height", "7px"],
 
   ["ficha", ".ficha-caixa", "largura", 620],
+  ["ficha", ".ficha-grupos", "row-gap", "6px"],
+  ["ficha", ".ficha-grupos", "column-gap", "22px"],
+  ["ficha", ".ficha-grupos", "colunas", "240+ 240+"],
+  ["ficha", "#ficha-preco", "largura", 130],
+  ["ficha", "#ficha-preco", "text-align", "right"],
   ["ficha", ".ficha-contrato-linha", "font-size", "12px"],
   ["ficha", ".ficha-contrato-linha", "border-bottom", "1px solid " + LINHA],
   ["ficha", ".ficha-contrato-linha", "justify-content", "space-between"],
@@ -127,9 +140,10 @@ function sobrepostosNaPagina(campo) {
   return { n: caixas.length, sobrepostos: n };
 }
 
-// The card's footer: a row inside the box, every button on one line, and every control
-// (the price and the boy's name fields too) whole inside the box's visible part and the
-// window, with nothing over it; and where the focus stands.
+// The card's footer: a row inside the box, every button on one line, every control (the
+// price and the boy's name fields too) whole inside the box's visible part and the window,
+// with nothing over it, each field's text (its hint while empty) whole in it; and where the
+// focus stands.
 function rodapeDaFichaNaPagina() {
   const rodape = document.querySelector("#ficha .ficha-rodape");
   const caixa = document.querySelector(".ficha-caixa");
@@ -144,8 +158,17 @@ function rodapeDaFichaNaPagina() {
     const noMeio = document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     return r.top < visivel.topo - 0.5 || r.bottom > visivel.base + 0.5 || r.bottom > innerHeight + 0.5 || !b.contains(noMeio);
   };
+  const medida = document.createElement("canvas").getContext("2d");
+  const textoCortado = (campo) => {
+    const estilo = getComputedStyle(campo);
+    medida.font = estilo.font;
+    const cabe = campo.clientWidth - parseFloat(estilo.paddingLeft) - parseFloat(estilo.paddingRight) -
+      (campo.type === "number" ? 15 : 0);
+    return medida.measureText(campo.value || campo.placeholder).width > cabe + 0.5;
+  };
   return {
     fora: botoes.filter((b) => b.getBoundingClientRect().right > c.right + 0.5).map(nome),
+    textosCortados: controles.filter((b) => b.matches("input") && textoCortado(b)).map(nome),
     dobrados: botoes.filter((b) => b.getBoundingClientRect().height > umaLinha + 0.5).map(nome),
     escondidos: controles.filter(escondido).map((b) => {
       const r = b.getBoundingClientRect();
@@ -177,17 +200,6 @@ async function rodapesDaFicha() {
   r["de outro clube"] = await p.evaluate(rodapeDaFichaNaPagina);
   await p.evaluate(() => fecharFicha());
   return r;
-}
-
-// A rule as the plain layout gives it, laid over the page for one count and taken away.
-async function comARegra(pagina, css, medir) {
-  const estilo = await pagina.addStyleTag({ content: css });
-  try {
-    await pagina.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-    return await medir();
-  } finally {
-    await estilo.evaluate((e) => e.remove());
-  }
 }
 
 // A saved career with one conversation already answered and one waiting, loaded through the
@@ -223,13 +235,6 @@ const BANCO_SIMPLES = `
     .av-banco-listas { display: flex; }
   }`;
 const NOME_EM_UMA_LINHA = `.cp-nome { display: block; white-space: nowrap; text-overflow: ellipsis; font-size: 1em; }`;
-const INICIO_SIMPLES = `
-  .inicio-titulo { display: block; margin-bottom: 0; }
-  .inicio-caixa .sub { margin: 2px 0 18px; }
-  .inicio-caixa .campo { margin-bottom: 16px; }
-  .inicio-escolhas .abas { margin-bottom: 8px; }
-  .ranking-linha { flex-wrap: wrap; }
-  #apelido-form { order: 3; flex: 0 0 100%; margin-top: 8px; }`;
 const ABAS_SIMPLES = `.atalho, #atalhos .salvar { min-width: 62px; padding: 4px 10px; }`;
 
 function abasSobSalvar() {
@@ -387,7 +392,7 @@ test("o rodapé da ficha inteiro à vista, de quem pode se aposentar, armado, de
       await p.setViewportSize({ width: largura, height: altura });
       for (const [estado, r] of Object.entries(await rodapesDaFicha())) {
         const foco = estado === "confirmando a aposentadoria" ? "ficha-garoto" : "ficha-fechar";
-        const esperado = { fora: [], dobrados: [], escondidos: [], foco };
+        const esperado = { fora: [], textosCortados: [], dobrados: [], escondidos: [], foco };
         if (JSON.stringify(r) !== JSON.stringify(esperado)) falhas.push(`${largura}×${altura} ${estado}: ${JSON.stringify(r)}`);
       }
     }
@@ -399,8 +404,6 @@ test("o rodapé da ficha inteiro à vista, de quem pode se aposentar, armado, de
 
 test("as medidas mantidas fora da regra simples cortariam nomes ou esconderiam abas nas duas medidas", async (t) => {
   const banco = await abrirBanco();
-  const inicio = await ambiente.contexto.newPage();
-  await inicio.addInitScript({ content: ambiente.scriptDaPonte });
   const contagens = [];
   const conta = async (pagina, rotulo, css, seletor) => {
     const r = await comARegra(pagina, css, () => cortados(pagina, seletor));
@@ -412,15 +415,6 @@ test("as medidas mantidas fora da regra simples cortariam nomes ou esconderiam a
       const onde = largura + "×" + altura;
       await p.setViewportSize({ width: largura, height: altura });
       await banco.setViewportSize({ width: largura, height: altura });
-      await inicio.setViewportSize({ width: largura, height: altura });
-      await inicio.goto(ambiente.base + "/index.html");
-      await inicio.locator("#lista-clubes .clube-linha").first().waitFor();
-      await esperarNaPagina(inicio, () => document.querySelector("#creditos-base").textContent !== "", "os créditos");
-      const [antes, depois] = [await inicio.evaluate(clubesAVista),
-        await comARegra(inicio, INICIO_SIMPLES, () => inicio.evaluate(clubesAVista))];
-      contagens.push(`${onde} tela inicial com o subtítulo sob o título, os campos a 16 px e o apelido numa linha sua: ` +
-        `${depois.inteiros} clubes inteiros à vista (${antes.inteiros} hoje)`);
-      assert.ok(depois.inteiros < (largura === 1100 ? 8 : 6), onde + ": " + JSON.stringify(depois));
       await abrirAba(p, "escalacao");
       const sob = await comARegra(p, ABAS_SIMPLES, () => p.evaluate(abasSobSalvar));
       contagens.push(`${onde} abas com 62 px e 10 px dos lados: ${sob} de 14 sob Salvar`);
@@ -442,7 +436,6 @@ test("as medidas mantidas fora da regra simples cortariam nomes ou esconderiam a
   } finally {
     for (const c of contagens) t.diagnostic(c);
     await banco.close();
-    await inicio.close();
     await p.setViewportSize({ width: 1100, height: 800 });
   }
 });
