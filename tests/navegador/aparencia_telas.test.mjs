@@ -5,7 +5,9 @@
 // that one would cut names or hide a tab (each with its count).
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { abrirAmbiente, abrirAba, comARegra, esperarNaPagina, medidasQueDiferem, TAMANHOS } from "./ambiente.mjs";
+import {
+  abrirAmbiente, abrirAba, comARegra, esperarNaPagina, medidasQueDiferem, rodapesDaFichaQueFalham, TAMANHOS,
+} from "./ambiente.mjs";
 
 let ambiente, p;
 
@@ -138,68 +140,6 @@ function sobrepostosNaPagina(campo) {
     if (Math.min(a.right, b.right) - Math.max(a.left, b.left) > 1 && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 1) n++;
   }));
   return { n: caixas.length, sobrepostos: n };
-}
-
-// The card's footer: a row inside the box, every button on one line, every control (the
-// price and the boy's name fields too) whole inside the box's visible part and the window,
-// with nothing over it, each field's text (its hint while empty) whole in it; and where the
-// focus stands.
-function rodapeDaFichaNaPagina() {
-  const rodape = document.querySelector("#ficha .ficha-rodape");
-  const caixa = document.querySelector(".ficha-caixa");
-  const c = caixa.getBoundingClientRect();
-  const visivel = { topo: c.top + caixa.clientTop, base: c.top + caixa.clientTop + caixa.clientHeight };
-  const umaLinha = document.querySelector("#ficha-fechar").getBoundingClientRect().height;
-  const controles = [...rodape.querySelectorAll("button, input")].filter((b) => b.getClientRects().length > 0);
-  const botoes = controles.filter((b) => b.matches("button"));
-  const nome = (b) => b.textContent || b.placeholder || b.id;
-  const escondido = (b) => {
-    const r = b.getBoundingClientRect();
-    const noMeio = document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    return r.top < visivel.topo - 0.5 || r.bottom > visivel.base + 0.5 || r.bottom > innerHeight + 0.5 || !b.contains(noMeio);
-  };
-  const medida = document.createElement("canvas").getContext("2d");
-  const textoCortado = (campo) => {
-    const estilo = getComputedStyle(campo);
-    medida.font = estilo.font;
-    const cabe = campo.clientWidth - parseFloat(estilo.paddingLeft) - parseFloat(estilo.paddingRight) -
-      (campo.type === "number" ? 15 : 0);
-    return medida.measureText(campo.value || campo.placeholder).width > cabe + 0.5;
-  };
-  return {
-    fora: botoes.filter((b) => b.getBoundingClientRect().right > c.right + 0.5).map(nome),
-    textosCortados: controles.filter((b) => b.matches("input") && textoCortado(b)).map(nome),
-    dobrados: botoes.filter((b) => b.getBoundingClientRect().height > umaLinha + 0.5).map(nome),
-    escondidos: controles.filter(escondido).map((b) => {
-      const r = b.getBoundingClientRect();
-      const aVista = Math.max(0, Math.min(r.bottom, visivel.base, innerHeight) - Math.max(r.top, visivel.topo));
-      return `${nome(b)}: ${Math.round(aVista)} de ${Math.round(r.height)} px`;
-    }),
-    foco: document.activeElement.id,
-  };
-}
-
-// The card of the club's oldest player, of whom the coach can list or retire (the tallest
-// card), of its youngest, and of a rival's: each footer the card can show.
-async function rodapesDaFicha() {
-  const r = {};
-  await abrirAba(p, "elenco");
-  await p.evaluate(() => abrirFicha(estado.elenco.reduce((a, b) => (b.idade > a.idade ? b : a)).id));
-  await p.locator("#ficha-aposentar").waitFor();
-  r["de quem pode se aposentar"] = await p.evaluate(rodapeDaFichaNaPagina);
-  await p.click("#ficha-aposentar");
-  await p.locator("#ficha-garoto").waitFor();
-  r["confirmando a aposentadoria"] = await p.evaluate(rodapeDaFichaNaPagina);
-  await p.evaluate(() => fecharFicha());
-  await p.evaluate(() => abrirFicha(estado.elenco.reduce((a, b) => (b.idade < a.idade ? b : a)).id));
-  await p.locator("#ficha-anunciar").waitFor();
-  r["de um garoto"] = await p.evaluate(rodapeDaFichaNaPagina);
-  await p.evaluate(() => fecharFicha());
-  await p.evaluate(async () => abrirFicha((await chamar("elenco", { clube: 1 }))[0].id));
-  await p.locator("#ficha-negociar").waitFor();
-  r["de outro clube"] = await p.evaluate(rodapeDaFichaNaPagina);
-  await p.evaluate(() => fecharFicha());
-  return r;
 }
 
 // A saved career with one conversation already answered and one waiting, loaded through the
@@ -390,11 +330,7 @@ test("o rodapé da ficha inteiro à vista, de quem pode se aposentar, armado, de
   try {
     for (const [largura, altura] of TAMANHOS) {
       await p.setViewportSize({ width: largura, height: altura });
-      for (const [estado, r] of Object.entries(await rodapesDaFicha())) {
-        const foco = estado === "confirmando a aposentadoria" ? "ficha-garoto" : "ficha-fechar";
-        const esperado = { fora: [], textosCortados: [], dobrados: [], escondidos: [], foco };
-        if (JSON.stringify(r) !== JSON.stringify(esperado)) falhas.push(`${largura}×${altura} ${estado}: ${JSON.stringify(r)}`);
-      }
+      falhas.push(...(await rodapesDaFichaQueFalham(p, largura + "×" + altura)).falhas);
     }
   } finally {
     await p.setViewportSize({ width: 1100, height: 800 });

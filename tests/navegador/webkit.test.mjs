@@ -4,7 +4,7 @@
 // the style sheet; WebKitGTK kept its toolkit's light grey under the game's light text.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { TAMANHOS, TELAS_COM_CAMPOS, abrirTelaComCampos, esperarAte } from "./ambiente.mjs";
+import { TAMANHOS, TELAS_COM_CAMPOS, abrirTelaComCampos, esperarAte, rodapesDaFichaQueFalham } from "./ambiente.mjs";
 import { abrirWebKit, contraste } from "./webkit.mjs";
 
 let webkit;
@@ -153,4 +153,18 @@ test("cada lista se lê no WebKitGTK da janela, fechada, nas duas medidas: 4,5:1
     "tab-campeonato", "copa-pais", "neg-anos", "neg-participacao"]) {
     assert.ok(vistos.has(id), "#" + id + " medido");
   }
+});
+
+// The player card in the window's engine, whose type is wider: its footer at the box's foot,
+// every button and field whole in view, for a veteran, armed, a youngster and a rival.
+test("o rodapé da ficha inteiro à vista no WebKitGTK da janela, nas duas medidas", async () => {
+  const falhas = [];
+  for (const [largura, altura] of TAMANHOS) {
+    const onde = largura + "×" + altura;
+    await webkit.tamanhoDaPagina(largura, altura);
+    const r = await rodapesDaFichaQueFalham(webkit.pagina, onde);
+    console.log(onde + " rodapé e caixa da ficha (topo, base):", JSON.stringify(r.caixas));
+    falhas.push(...r.falhas);
+  }
+  assert.deepEqual(falhas, []);
 });
