@@ -377,8 +377,20 @@ export async function rodapesDaFichaQueFalham(pagina, onde) {
   const veterano = await abrir("de quem pode se aposentar");
   assert.ok(veterano.aposentar, onde + ": o mais velho do elenco pode se aposentar");
   await medir("de quem pode se aposentar");
-  await pagina.evaluate(() => $("#ficha-aposentar").click());
+  // Retiring is two clicks on the same button: armed, it stays under the pointer.
+  const antes = await pagina.evaluate(() => {
+    const r = $("#ficha-aposentar").getBoundingClientRect();
+    $("#ficha-aposentar").click();
+    return { x: (r.left + r.right) / 2, y: (r.top + r.bottom) / 2, topo: r.top, esquerda: r.left };
+  });
   await esperarNaPagina(pagina, () => !$("#ficha-garoto").hidden, "a aposentadoria armada");
+  const depois = await pagina.evaluate(({ x, y }) => {
+    const r = $("#ficha-aposentar").getBoundingClientRect();
+    return { sobOPonteiro: $("#ficha-aposentar").contains(document.elementFromPoint(x, y)), topo: r.top, esquerda: r.left };
+  }, antes);
+  if (!depois.sobOPonteiro || Math.abs(depois.topo - antes.topo) > 0.5 || Math.abs(depois.esquerda - antes.esquerda) > 0.5) {
+    falhas.push(`${onde}: armado, o botão sai de onde foi clicado: ${JSON.stringify({ antes, depois })}`);
+  }
   await medir("armado");
   for (const quem of ["de um garoto", "de outro clube"]) {
     await pagina.evaluate(() => fecharFicha());
