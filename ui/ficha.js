@@ -86,6 +86,7 @@ async function abrirFicha(id) {
   lerDinheiroDoCampo("#ficha-preco");
   $("#ficha-tirar").hidden = !(f.seu && presente(f.pedido));
   $("#ficha-aposentar").hidden = !f.pode_aposentar;
+  $("#ficha-lugar-do-garoto").hidden = !f.pode_aposentar;
   desarmarAposentadoria();
   $("#ficha-garoto").value = "";
 

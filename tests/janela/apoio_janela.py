@@ -273,10 +273,10 @@ def comecar_carreira(tela, nome, conferir):
     coach's name and starts the career; True once the game screen's top bar is up. Each step
     waits for the page to show it took the one before."""
     largura, altura = tela.largura, tela.altura
-    # Each whole row of the club list ends on its divider: at the window's size at least 8.
-    divisores, dados = tela.esperar_foto(lambda f: (lambda v: v if len(v) >= 8 else None)(
+    # Each whole row of the club list ends on its divider: at the window's size at least 5.
+    divisores, dados = tela.esperar_foto(lambda f: (lambda v: v if len(v) >= 5 else None)(
         divisores_de_clube(f, largura, altura)))
-    if not conferir(divisores is not None, "a lista de clubes na tela inicial mostra ao menos 8 clubes"):
+    if not conferir(divisores is not None, "a lista de clubes na tela inicial mostra ao menos 5 clubes"):
         return False
     linha = divisores[0] - 15
     tela.clicar(largura // 2, linha)

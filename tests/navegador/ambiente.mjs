@@ -4,6 +4,7 @@ import assert from "node:assert/strict";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { isDeepStrictEqual } from "node:util";
 import { chromium } from "playwright-core";
 import { iniciarServidor } from "./servidor.mjs";
 
@@ -418,4 +419,92 @@ export async function conferirTrocaPorDoisCliques(pagina, clicar, onde) {
   assert.equal(entrou, nome, onde + ": quem entrou");
   assert.match(linha, new RegExp("^" + nome + " entrou aos \\d+'\\.$"), onde);
   return { sai, entrou, linha };
+}
+
+// The card's footer: a row inside the box, every button on one line, every control (the
+// price and the boy's name fields too) whole inside the box's visible part and the window,
+// with nothing over it, each field's text (its hint while empty) whole in it; and where the
+// focus stands.
+function rodapeDaFichaNaPagina() {
+  const rodape = document.querySelector("#ficha .ficha-rodape");
+  const caixa = document.querySelector(".ficha-caixa");
+  const c = caixa.getBoundingClientRect();
+  const visivel = { topo: c.top + caixa.clientTop, base: c.top + caixa.clientTop + caixa.clientHeight };
+  const umaLinha = document.querySelector("#ficha-fechar").getBoundingClientRect().height;
+  const controles = [...rodape.querySelectorAll("button, input")].filter((b) => b.getClientRects().length > 0);
+  const botoes = controles.filter((b) => b.matches("button"));
+  const nome = (b) => b.textContent || b.placeholder || b.id;
+  const escondido = (b) => {
+    const r = b.getBoundingClientRect();
+    const noMeio = document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    return r.top < visivel.topo - 0.5 || r.bottom > visivel.base + 0.5 || r.bottom > innerHeight + 0.5 || !b.contains(noMeio);
+  };
+  const medida = document.createElement("canvas").getContext("2d");
+  const textoCortado = (campo) => {
+    const estilo = getComputedStyle(campo);
+    medida.font = estilo.font;
+    const cabe = campo.clientWidth - parseFloat(estilo.paddingLeft) - parseFloat(estilo.paddingRight) -
+      (campo.type === "number" ? 15 : 0);
+    return medida.measureText(campo.value || campo.placeholder).width > cabe + 0.5;
+  };
+  const r = (b) => b.getBoundingClientRect();
+  return {
+    fora: botoes.filter((b) => r(b).right > c.right + 0.5).map(nome),
+    textosCortados: controles.filter((b) => b.matches("input") && textoCortado(b)).map(nome),
+    dobrados: botoes.filter((b) => r(b).height > umaLinha + 0.5).map(nome),
+    escondidos: controles.filter(escondido).map((b) => {
+      const aVista = Math.max(0, Math.min(r(b).bottom, visivel.base, innerHeight) - Math.max(r(b).top, visivel.topo));
+      return `${nome(b)}: ${Math.round(aVista)} de ${Math.round(r(b).height)} px`;
+    }),
+    foco: document.activeElement.id,
+    caixa: [c.top, c.bottom].map(Math.round),
+    rodape: [r(rodape).top, r(rodape).bottom].map(Math.round),
+  };
+}
+
+// Each footer the card can show, at the page's current size: of the club's oldest player,
+// whom the coach can list or retire (the tallest card), the same with the retirement armed,
+// of its youngest, and of a rival's. Answers the footers that fail, one line each, and the
+// boxes of footer and card of each ([top, bottom]). `pagina` is anything with Playwright's
+// `evaluate`.
+export async function rodapesDaFichaQueFalham(pagina, onde) {
+  const falhas = [], caixas = {};
+  const medir = async (estado) => {
+    const { caixa, rodape, ...r } = await pagina.evaluate(rodapeDaFichaNaPagina);
+    caixas[estado] = { caixa, rodape };
+    const foco = estado === "armado" ? "ficha-garoto" : "ficha-fechar";
+    const esperado = { fora: [], textosCortados: [], dobrados: [], escondidos: [], foco };
+    if (!isDeepStrictEqual(r, esperado)) falhas.push(`${onde} ${estado}: ${JSON.stringify(r)}`);
+  };
+  const abrir = (quem) => pagina.evaluate(async (q) => {
+    const elenco = await chamar("elenco", { clube: q === "de outro clube" ? 1 : null });
+    const idade = { "de quem pode se aposentar": 1, "de um garoto": -1 }[q] || 0;
+    await abrirFicha(elenco.reduce((a, b) => ((b.idade - a.idade) * idade > 0 ? b : a)).id);
+    return { aposentar: !$("#ficha-aposentar").hidden, negociar: !$("#ficha-negociar").hidden };
+  }, quem);
+  const veterano = await abrir("de quem pode se aposentar");
+  assert.ok(veterano.aposentar, onde + ": o mais velho do elenco pode se aposentar");
+  await medir("de quem pode se aposentar");
+  // Retiring is two clicks on the same button: armed, it stays under the pointer.
+  const antes = await pagina.evaluate(() => {
+    const r = $("#ficha-aposentar").getBoundingClientRect();
+    $("#ficha-aposentar").click();
+    return { x: (r.left + r.right) / 2, y: (r.top + r.bottom) / 2, topo: r.top, esquerda: r.left };
+  });
+  await esperarNaPagina(pagina, () => !$("#ficha-garoto").hidden, "a aposentadoria armada");
+  const depois = await pagina.evaluate(({ x, y }) => {
+    const r = $("#ficha-aposentar").getBoundingClientRect();
+    return { sobOPonteiro: $("#ficha-aposentar").contains(document.elementFromPoint(x, y)), topo: r.top, esquerda: r.left };
+  }, antes);
+  if (!depois.sobOPonteiro || Math.abs(depois.topo - antes.topo) > 0.5 || Math.abs(depois.esquerda - antes.esquerda) > 0.5) {
+    falhas.push(`${onde}: armado, o botão sai de onde foi clicado: ${JSON.stringify({ antes, depois })}`);
+  }
+  await medir("armado");
+  for (const quem of ["de um garoto", "de outro clube"]) {
+    await pagina.evaluate(() => fecharFicha());
+    assert.equal((await abrir(quem)).negociar, quem === "de outro clube", onde + " " + quem);
+    await medir(quem);
+  }
+  await pagina.evaluate(() => fecharFicha());
+  return { falhas, caixas };
 }

@@ -6,6 +6,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import {
   abrirAmbiente, paginaComCarreiraNova, TAMANHOS, abrirAba, esperarNaPagina, semFalha, medidasQueDiferem, OPCIONAL,
+  comARegra,
 } from "./ambiente.mjs";
 
 let ambiente, p;
@@ -184,7 +185,8 @@ const FINANCAS = [
 const MERCADO = [
   ["mercado", "[data-aba='mercado'] .merc-barra", "background-color", "rgb(13, 58, 32)"],
   ["mercado", "[data-aba='mercado'] .merc-barra", "border-top-width", "1px"],
-  ["mercado", "[data-aba='mercado'] .merc-barra", "column-gap", "12px"],
+  ["mercado", "[data-aba='mercado'] .merc-barra", "column-gap", "18px"],
+  ["mercado", "[data-aba='mercado'] .merc-barra", "padding", "8px 12px"],
   ["mercado", "[data-aba='mercado'] .merc-barra .metrica", "font-size", "15px"],
   ["mercado", "[data-aba='mercado'] .merc-barra .metrica .rot", "font-size", "10px"],
   ["mercado", "[data-aba='mercado'] .merc-barra .metrica .rot", "text-transform", "uppercase"],
@@ -198,6 +200,10 @@ const MERCADO = [
   ["mercado", "#f-texto", "min-width", "180px"],
   ["mercado", "[data-aba='mercado'] .merc-filtros input[type='number']", "width", "92px"],
   ["mercado", "#tabela-mercado .acao", "font-size", "11px"],
+  // the search in the dense tables' 13 px and 7 px sides, but at the window's minimum (kept: below)
+  ["mercado", "#tabela-mercado", "font-size", (l) => (l > 1060 ? "13px" : "12px")],
+  ["mercado", "#tabela-mercado td", "padding-left", (l) => (l > 1060 ? "7px" : "5px")],
+  ["mercado", "#tabela-mercado td", "padding-right", (l) => (l > 1060 ? "7px" : "5px")],
   ["mercado", "#tabela-mercado tr.fora-de-alcance", "opacity", "0.5", OPCIONAL],
 ];
 
@@ -346,12 +352,42 @@ test("mercado e negociação: a barra, os filtros e as dicas da proposta na linh
   console.log("medidas que diferem:", JSON.stringify(erros, null, 1));
   console.log("dicas da proposta:", JSON.stringify(figuras));
   for (const [tamanho, dicas] of Object.entries(figuras)) {
-    // each beside its label, in the column the Part leaves it: two lines at most
+    // each on its label's row, in the rest the label and the field leave it: two lines at most
     assert.deepEqual(dicas.map((d) => d.naLinhaDoRotulo), [true, true, true], tamanho);
     assert.ok(dicas.every((d) => d.linhas <= 2), tamanho + ": " + JSON.stringify(dicas));
   }
   assert.deepEqual(erros, []);
   await semFalha(p);
+});
+
+// The search's players and clubs cut by their ellipsis, of its rows.
+const nomesCortadosNaBusca = () => p.evaluate(() => {
+  const linhas = [...document.querySelectorAll("#tabela-mercado tbody tr")];
+  const cortado = (e) => e.scrollWidth > e.clientWidth + 0.5;
+  return {
+    linhas: linhas.length,
+    jogadores: linhas.filter((l) => cortado(l.querySelector(".nome-jogador"))).length,
+    clubes: linhas.filter((l) => cortado(l.children[1])).length,
+  };
+});
+
+// At the window's minimum the search keeps 12 px and 5 px sides: in the dense tables' 13 px
+// with 7 px sides the figures would take the names' room.
+test("a busca do mercado a 1024×768 em 13 px com 7 px dos lados cortaria nomes de jogadores e de clubes", async (t) => {
+  await abrirAba(p, "mercado");
+  await esperarNaPagina(p, () => document.querySelectorAll("#tabela-mercado tbody tr").length > 0, "a busca");
+  try {
+    await p.setViewportSize({ width: 1024, height: 768 });
+    const hoje = await nomesCortadosNaBusca();
+    const comOs13 = await comARegra(p, "#tabela-mercado { font-size: 13px; } " +
+      "#tabela-mercado th, #tabela-mercado td { padding-left: 7px; padding-right: 7px; }", nomesCortadosNaBusca);
+    t.diagnostic(`1024×768 busca em 12 px com 5 px dos lados: ${hoje.jogadores} jogadores e ${hoje.clubes} clubes ` +
+      `cortados de ${hoje.linhas} linhas; em 13 px com 7 px: ${comOs13.jogadores} e ${comOs13.clubes}`);
+    assert.deepEqual([hoje.jogadores, hoje.clubes], [0, 0], "hoje");
+    assert.ok(comOs13.jogadores > 0 && comOs13.clubes > 0, JSON.stringify(comOs13));
+  } finally {
+    await p.setViewportSize({ width: 1100, height: 800 });
+  }
 });
 
 test("partida ao vivo: os rótulos das estatísticas no tamanho do bloco, não no das abas", async () => {

@@ -6,7 +6,8 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import {
-  abrirAmbiente, abrirAba, clubesAVista, comARegra, cortadosNaPagina, esperarNaPagina, medidasQueDiferem, TAMANHOS,
+  abrirAmbiente, abrirAba, comARegra, cortadosNaPagina, esperarNaPagina, medidasQueDiferem,
+  rodapesDaFichaQueFalham, TAMANHOS,
 } from "./ambiente.mjs";
 
 let ambiente, p;
@@ -29,7 +30,11 @@ const MEDIDAS = [
   ["início", ".inicio-caixa h1", "margin", "0px"],
   ["início", ".inicio-caixa .sub", "letter-spacing", "2px"],
   ["início", ".inicio-caixa .sub", "color", FRACO],
+  ["início", ".inicio-caixa .sub", "margin-top", "2px"],
+  ["início", ".inicio-caixa .sub", "margin-bottom", "18px"],
+  ["início", ".inicio-caixa .campo", "margin-bottom", "16px"],
   ["início", ".inicio-caixa .campo > label", "margin-bottom", "5px"],
+  ["início", "#abas-divisao", "margin-bottom", "8px"],
   ["início", ".lista-clubes", "max-height", "320px"],
   ["início", ".lista-clubes", "overflow-y", "auto"],
   ["início", ".clube-linha", "colunas", "46 * 62 62 92"],
@@ -40,7 +45,11 @@ const MEDIDAS = [
   ["início", ".creditos-base", "font-size", "10px"],
   ["início", ".creditos-base", "margin-top", "10px"],
   ["início", ".creditos-base", "line-height", "15px"],
+  ["início", ".ranking-linha", "column-gap", "10px"],
+  ["início", ".ranking-linha", "align-items", "center"],
   ["início", "#apelido-form", "gap", "8px"],
+  ["início", "#apelido-form", "margin-top", "8px"],
+  ["início", ".clube-linha .brasao", "vertical-align", "-5px"],
   ["início", "#ranking-detalhe", "margin-top", "6px"],
 
   ["escalação", ".esc-layout", "column-gap", "18px"],
@@ -91,6 +100,11 @@ const MEDIDAS = [
   ["banco", ".av-banco .av-jog .folego", "height", "7px"],
 
   ["ficha", ".ficha-caixa", "largura", 620],
+  ["ficha", ".ficha-grupos", "row-gap", "6px"],
+  ["ficha", ".ficha-grupos", "column-gap", "22px"],
+  ["ficha", ".ficha-grupos", "colunas", "240+ 240+"],
+  ["ficha", "#ficha-preco", "largura", 130],
+  ["ficha", "#ficha-preco", "text-align", "right"],
   ["ficha", ".ficha-contrato-linha", "font-size", "12px"],
   ["ficha", ".ficha-contrato-linha", "border-bottom", "1px solid " + LINHA],
   ["ficha", ".ficha-contrato-linha", "justify-content", "space-between"],
@@ -118,37 +132,6 @@ function sobrepostosNaPagina(campo) {
     if (Math.min(a.right, b.right) - Math.max(a.left, b.left) > 1 && Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 1) n++;
   }));
   return { n: caixas.length, sobrepostos: n };
-}
-
-// The card's footer: a row inside the box, and every button on one line.
-function rodapeDaFichaNaPagina() {
-  const rodape = document.querySelector("#ficha .ficha-rodape");
-  const caixa = document.querySelector(".ficha-caixa").getBoundingClientRect();
-  const umaLinha = document.querySelector("#ficha-fechar").getBoundingClientRect().height;
-  const botoes = [...rodape.querySelectorAll("button")].filter((b) => b.getClientRects().length > 0);
-  return {
-    fora: botoes.filter((b) => b.getBoundingClientRect().right > caixa.right + 0.5).map((b) => b.textContent),
-    dobrados: botoes.filter((b) => b.getBoundingClientRect().height > umaLinha + 0.5).map((b) => b.textContent),
-  };
-}
-
-// The card of the club's oldest player, of whom the coach can list or retire, and of a
-// rival's: each footer the card can show.
-async function rodapesDaFicha() {
-  const r = {};
-  await abrirAba(p, "elenco");
-  await p.evaluate(() => abrirFicha(estado.elenco.reduce((a, b) => (b.idade > a.idade ? b : a)).id));
-  await p.locator("#ficha-aposentar").waitFor();
-  r["do clube"] = await p.evaluate(rodapeDaFichaNaPagina);
-  await p.click("#ficha-aposentar");
-  await p.locator("#ficha-garoto").waitFor();
-  r["confirmando a aposentadoria"] = await p.evaluate(rodapeDaFichaNaPagina);
-  await p.evaluate(() => fecharFicha());
-  await p.evaluate(async () => abrirFicha((await chamar("elenco", { clube: 1 }))[0].id));
-  await p.locator("#ficha-negociar").waitFor();
-  r["de outro clube"] = await p.evaluate(rodapeDaFichaNaPagina);
-  await p.evaluate(() => fecharFicha());
-  return r;
 }
 
 // A saved career with one conversation already answered and one waiting, loaded through the
@@ -184,13 +167,6 @@ const BANCO_SIMPLES = `
     .av-banco-listas { display: flex; }
   }`;
 const NOME_EM_UMA_LINHA = `.cp-nome { display: block; white-space: nowrap; text-overflow: ellipsis; font-size: 1em; }`;
-const INICIO_SIMPLES = `
-  .inicio-titulo { display: block; margin-bottom: 0; }
-  .inicio-caixa .sub { margin: 2px 0 18px; }
-  .inicio-caixa .campo { margin-bottom: 16px; }
-  .inicio-escolhas .abas { margin-bottom: 8px; }
-  .ranking-linha { flex-wrap: wrap; }
-  #apelido-form { order: 3; flex: 0 0 100%; margin-top: 8px; }`;
 const ABAS_SIMPLES = `.atalho, #atalhos .salvar { min-width: 62px; padding: 4px 10px; }`;
 
 function abasSobSalvar() {
@@ -326,9 +302,6 @@ test("nas telas medidas nenhum nome sai cortado, nas duas medidas", async () => 
           .filter((e) => e.scrollWidth > e.clientWidth + 0.5).map((e) => e.textContent)];
       }), [0], onde + ": a ficha sem nada cortado nem rolagem de lado");
       await p.evaluate(() => fecharFicha());
-      for (const [estado, r] of Object.entries(await rodapesDaFicha())) {
-        assert.deepEqual(r, { fora: [], dobrados: [] }, onde + " rodapé da ficha " + estado);
-      }
       for (const [pagina, campo] of [[p, "#esc-campo"], [banco, "#av-campinho"]]) {
         const r = await pagina.evaluate(sobrepostosNaPagina, campo);
         assert.equal(r.n, 11, onde + " " + campo);
@@ -341,10 +314,24 @@ test("nas telas medidas nenhum nome sai cortado, nas duas medidas", async () => 
   }
 });
 
+// However long the card, its footer stays at the box's foot: the buttons and the fields
+// whole in view, and the focus the card gives on "Fechar" (on the boy's name once the
+// retirement is armed).
+test("o rodapé da ficha inteiro à vista, de quem pode se aposentar, armado, de um garoto e de outro clube, nas duas medidas", async () => {
+  const falhas = [];
+  try {
+    for (const [largura, altura] of TAMANHOS) {
+      await p.setViewportSize({ width: largura, height: altura });
+      falhas.push(...(await rodapesDaFichaQueFalham(p, largura + "×" + altura)).falhas);
+    }
+  } finally {
+    await p.setViewportSize({ width: 1100, height: 800 });
+  }
+  assert.deepEqual(falhas, []);
+});
+
 test("as medidas mantidas fora da regra simples cortariam nomes ou esconderiam abas nas duas medidas", async (t) => {
   const banco = await abrirBanco();
-  const inicio = await ambiente.contexto.newPage();
-  await inicio.addInitScript({ content: ambiente.scriptDaPonte });
   const contagens = [];
   const conta = async (pagina, rotulo, css, seletor) => {
     const r = await comARegra(pagina, css, () => cortados(pagina, seletor));
@@ -356,15 +343,6 @@ test("as medidas mantidas fora da regra simples cortariam nomes ou esconderiam a
       const onde = largura + "×" + altura;
       await p.setViewportSize({ width: largura, height: altura });
       await banco.setViewportSize({ width: largura, height: altura });
-      await inicio.setViewportSize({ width: largura, height: altura });
-      await inicio.goto(ambiente.base + "/index.html");
-      await inicio.locator("#lista-clubes .clube-linha").first().waitFor();
-      await esperarNaPagina(inicio, () => document.querySelector("#creditos-base").textContent !== "", "os créditos");
-      const [antes, depois] = [await inicio.evaluate(clubesAVista),
-        await comARegra(inicio, INICIO_SIMPLES, () => inicio.evaluate(clubesAVista))];
-      contagens.push(`${onde} tela inicial com o subtítulo sob o título, os campos a 16 px e o apelido numa linha sua: ` +
-        `${depois.inteiros} clubes inteiros à vista (${antes.inteiros} hoje)`);
-      assert.ok(depois.inteiros < (largura === 1100 ? 8 : 6), onde + ": " + JSON.stringify(depois));
       await abrirAba(p, "escalacao");
       const sob = await comARegra(p, ABAS_SIMPLES, () => p.evaluate(abasSobSalvar));
       contagens.push(`${onde} abas com 62 px e 10 px dos lados: ${sob} de 14 sob Salvar`);
@@ -385,7 +363,6 @@ test("as medidas mantidas fora da regra simples cortariam nomes ou esconderiam a
   } finally {
     for (const c of contagens) t.diagnostic(c);
     await banco.close();
-    await inicio.close();
     await p.setViewportSize({ width: 1100, height: 800 });
   }
 });

@@ -24,19 +24,21 @@ const temporadaJogada = (sigla, temporada, idade) => ({ temporada, clube: sigla,
 
 // ---------------------------------------------------------------- the player card
 
-// The card's box against the window: its own scroll, how much taller its content is, and
-// whether the name and the ability lie inside its visible part.
+// The card's box against the window, and its body (what scrolls between the box's top and
+// its footer): the body's scroll, how much taller its content is, and whether the name and
+// the ability lie inside its visible part.
 function medirFicha() {
   const caixa = document.querySelector("#ficha .modal-caixa");
+  const corpo = caixa.querySelector(".modal-corpo");
   const c = caixa.getBoundingClientRect();
-  const topo = c.top + caixa.clientTop, base = topo + caixa.clientHeight;
+  const topo = corpo.getBoundingClientRect().top + corpo.clientTop, base = topo + corpo.clientHeight;
   const dentro = (id) => {
     const r = document.getElementById(id).getBoundingClientRect();
     return r.height > 0 && r.top >= topo - 0.5 && r.bottom <= base + 0.5;
   };
   return {
-    rolada: caixa.scrollTop,
-    sobra: caixa.scrollHeight - caixa.clientHeight,
+    rolada: caixa.scrollTop + corpo.scrollTop,
+    sobra: corpo.scrollHeight - corpo.clientHeight,
     naJanela: c.top >= -0.5 && c.bottom <= innerHeight + 0.5,
     nome: dentro("ficha-nome"),
     habilidade: dentro("ficha-habilidade"),
@@ -45,10 +47,11 @@ function medirFicha() {
   };
 }
 
-// The box scrolled to its end: "Fechar" inside its visible part.
+// The body scrolled to its end: "Fechar" inside the box's visible part.
 function fecharAoAlcance() {
   const caixa = document.querySelector("#ficha .modal-caixa");
-  caixa.scrollTop = caixa.scrollHeight;
+  const corpo = caixa.querySelector(".modal-corpo");
+  corpo.scrollTop = corpo.scrollHeight;
   const c = caixa.getBoundingClientRect();
   const f = document.querySelector("#ficha-fechar").getBoundingClientRect();
   return f.height > 0 && f.top >= c.top - 0.5 && f.bottom <= c.top + caixa.clientTop + caixa.clientHeight + 0.5;
@@ -66,7 +69,7 @@ test("a ficha de quem já jogou uma temporada abre do topo, o nome e a habilidad
   });
   const falhas = [];
   const conferir = (onde, m) => {
-    assert.ok(m.carreira === 1 && m.sobra > 0, onde + ": a ficha com a carreira é mais alta que a caixa " + JSON.stringify(m));
+    assert.ok(m.carreira === 1 && m.sobra > 0, onde + ": a ficha com a carreira é mais alta que o seu corpo " + JSON.stringify(m));
     const visto = [m.rolada, m.naJanela, m.nome, m.habilidade, m.foco];
     if (JSON.stringify(visto) !== JSON.stringify([0, true, true, true, "ficha-fechar"])) {
       falhas.push(onde + ": " + JSON.stringify(m));
@@ -81,7 +84,7 @@ test("a ficha de quem já jogou uma temporada abre do topo, o nome e a habilidad
     await esperarAsCargas(p, () => p.click(`#tabela-elenco tr[data-id="${meu.id}"] .nome-jogador`), "a ficha do elenco");
     await p.locator("#ficha").waitFor();
     conferir(onde + ", do elenco", await p.evaluate(medirFicha));
-    assert.ok(await p.evaluate(fecharAoAlcance), onde + ": Fechar ao alcance rolando a caixa");
+    assert.ok(await p.evaluate(fecharAoAlcance), onde + ": Fechar ao alcance com o corpo rolado");
     await p.keyboard.press("Escape");
 
     // From the market, by the name in the search: the box left scrolled down by the last card.

@@ -9,7 +9,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { Key } from "selenium-webdriver";
 import { TAMANHOS, TELAS_COM_CAMPOS, abrirTelaComCampos, algarismosAposEscolherAFormacao, conferirTrocaPorDoisCliques,
-  esperarAsCargas, esperarAte, esperarNaPagina, linhasEscolhidasNaPagina } from "./ambiente.mjs";
+  esperarAsCargas, esperarAte, esperarNaPagina, linhasEscolhidasNaPagina, rodapesDaFichaQueFalham } from "./ambiente.mjs";
 import { abrirWebKit, contraste } from "./webkit.mjs";
 
 let webkit;
@@ -189,6 +189,20 @@ test("na janela, um algarismo depois de escolhida a formação não a muda; as s
     ["pela seta para baixo", formacoes[formacoes.indexOf("4-5-1") + 1], () => webkit.teclar(Key.ARROW_DOWN)],
     ["pela seta para cima", "4-5-1", () => webkit.teclar(Key.ARROW_UP)],
   ], (tecla) => webkit.teclar(tecla));
+});
+
+// The player card in the window's engine, whose type is wider: its footer at the box's foot,
+// every button and field whole in view, for a veteran, armed, a youngster and a rival.
+test("o rodapé da ficha inteiro à vista no WebKitGTK da janela, nas duas medidas", async () => {
+  const falhas = [];
+  for (const [largura, altura] of TAMANHOS) {
+    const onde = largura + "×" + altura;
+    await webkit.tamanhoDaPagina(largura, altura);
+    const r = await rodapesDaFichaQueFalham(webkit.pagina, onde);
+    console.log(onde + " rodapé e caixa da ficha (topo, base):", JSON.stringify(r.caixas));
+    falhas.push(...r.falhas);
+  }
+  assert.deepEqual(falhas, []);
 });
 
 test("no WebKitGTK, a troca por dois cliques do ponteiro: depois de quem sai nada se move e entra o reserva clicado, nas duas medidas", async (t) => {
