@@ -9,7 +9,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { abrirAmbiente, esperarAsCargas, TAMANHOS, esperarNaPagina, abrirAba, contarComandos, enviados, semFalha,
-  esperarOResultadoOuvir } from "./ambiente.mjs";
+  esperarOResultadoOuvir, paginaComCarreiraNova } from "./ambiente.mjs";
 
 let ambiente;
 
@@ -146,6 +146,47 @@ test("um jogador aberto do resultado, e a negociação aberta da ficha dele, dev
   }
   await semFalha(p);
   await p.close();
+});
+
+test("o resultado descoberto por uma ficha que fecha não toma Enter no primeiro instante, por mais tempo que a ficha tenha ficado aberta", async () => {
+  // A page of its own on a fake clock: the result, the card over it and its closing each a
+  // second apart, so that only a moment counted from the uncovering holds the Enter.
+  const q = await paginaComCarreiraNova(ambiente, async (pg) => {
+    await pg.clock.install({ time: new Date("2026-12-17T12:00:00Z") });
+    await pg.clock.pauseAt(new Date("2026-12-17T12:00:05Z"));
+  });
+  const meu = await q.evaluate(async () => (await chamar("elenco", { clube: null }))[0]);
+  const nota = { id: meu.id, nome: meu.nome, sigla: "CAS", posicao: "ZAG", casa: true, nota: 6.5, gols: 0,
+    assistencias: 0, amarelos: 0, vermelho: false, seu: true };
+  const dia = { rodada: 3, meio_de_semana: false, mensagens: [], copa: [], continental: [], jogos: [], selecao: [],
+    seu_jogo: { mandante: "Casa", visitante: "Fora", placar: [1, 0], artilheiros: [], craque: null, posse: [50, 50],
+      chutes: [1, 1], no_gol: [1, 0], faltas: [0, 0], notas: [nota] } };
+  const estado = () => q.evaluate(() => [document.querySelector("#modal").hidden, document.querySelector("#ficha").hidden,
+    document.activeElement.id]);
+  const fechos = [
+    ["o Enter em Fechar", () => q.keyboard.press("Enter")],
+    ["o clique em Fechar", () => q.click("#ficha-fechar")],
+    ["o clique fora da caixa", () => q.mouse.click(3, 3)],
+  ];
+  for (const [como, fechar] of fechos) {
+    await q.evaluate((r) => mostrarResultado(r), dia);
+    await q.clock.runFor(1000);
+    if (!(await q.evaluate(() => document.querySelector("#modal-notas").open))) await q.click("#modal-notas > summary");
+    await esperarAsCargas(q, () => q.click("#modal-notas-corpo .nome-jogador"), "a ficha");
+    assert.deepEqual(await estado(), [false, false, "ficha-fechar"], como + ": a ficha sobre o resultado");
+    await q.clock.runFor(1000);
+    await fechar();
+    assert.deepEqual(await estado(), [false, true, "modal-fechar"], como + ": a ficha fechada, o foco em Continuar");
+    await q.clock.runFor(250);
+    await q.keyboard.press("Enter");
+    assert.equal(await q.isVisible("#modal"), true, como + ": um Enter 250 ms depois não fecha o resultado");
+    await q.clock.runFor(1000);
+    // The Club tab behind it, drawn from the dashboard: closing asks the core nothing.
+    await q.keyboard.press("Enter");
+    assert.equal(await q.isVisible("#modal"), false, como + ": um Enter depois fecha");
+  }
+  await semFalha(q);
+  await q.close();
 });
 
 // Tab pressed as many times as the overlay has places for the focus, then Shift+Tab as
