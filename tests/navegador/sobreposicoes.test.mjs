@@ -162,7 +162,7 @@ test("o resultado descoberto por uma ficha que fecha não toma Enter no primeiro
   const dia = { rodada: 3, meio_de_semana: false, mensagens: [], copa: [], continental: [], jogos: [], selecao: [],
     seu_jogo: { mandante: "Casa", visitante: "Fora", placar: [1, 0], artilheiros: [], craque: null, posse: [50, 50],
       chutes: [1, 1], no_gol: [1, 0], faltas: [0, 0], notas: [nota] } };
-  const estado = () => q.evaluate(() => [document.querySelector("#modal").hidden, document.querySelector("#ficha").hidden,
+  const abertasEFoco = () => q.evaluate(() => [document.querySelector("#modal").hidden, document.querySelector("#ficha").hidden,
     document.activeElement.id]);
   const fechos = [
     ["o Enter em Fechar", () => q.keyboard.press("Enter")],
@@ -174,10 +174,10 @@ test("o resultado descoberto por uma ficha que fecha não toma Enter no primeiro
     await q.clock.runFor(1000);
     if (!(await q.evaluate(() => document.querySelector("#modal-notas").open))) await q.click("#modal-notas > summary");
     await esperarAsCargas(q, () => q.click("#modal-notas-corpo .nome-jogador"), "a ficha");
-    assert.deepEqual(await estado(), [false, false, "ficha-fechar"], como + ": a ficha sobre o resultado");
+    assert.deepEqual(await abertasEFoco(), [false, false, "ficha-fechar"], como + ": a ficha sobre o resultado");
     await q.clock.runFor(1000);
     await fechar();
-    assert.deepEqual(await estado(), [false, true, "modal-fechar"], como + ": a ficha fechada, o foco em Continuar");
+    assert.deepEqual(await abertasEFoco(), [false, true, "modal-fechar"], como + ": a ficha fechada, o foco em Continuar");
     await q.clock.runFor(250);
     await q.keyboard.press("Enter");
     assert.equal(await q.isVisible("#modal"), true, como + ": um Enter 250 ms depois não fecha o resultado");
