@@ -92,17 +92,21 @@ export async function esperarAte(condicao, rotulo, prazo = 60000) {
 // Runs `abrir` (a click, a key, a call in the page) and waits until every call of the core
 // it started has been answered, so that no late answer redraws what the test reads next.
 // The page's chamar is counted only meanwhile: a wrapper of the test's own stays beneath.
+// Each wait counts into a tally of its own, which its wrapper holds: a call that starts just
+// after a wait's last look and comes back under the next wait is that first wait's, and
+// leaves the next one's count alone.
 export async function esperarAsCargas(pagina, abrir, rotulo) {
   await pagina.evaluate(() => {
     const chamarDaPagina = window.chamar;
-    window.__cargas = { pendentes: 0, feitas: 0, devolver: () => { window.chamar = chamarDaPagina; } };
+    const cargas = { pendentes: 0, feitas: 0, devolver: () => { window.chamar = chamarDaPagina; } };
+    window.__cargas = cargas;
     window.chamar = async (cmd, args) => {
-      __cargas.pendentes++;
+      cargas.pendentes++;
       try {
         return await chamarDaPagina(cmd, args);
       } finally {
-        __cargas.pendentes--;
-        __cargas.feitas++;
+        cargas.pendentes--;
+        cargas.feitas++;
       }
     };
   });

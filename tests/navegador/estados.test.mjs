@@ -95,7 +95,8 @@ test("a ficha de quem já jogou uma temporada abre do topo, o nome e a habilidad
     await p.locator("#ficha").waitFor();
     conferir(onde + ", do mercado", await p.evaluate(medirFicha));
     await p.keyboard.press("Escape");
-    await p.fill("#f-texto", "");
+    // Emptying the field searches again a moment later: its answer lands before the next step.
+    await esperarAsCargas(p, () => p.fill("#f-texto", ""), "a busca do campo vazio");
   }
   assert.deepEqual(falhas, []);
   await semFalha(p);

@@ -4,7 +4,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { rmSync } from "node:fs";
 import { join } from "node:path";
-import { abrirAmbiente, esperarAte } from "./ambiente.mjs";
+import { abrirAmbiente, esperarAte, esperarAsCargas } from "./ambiente.mjs";
 
 let base, contexto, pasta, scriptDaPonte, fechar, permitirErros;
 
@@ -385,6 +385,40 @@ test("argumentos que JSON não leva: promessa rejeitada com texto, sem exceção
   }));
   assert.deepEqual(await p.locator(".falha").allTextContents(),
     ["Falha ao iniciar a interface:\n\nPromessa rejeitada: marco"]);
+  await p.close();
+});
+
+// The tests' wait for the core's answers counts only the calls started under it: one the page
+// starts right after a wait's last look (a search's timer firing then, say), still through
+// that wait's counting, and that comes back under the next wait, does not hold the next one.
+test("uma chamada começada depois da última olhada de uma espera e respondida na seguinte não prende a seguinte", async () => {
+  const p = await abrir();
+  // A chamar of the test's own: "lenta" answers when the test lets it, any other in 10 ms.
+  await p.evaluate(() => {
+    window.__soltarALenta = null;
+    window.chamar = (cmd) => new Promise((responder) => {
+      if (cmd === "lenta") window.__soltarALenta = responder;
+      else setTimeout(responder, 10);
+    });
+  });
+  // The first wait seen through its looks: right after the one that ends it, before the
+  // wait puts chamar back, the page starts the slow call.
+  let comecou = false;
+  const olhada = { evaluate: async (f, arg) => {
+    const vista = await p.evaluate(f, arg);
+    if (vista === true && !comecou) {
+      comecou = true;
+      await p.evaluate(() => { chamar("lenta"); });
+    }
+    return vista;
+  } };
+  await esperarAsCargas(olhada, () => p.evaluate(() => chamar("primeira")), "a primeira espera");
+  assert.ok(comecou && await p.evaluate(() => window.__soltarALenta !== null), "a chamada lenta começou depois da última olhada");
+  // The slow call answered under the second wait, beside the second's own.
+  await esperarAsCargas(p, () => p.evaluate(() => {
+    window.__soltarALenta();
+    return chamar("segunda");
+  }), "a segunda espera");
   await p.close();
 });
 

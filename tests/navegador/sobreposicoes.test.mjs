@@ -1,7 +1,8 @@
 // The keys while an overlay stands over the page, at the window's own size and at its
 // minimum (1100×800, 1024×768): the round's result opens with the focus on "Continuar",
 // which Enter or Space closes with what its click does, and which takes the focus back when
-// a card or a negotiation opened over it closes; the negotiation with the focus on
+// a card or a negotiation opened over it closes, and no Enter for a moment once uncovered;
+// Tab walks the overlay on top and enters it from outside; the negotiation with the focus on
 // "Enviar proposta", or on "Fechar" when the purchase is blocked; an Enter or a Space aimed
 // at anything behind an open overlay (an armed "Dispensar", a tab, a header) does nothing;
 // inside the dismissal its own buttons take the keys, the digits still switch the tab
@@ -9,7 +10,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { abrirAmbiente, esperarAsCargas, TAMANHOS, esperarNaPagina, abrirAba, contarComandos, enviados, semFalha,
-  esperarOResultadoOuvir } from "./ambiente.mjs";
+  esperarOResultadoOuvir, paginaComCarreiraNova } from "./ambiente.mjs";
 
 let ambiente;
 
@@ -148,46 +149,129 @@ test("um jogador aberto do resultado, e a negociação aberta da ficha dele, dev
   await p.close();
 });
 
+test("o resultado descoberto por uma ficha que fecha não toma Enter no primeiro instante, por mais tempo que a ficha tenha ficado aberta", async () => {
+  // A page of its own on a fake clock: the result, the card over it and its closing each a
+  // second apart, so that only a moment counted from the uncovering holds the Enter.
+  const q = await paginaComCarreiraNova(ambiente, async (pg) => {
+    await pg.clock.install({ time: new Date("2026-12-17T12:00:00Z") });
+    await pg.clock.pauseAt(new Date("2026-12-17T12:00:05Z"));
+  });
+  const meu = await q.evaluate(async () => (await chamar("elenco", { clube: null }))[0]);
+  const nota = { id: meu.id, nome: meu.nome, sigla: "CAS", posicao: "ZAG", casa: true, nota: 6.5, gols: 0,
+    assistencias: 0, amarelos: 0, vermelho: false, seu: true };
+  const dia = { rodada: 3, meio_de_semana: false, mensagens: [], copa: [], continental: [], jogos: [], selecao: [],
+    seu_jogo: { mandante: "Casa", visitante: "Fora", placar: [1, 0], artilheiros: [], craque: null, posse: [50, 50],
+      chutes: [1, 1], no_gol: [1, 0], faltas: [0, 0], notas: [nota] } };
+  const abertasEFoco = () => q.evaluate(() => [document.querySelector("#modal").hidden, document.querySelector("#ficha").hidden,
+    document.activeElement.id]);
+  const fechos = [
+    ["o Enter em Fechar", () => q.keyboard.press("Enter")],
+    ["o clique em Fechar", () => q.click("#ficha-fechar")],
+    ["o clique fora da caixa", () => q.mouse.click(3, 3)],
+  ];
+  for (const [como, fechar] of fechos) {
+    await q.evaluate((r) => mostrarResultado(r), dia);
+    await q.clock.runFor(1000);
+    if (!(await q.evaluate(() => document.querySelector("#modal-notas").open))) await q.click("#modal-notas > summary");
+    await esperarAsCargas(q, () => q.click("#modal-notas-corpo .nome-jogador"), "a ficha");
+    assert.deepEqual(await abertasEFoco(), [false, false, "ficha-fechar"], como + ": a ficha sobre o resultado");
+    await q.clock.runFor(1000);
+    await fechar();
+    assert.deepEqual(await abertasEFoco(), [false, true, "modal-fechar"], como + ": a ficha fechada, o foco em Continuar");
+    await q.clock.runFor(250);
+    await q.keyboard.press("Enter");
+    assert.equal(await q.isVisible("#modal"), true, como + ": um Enter 250 ms depois não fecha o resultado");
+    await q.clock.runFor(1000);
+    // The Club tab behind it, drawn from the dashboard: closing asks the core nothing.
+    await q.keyboard.press("Enter");
+    assert.equal(await q.isVisible("#modal"), false, como + ": um Enter depois fecha");
+  }
+  await semFalha(q);
+  await q.close();
+});
+
+// The overlay's places for the focus, in the document's order, each named as `aqui` names
+// the focus: its id, or its text for a control without one.
+const lugaresDe = (p, sobreposicao) => p.evaluate((s) => Array.from(document.querySelector(s)
+  .querySelectorAll("button, input, select, textarea, summary, a[href], [tabindex]"))
+  .filter((e) => !e.disabled && e.tabIndex >= 0 && e.checkVisibility({ visibilityProperty: true }))
+  .map((e) => e.id || e.textContent.trim().slice(0, 30)), sobreposicao);
+
+// Where the focus is, marked "FORA " when it lies outside the overlay.
+const aqui = (p, sobreposicao) => p.evaluate((s) => {
+  const a = document.activeElement;
+  return (document.querySelector(s).contains(a) ? "" : "FORA ") + (a.id || a.textContent.trim().slice(0, 30));
+}, sobreposicao);
+
 // Tab pressed as many times as the overlay has places for the focus, then Shift+Tab as
 // many: every stop inside the overlay, the forward round ends where it began, and the way
 // back walks it in reverse.
 async function umaVoltaDeTab(p, sobreposicao, onde) {
-  const lugares = await p.evaluate((s) => Array.from(document.querySelector(s)
-    .querySelectorAll("button, input, select, textarea, summary, a[href], [tabindex]"))
-    .filter((e) => !e.disabled && e.tabIndex >= 0 && e.checkVisibility({ visibilityProperty: true })).length, sobreposicao);
+  const lugares = (await lugaresDe(p, sobreposicao)).length;
   assert.ok(lugares >= 2, onde + ": lugares para o foco em " + sobreposicao);
-  const aqui = () => p.evaluate((s) => {
-    const a = document.activeElement;
-    return (document.querySelector(s).contains(a) ? "" : "FORA ") + (a.id || a.textContent.trim().slice(0, 30));
-  }, sobreposicao);
-  const inicio = await aqui();
+  const inicio = await aqui(p, sobreposicao);
   const ida = [];
   for (let i = 0; i < lugares; i++) {
     await p.keyboard.press("Tab");
-    ida.push(await aqui());
+    ida.push(await aqui(p, sobreposicao));
   }
   const volta = [];
   for (let i = 0; i < lugares; i++) {
     await p.keyboard.press("Shift+Tab");
-    volta.push(await aqui());
+    volta.push(await aqui(p, sobreposicao));
   }
   assert.ok(![inicio, ...ida, ...volta].some((l) => l.startsWith("FORA ")), onde + ": " + [inicio, ...ida].join(" → "));
   assert.equal(ida[lugares - 1], inicio, onde + ": a volta do Tab termina onde começou");
   assert.deepEqual(volta, [...ida.slice(0, -1).reverse(), inicio], onde + ": o Shift+Tab faz o caminho de volta");
 }
 
-test("Tab e Shift+Tab ficam dentro da sobreposição de cima: o resultado, uma ficha sobre ele e a negociação", async () => {
+// Where the focus may stand outside the overlay on top: the page's body (as a watched match
+// leaves it), a tab of the bar behind, or "Continuar" of the result beneath a card.
+const FORAS = {
+  "o corpo da página": () => document.activeElement.blur(),
+  "uma aba atrás": () => document.querySelector('#atalhos .atalho[data-aba="elenco"]').focus(),
+  "o Continuar debaixo": () => document.querySelector("#modal-fechar").focus(),
+};
+
+// From each of those places, Tab enters the overlay at its first place and Shift+Tab at its
+// last; the focus is left on the page's body.
+async function tabDeFora(p, sobreposicao, foras, onde) {
+  for (const fora of foras) {
+    for (const [tecla, primeiro] of [["Tab", true], ["Shift+Tab", false]]) {
+      await p.evaluate(`(${FORAS[fora].toString()})()`);
+      const antes = await aqui(p, sobreposicao);
+      assert.ok(antes.startsWith("FORA "), `${onde}: o foco começa fora, em ${fora}: ${antes}`);
+      const lugares = await lugaresDe(p, sobreposicao);
+      await p.keyboard.press(tecla);
+      assert.equal(await aqui(p, sobreposicao), primeiro ? lugares[0] : lugares.at(-1),
+        `${onde}: ${tecla} de ${fora} entra em ${sobreposicao}`);
+    }
+  }
+  await p.evaluate(() => document.activeElement.blur());
+}
+
+test("Tab e Shift+Tab ficam dentro da sobreposição de cima, e entram nela de fora: a partida, o resultado, uma ficha sobre ele e a negociação", async () => {
   const { p } = await ambiente.carreiraSalva();
   for (const [largura, altura] of TAMANHOS) {
     const onde = `${largura}×${altura}`;
-    await oDiaJogadoAte(p, largura, altura);
+    await p.setViewportSize({ width: largura, height: altura });
+    await p.evaluate(() => document.activeElement.blur());
+    await p.keyboard.press(" ");
+    await esperarNaPagina(p, () => !document.querySelector("#ao-vivo").hidden || !document.querySelector("#modal").hidden, "o dia");
+    if (await p.isVisible("#ao-vivo")) {
+      await tabDeFora(p, "#ao-vivo", ["o corpo da página", "uma aba atrás"], onde + ", o dia contado ou jogado");
+    }
+    await ateOResultado(p);
+    await tabDeFora(p, "#modal", ["o corpo da página", "uma aba atrás"], onde + ", o resultado");
     await p.focus("#modal-fechar");
     await umaVoltaDeTab(p, "#modal", onde + ", o resultado");
     if (!(await p.evaluate(() => document.querySelector("#modal-notas").open))) await p.click("#modal-notas > summary");
     await esperarAsCargas(p, () => p.click("#modal-notas-corpo .nota-linha:not(.seu) .nome-jogador"), "a ficha");
     await umaVoltaDeTab(p, "#ficha", onde + ", a ficha sobre o resultado");
+    await tabDeFora(p, "#ficha", Object.keys(FORAS), onde + ", a ficha sobre o resultado");
     await esperarAsCargas(p, () => p.click("#ficha-negociar"), "a negociação");
     await umaVoltaDeTab(p, "#negociar", onde + ", a negociação sobre o resultado");
+    await tabDeFora(p, "#negociar", Object.keys(FORAS), onde + ", a negociação sobre o resultado");
     await p.click("#neg-cancelar");
     await p.click("#modal-fechar");
     await esperarNaPagina(p, () => document.querySelector("#modal").hidden && !document.querySelector("#btn-avancar").disabled,
