@@ -362,7 +362,7 @@ private:
         // of leagues one level below the other. A league that kept none, as in older
         // saves, is left to the package in use; the moves kept beside it are judged all
         // the same, each league's on its own and each two neighbours' that both kept theirs,
-        // or the one above's when the one below kept its play-off.
+        // and the one above a league that kept only its play-off against its two finalists.
         std::vector<const Liga*> corrida;
         const auto julgar = [&]() -> bool {
             std::vector<DivisaoQueMove> movem;
@@ -371,22 +371,7 @@ private:
                 movem.push_back({l->clubes.size(), m.sobem, m.caem, !l->mata_mata.empty(), l->movimentos.has_value()});
             }
             const auto falta = falta_nos_movimentos(movem);
-            if (!falta) {
-                // A league that lost its record but kept its play-off still sends its two
-                // finalists up, under any package: the league above must send two down.
-                for (size_t i = 1; i < corrida.size(); ++i) {
-                    const Liga& acima = *corrida[i - 1];
-                    const Liga& abaixo = *corrida[i];
-                    if (abaixo.movimentos || abaixo.mata_mata.empty() || !acima.movimentos ||
-                        acima.movimentos->caem == 2)
-                        continue;
-                    falhar(divisao_de(acima.pais, acima.divisao) + " guarda que dela caem " +
-                           std::to_string(acima.movimentos->caem) + ", mas " + divisao_de(abaixo.pais, abaixo.divisao) +
-                           " tem mata-mata do acesso, do qual sobem os 2 finalistas");
-                    return true;
-                }
-                return false;
-            }
+            if (!falta) return false;
             const Liga& l = *corrida[falta->divisao];
             const auto [sobem, caem] = *l.movimentos;
             const std::string liga = divisao_de(l.pais, l.divisao);
@@ -401,6 +386,12 @@ private:
                     falhar(liga + " guarda que dela caem " + std::to_string(caem) + ", mas " +
                            divisao_de(abaixo.pais, abaixo.divisao) + " guarda que dela sobem " +
                            std::to_string(abaixo.movimentos->sobem));
+                    break;
+                }
+                case Regra::AcimaDoMataMata: {
+                    const Liga& abaixo = *corrida[falta->divisao + 1];
+                    falhar(liga + " guarda que dela caem " + std::to_string(caem) + ", mas " +
+                           divisao_de(abaixo.pais, abaixo.divisao) + " tem mata-mata do acesso, do qual sobem os 2 finalistas");
                     break;
                 }
                 case Regra::MataMataNoTopo:

@@ -160,6 +160,11 @@ std::optional<Recusa> recusa_do_pais_jogavel(const ClubesPorDivisao& grupos, con
         case Regra::MataMataSemDois:
             return Recusa{"a " + divisao(d) + " tem mata-mata do acesso, mas dela sobem " + std::to_string(d.sobem) +
                           ", não os 2 finalistas"};
+        case Regra::AcimaDoMataMata: {
+            const DivisaoPacote& abaixo = pais.divisoes[falta->divisao + 1];
+            return Recusa{"da " + divisao(d) + " caem " + std::to_string(d.caem) + ", mas a " + divisao(abaixo) +
+                          " tem mata-mata do acesso, do qual sobem os 2 finalistas"};
+        }
         case Regra::SobemDoTopo:
             return Recusa{"da " + divisao(d) + " sobem " + std::to_string(d.sobem) + ", mas não há divisão acima dela"};
         case Regra::CaemDoFundo:
@@ -224,7 +229,12 @@ std::optional<FaltaNosMovimentos> falta_nos_movimentos(const std::vector<Divisao
     // A play-off sends its two finalists up whatever sobem says: the division above must
     // send two down, or the divisions' club counts drift season after season.
     for (size_t i = 0; i < divisoes.size(); ++i) {
-        if (!divisoes[i].mata_mata || !divisoes[i].conhecidos) continue;
+        if (!divisoes[i].mata_mata) continue;
+        if (!divisoes[i].conhecidos) {
+            if (i > 0 && divisoes[i - 1].conhecidos && divisoes[i - 1].caem != 2)
+                return FaltaNosMovimentos{Regra::AcimaDoMataMata, i - 1};
+            continue;
+        }
         if (i == 0) return FaltaNosMovimentos{Regra::MataMataNoTopo, i};
         if (divisoes[i].sobem != 2) return FaltaNosMovimentos{Regra::MataMataSemDois, i};
     }

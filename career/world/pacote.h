@@ -91,7 +91,8 @@ inline constexpr uint64_t MAXIMO_DE_DIVISOES = 2000;
 
 // A division as the season's close moves its clubs: how many it holds, sends up and sends
 // down, and whether an access play-off sends its two finalists up. A save's league that
-// kept no moves, as in older saves, has them unknown: no rule is judged on them.
+// kept no moves, as in older saves, has them unknown: no rule is judged on them, but a
+// play-off it kept still tells how many it sends up.
 struct DivisaoQueMove {
     uint64_t clubes = 0;
     uint64_t sobem = 0;
@@ -110,6 +111,8 @@ struct FaltaNosMovimentos {
         VizinhasDiscordam,  // the one above sends down other than the one below sends up
         MataMataNoTopo,     // a play-off with no division above
         MataMataSemDois,    // a play-off, but other than its two finalists go up
+        AcimaDoMataMata,    // the one above a play-off whose own moves are unknown sends
+                            // down other than the two finalists who come up
         SobemDoTopo,        // the first division sends clubs up
         CaemDoFundo,        // the last division sends clubs down
     };

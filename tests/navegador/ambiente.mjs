@@ -408,8 +408,8 @@ export async function conferirTrocaPorDoisCliques(pagina, clicar, onde) {
   const antes = await pagina.evaluate(linhasDoBanco);
   const [x, y, w, h] = antes.caixas["vaga " + vaga];
   await clicar(x + w / 2, y + h / 2);
-  const saiu = await pagina.evaluate(() => viva.saiu);
-  assert.equal(saiu, vaga, onde + ": quem sai escolhido");
+  // The window's driver may hand the click over before the page has taken it.
+  await esperarNaPagina(pagina, (v) => viva.saiu === v, onde + ": quem sai escolhido", vaga);
   const depois = await pagina.evaluate(linhasDoBanco);
   assert.deepEqual(depois.caixas, antes.caixas, onde + ": as linhas do banco se moveram depois de quem sai");
   assert.deepEqual(depois.fora, [], onde + ": reservas fora da vista depois de quem sai");

@@ -59,7 +59,8 @@ async function iniciarDriver(env) {
 // The MiniBrowser at the test server's page with the bridge, with its own home and data
 // folders. Answers a page with Playwright's `evaluate` (a function and its argument, or an
 // expression; a promise is awaited), so that the shared waits of ambiente.mjs serve it,
-// `foto()`, the picture of its viewport as { largura, altura, rgb(x, y) }, and `clicar(x, y)`.
+// `foto()`, the picture of its viewport as { largura, altura, rgb(x, y) }, `teclar(...teclas)`,
+// `clicar(seletor)` and `clicarNoPonto(x, y)`.
 export async function abrirWebKit(prefixo) {
   assert.ok(SERVIDOR, "QV_SERVIDOR deve apontar para o servidor_de_teste");
   assert.ok(MINIBROWSER, "QV_MINIBROWSER deve apontar para o MiniBrowser do WebKitGTK");
